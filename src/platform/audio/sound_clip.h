@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// One sound of the assets. Only its header is read until it is first played.
+struct SoundClip {
+    std::string name;
+    int channels = 1;
+    int sampleRate = 0;
+    std::size_t frames = 0;
+    std::size_t dataOffset = 0;  ///< Where the samples begin in the file.
+
+    /// In seconds, at pitch 1.
+    float Length() const { return static_cast<float>(frames) / static_cast<float>(sampleRate); }
+    /// Channels interleaved.
+    std::vector<std::int16_t> ReadSamples() const;
+};
+
+bool SoundExists(std::string_view name);
+
+/// The clip "sounds/<name>.wav", which lasts for the rest of the run. Throws FatalError when it is missing or damaged.
+const SoundClip& LoadSound(std::string_view name);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace files {
+
+using Path = std::filesystem::path;
+
+/// The user's own folder for this game.
+Path DefaultDataFolder();
+void SetDataFolder(const Path& folder);
+/// Where the save, the settings and the key-value store live. It need not exist yet.
+const Path& DataFolder();
+
+/// The folder "assets" beside the running program.
+const Path& AssetFolder();
+bool AssetExists(const Path& relative);
+/// Throws FatalError when the asset is missing or unreadable.
+std::string ReadAsset(const Path& relative);
+/// Throws the FatalError for an asset whose content makes no sense.
+[[noreturn]] void ThrowDamagedAsset(const Path& relative);
+
+/// The whole file, or nothing when there is none. Throws FatalError for one that is there but cannot be read, so that
+/// nobody takes it for missing and writes over it.
+std::optional<std::string> Read(const Path& file);
+
+/// Replaces the file in one step, making its folder if need be: after a crash it is either the old or the new one.
+/// A failure keeps the old file, tells the player so and returns false.
+bool Write(const Path& file, std::string_view content);
+
+/// Moves a damaged file, untouched, to an unused name in the same folder and returns that. Throws FatalError when it
+/// cannot be moved.
+Path SetAside(const Path& file);
+
+}  // namespace files

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// A few named values that outlive the run, in one file of the data folder. It is read on first use and written by
+/// `Save`, which the application calls when it is paused and when it quits.
+namespace prefs {
+
+bool Has(std::string_view key);
+/// `fallback` when the key is absent or holds the other type.
+int GetInt(std::string_view key, int fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+void SetInt(std::string_view key, int value);
+void SetString(std::string_view key, std::string_view value);
+void DeleteAll();
+
+/// Does nothing when no value changed.
+void Save();
+
+}  // namespace prefs
