@@ -12,7 +12,7 @@ struct VoiceSettings {
     float volume = 1;
     float pitch = 1;
     bool loop = false;
-    float spatialBlend = 0;  ///< 0 plays straight into both ears, 1 from `position`. Stereo clips are never panned.
+    float spatialBlend = 0;  ///< 0 plays straight into both ears, 1 from `position`. Stereo clips are always 0.
     Vec3 position{0};
     float minDistance = 1;  ///< At full volume up to here.
     float maxDistance = 500;

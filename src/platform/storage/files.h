@@ -20,7 +20,8 @@ const Path& AssetFolder();
 bool AssetExists(const Path& relative);
 /// Throws FatalError when the asset is missing or unreadable.
 std::string ReadAsset(const Path& relative);
-/// Throws the FatalError for an asset whose content makes no sense.
+[[noreturn]] void ThrowMissingAsset(const Path& relative);
+/// For an asset whose content makes no sense.
 [[noreturn]] void ThrowDamagedAsset(const Path& relative);
 
 /// The whole file, or nothing when there is none. Throws FatalError for one that is there but cannot be read, so that

@@ -1,0 +1,192 @@
+#include "platform/audio/mixer.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/log.h"
+
+// OpenAL only pans, pitches and mixes here. Distance is worked out below, so that each voice can have its own roll-off.
+
+namespace mixer {
+namespace {
+
+constexpr std::size_t kChannelCount = 64;
+/// A sound nearer than about this many metres drifts to the middle, and so does not leap from ear to ear.
+constexpr float kHeadRadius = 1;
+
+/// One of the device's sources, and the voice that has it.
+struct Channel {
+    ALuint source = 0;
+    Voice voice = kNoVoice;
+    VoiceSettings settings;
+    bool stereo = false;
+};
+
+ALCdevice* device = nullptr;
+ALCcontext* context = nullptr;
+std::vector<Channel> channels;
+std::unordered_map<const SoundClip*, ALuint> buffers;
+Voice lastVoice = kNoVoice;
+Vec3 listenerPosition{0};
+Quat listenerRotation = kNoRotation;
+
+/// Sound libraries print pages of complaints when there is no device; this keeps them from the player.
+class MutedErrorOutput {
+public:
+    MutedErrorOutput() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedErrorOutput() {
+        dup2(original_, STDERR_FILENO);
+        close(original_);
+    }
+
+private:
+    int original_ = dup(STDERR_FILENO);
+};
+
+bool OpenDevice() {
+    const MutedErrorOutput muted;
+    device = alcOpenDevice(nullptr);
+    if (device) context = alcCreateContext(device, nullptr);
+    return context && alcMakeContextCurrent(context);
+}
+
+ALuint BufferOf(const SoundClip& clip) {
+    ALuint& buffer = buffers[&clip];
+    if (buffer != 0) return buffer;
+    const auto samples = clip.ReadSamples();
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof samples[0]), clip.sampleRate);
+    return buffer;
+}
+
+bool IsFree(const Channel& channel) {
+    if (channel.voice == kNoVoice) return true;
+    ALint state = 0;
+    alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
+    return state == AL_STOPPED;
+}
+
+Channel& ChannelForNewVoice() {
+    const auto free = std::ranges::find_if(channels, IsFree);
+    if (free != channels.end()) return *free;
+    const auto claim = [](const Channel& channel) { return std::pair(channel.settings.loop, channel.voice); };
+    return *std::ranges::min_element(channels, {}, claim);
+}
+
+Channel* Find(Voice voice) {
+    if (voice == kNoVoice) return nullptr;
+    const auto channel = std::ranges::find(channels, voice, &Channel::voice);
+    return channel == channels.end() ? nullptr : &*channel;
+}
+
+void Apply(const Channel& channel) {
+    const VoiceSettings& settings = channel.settings;
+    const float blend = channel.stereo ? 0 : settings.spatialBlend;
+    const Vec3 offset = glm::conjugate(listenerRotation) * (settings.position - listenerPosition);
+    const float gain = settings.volume * Lerp(1.0f, Attenuation(settings, glm::length(offset)), blend);
+    const Vec3 direction = offset * blend + kForward * kHeadRadius;
+
+    alSourcef(channel.source, AL_GAIN, Clamp01(gain));
+    alSourcef(channel.source, AL_PITCH, settings.pitch);
+    alSourcei(channel.source, AL_LOOPING, settings.loop);
+    // OpenAL's listener looks along -z.
+    alSource3f(channel.source, AL_POSITION, direction.x, direction.y, -direction.z);
+}
+
+}  // namespace
+
+void Open() {
+    if (device) return;
+    if (!OpenDevice()) {
+        Close();
+        logging::Tell("No sound device was found; the game runs silent.");
+        return;
+    }
+    alDistanceModel(AL_NONE);
+    channels.resize(kChannelCount);
+    for (Channel& channel : channels) alGenSources(1, &channel.source);
+}
+
+void Close() {
+    for (const Channel& channel : channels) alDeleteSources(1, &channel.source);
+    for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
+    channels.clear();
+    buffers.clear();
+    if (context) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(std::exchange(context, nullptr));
+    }
+    if (device) alcCloseDevice(std::exchange(device, nullptr));
+}
+
+Voice Play(const SoundClip& clip, const VoiceSettings& settings) {
+    if (channels.empty()) return kNoVoice;
+    Channel& channel = ChannelForNewVoice();
+    channel = {channel.source, ++lastVoice, settings, clip.channels == 2};
+    alSourceStop(channel.source);
+    alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+    alSourcei(channel.source, AL_DIRECT_CHANNELS_SOFT, channel.stereo);
+    Apply(channel);
+    alSourcePlay(channel.source);
+    return channel.voice;
+}
+
+void Update(Voice voice, const VoiceSettings& settings) {
+    Channel* channel = Find(voice);
+    if (!channel || channel->settings == settings) return;
+    channel->settings = settings;
+    Apply(*channel);
+}
+
+void SetPaused(Voice voice, bool paused) {
+    const Channel* channel = Find(voice);
+    if (!channel) return;
+    ALint state = 0;
+    alGetSourcei(channel->source, AL_SOURCE_STATE, &state);
+    if (paused) alSourcePause(channel->source);
+    if (!paused && state == AL_PAUSED) alSourcePlay(channel->source);
+}
+
+void Stop(Voice voice) {
+    Channel* channel = Find(voice);
+    if (!channel) return;
+    alSourceStop(channel->source);
+    channel->voice = kNoVoice;
+}
+
+void SetListener(Vec3 position, const Quat& rotation) {
+    if (position == listenerPosition && rotation == listenerRotation) return;
+    listenerPosition = position;
+    listenerRotation = rotation;
+    for (const Channel& channel : channels) {
+        if (channel.settings.spatialBlend > 0 && !IsFree(channel)) Apply(channel);
+    }
+}
+
+void SetAllPaused(bool paused) {
+    if (!device) return;
+    const char* name = paused ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT";
+    if (void* function = alcGetProcAddress(device, name)) reinterpret_cast<LPALCDEVICEPAUSESOFT>(function)(device);
+}
+
+float Attenuation(const VoiceSettings& settings, float distance) {
+    if (distance <= settings.minDistance) return 1;
+    if (settings.rolloff == Rolloff::Logarithmic)
+        return settings.minDistance / std::min(distance, settings.maxDistance);
+    if (distance >= settings.maxDistance) return 0;
+    return (settings.maxDistance - distance) / (settings.maxDistance - settings.minDistance);
+}
+
+}  // namespace mixer

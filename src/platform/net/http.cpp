@@ -1,0 +1,182 @@
+#include "platform/net/http.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+namespace http {
+
+struct Transfer::State {
+    Request request;
+    Response response;
+    bool done = false;
+    CURL* easy = nullptr;  ///< None for a request that never reaches the network.
+    curl_slist* headers = nullptr;
+
+    ~State();
+};
+
+namespace {
+
+using State = Transfer::State;
+
+constexpr long kMaxRedirects = 5;
+constexpr int kFirstErrorStatus = 400;
+constexpr const char* kProtocols = "http,https";
+
+// Neither is ever torn down: a transfer may be cancelled as late as the program's exit.
+
+std::vector<State*>& Pending() {
+    static auto* const pending = new std::vector<State*>;
+    return *pending;
+}
+
+CURLM* Multi() {
+    static CURLM* const multi = [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        return curl_multi_init();
+    }();
+    return multi;
+}
+
+/// Taking fewer bytes than were offered makes curl give up.
+std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* state) {
+    std::string& body = static_cast<State*>(state)->response.body;
+    if (body.size() + count > kMaxReplyBytes) return 0;
+    body.append(bytes, count);
+    return count;
+}
+
+curl_slist* HeaderList(const Request& request) {
+    curl_slist* list = nullptr;
+    bool hasContentType = false;
+    for (const auto& [name, value] : request.headers) {
+        list = curl_slist_append(list, fmt::format("{}: {}", name, value).c_str());
+        hasContentType |= name == "Content-Type";
+    }
+    // An empty header keeps curl from adding its own.
+    return hasContentType ? list : curl_slist_append(list, "Content-Type:");
+}
+
+void Start(State& state) {
+    CURLM* multi = Multi();
+    CURL* easy = state.easy = curl_easy_init();
+    const Request& request = state.request;
+    state.headers = HeaderList(request);
+
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, state.headers);
+    if (request.method == Method::Post) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.c_str());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+    }
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &state);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &state);
+
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // Otherwise a cancelled or late request waits for its name lookup to end.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl_multi_add_handle(multi, easy);
+}
+
+void Fail(State& state, std::string error) {
+    state.response = {.error = std::move(error)};
+    state.done = true;
+}
+
+void Finish(State& state, CURLcode result) {
+    if (result == CURLE_WRITE_ERROR) return Fail(state, "The reply is too large");
+    if (result != CURLE_OK) return Fail(state, curl_easy_strerror(result));
+
+    long status = 0;
+    curl_easy_getinfo(state.easy, CURLINFO_RESPONSE_CODE, &status);
+    state.response.status = static_cast<int>(status);
+    if (status >= kFirstErrorStatus) state.response.error = fmt::format("HTTP status {}", status);
+    state.done = true;
+}
+
+void MoveBytes() {
+    int count = 0;
+    curl_multi_perform(Multi(), &count);
+    while (const CURLMsg* message = curl_multi_info_read(Multi(), &count)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        State* state = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &state);
+        Finish(*state, message->data.result);
+    }
+}
+
+}  // namespace
+
+Transfer::State::~State() {
+    std::erase(Pending(), this);
+    if (!easy) return;
+    curl_multi_remove_handle(Multi(), easy);
+    curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
+}
+
+Transfer::Transfer(Request request) : state_(std::make_unique<State>()) {
+    state_->request = std::move(request);
+    if (IsWebAddress(state_->request.url)) Start(*state_);
+    Pending().push_back(state_.get());
+}
+
+Transfer::Transfer(Transfer&&) noexcept = default;
+Transfer& Transfer::operator=(Transfer&&) noexcept = default;
+Transfer::~Transfer() = default;
+
+bool Transfer::Done() const {
+    return state_->done;
+}
+
+const Response& Transfer::Result() const {
+    return state_->response;
+}
+
+Transfer Send(Request request) {
+    return Transfer(std::move(request));
+}
+
+void Poll() {
+    bool anyOnNetwork = false;
+    for (State* state : Pending()) {
+        if (!state->easy) Fail(*state, "No server address");
+        anyOnNetwork |= state->easy != nullptr;
+    }
+    if (anyOnNetwork) MoveBytes();
+    std::erase_if(Pending(), [](const State* state) { return state->done; });
+}
+
+bool IsWebAddress(std::string_view url) {
+    const auto isBlankOrControl = [](unsigned char letter) { return letter <= ' '; };
+    return (url.starts_with("http://") || url.starts_with("https://")) && std::ranges::none_of(url, isBlankOrControl);
+}
+
+std::string PercentEncode(std::string_view text) {
+    constexpr std::string_view kPlainMarks = "-._~";
+    std::string encoded;
+    for (const char letter : text) {
+        const auto byte = static_cast<unsigned char>(letter);
+        const bool plain = (byte < 0x80 && std::isalnum(byte)) || kPlainMarks.find(letter) != std::string_view::npos;
+        encoded += plain ? std::string(1, letter) : fmt::format("%{:02X}", byte);
+    }
+    return encoded;
+}
+
+std::string Query(const Pairs& pairs) {
+    std::string query;
+    for (const auto& [key, value] : pairs)
+        query += fmt::format("{}{}={}", query.empty() ? '?' : '&', PercentEncode(key), PercentEncode(value));
+    return query;
+}
+
+}  // namespace http

@@ -1,0 +1,141 @@
+#include "platform/storage/files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/error.h"
+#include "platform/log.h"
+
+namespace files {
+namespace {
+
+namespace fs = std::filesystem;
+
+Path dataFolder;
+
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OpenFile = std::unique_ptr<std::FILE, CloseFile>;
+
+/// Takes over a path that SDL allocated.
+Path AdoptPath(char* path, std::string_view failure) {
+    if (!path) throw FatalError(std::string(failure));
+    Path adopted = Path(path).parent_path();
+    SDL_free(path);
+    return adopted;
+}
+
+[[noreturn]] void ThrowUnreadable(const Path& file) {
+    throw FatalError(
+        fmt::format("Cannot read {} ({}). Check the file and its permissions.", file.string(), std::strerror(errno)));
+}
+
+[[noreturn]] void ThrowBadAsset(const Path& relative, std::string_view fault) {
+    const Path file = AssetFolder() / relative;
+    throw FatalError(fmt::format("{} is {}. Build or install the game again.", file.string(), fault));
+}
+
+bool WriteToDisk(const Path& path, std::string_view content) {
+    const OpenFile file(std::fopen(path.c_str(), "wb"));
+    if (!file) return false;
+    if (!content.empty() && std::fwrite(content.data(), content.size(), 1, file.get()) != 1) return false;
+    return std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+}
+
+/// A rename is only safe from a power cut once its folder is on the disk.
+void SyncFolder(const Path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+}  // namespace
+
+Path DefaultDataFolder() {
+    return AdoptPath(SDL_GetPrefPath("", "trevanok"),
+                     "Cannot make a folder for saved games. Name one with --data-dir.");
+}
+
+void SetDataFolder(const Path& folder) {
+    dataFolder = fs::absolute(folder);
+}
+
+const Path& DataFolder() {
+    if (dataFolder.empty()) dataFolder = DefaultDataFolder();
+    return dataFolder;
+}
+
+const Path& AssetFolder() {
+    static const Path kFolder =
+        AdoptPath(SDL_GetBasePath(), "Cannot find the game's own folder. Install the game again.") / "assets";
+    return kFolder;
+}
+
+bool AssetExists(const Path& relative) {
+    std::error_code ignored;
+    return fs::is_regular_file(AssetFolder() / relative, ignored);
+}
+
+std::string ReadAsset(const Path& relative) {
+    auto content = Read(AssetFolder() / relative);
+    if (!content) ThrowMissingAsset(relative);
+    return std::move(*content);
+}
+
+void ThrowMissingAsset(const Path& relative) {
+    ThrowBadAsset(relative, "missing");
+}
+
+void ThrowDamagedAsset(const Path& relative) {
+    ThrowBadAsset(relative, "damaged");
+}
+
+std::optional<std::string> Read(const Path& path) {
+    const OpenFile file(std::fopen(path.c_str(), "rb"));
+    if (!file && errno == ENOENT) return std::nullopt;
+    if (!file) ThrowUnreadable(path);
+
+    std::string content;
+    std::array<char, 1 << 16> block;
+    while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get()))
+        content.append(block.data(), count);
+    if (std::ferror(file.get())) ThrowUnreadable(path);
+    return content;
+}
+
+bool Write(const Path& file, std::string_view content) {
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
+    const Path temporary = Path(file) += ".new";
+    if (WriteToDisk(temporary, content) && std::rename(temporary.c_str(), file.c_str()) == 0) {
+        SyncFolder(file.parent_path());
+        return true;
+    }
+    logging::Tell("Cannot write {} ({}); it stays as it was. Check the folder's free space and permissions.",
+                  file.string(), std::strerror(errno));
+    unlink(temporary.c_str());
+    return false;
+}
+
+Path SetAside(const Path& file) {
+    std::error_code error;
+    Path kept;
+    for (int number = 1; kept.empty() || fs::exists(kept, error); ++number)
+        kept = fmt::format("{}.damaged-{}", file.string(), number);
+    fs::rename(file, kept, error);
+    if (error) {
+        throw FatalError(fmt::format("{} is damaged and cannot be set aside ({}). Move it out of its folder.",
+                                     file.string(), error.message()));
+    }
+    return kept;
+}
+
+}  // namespace files
