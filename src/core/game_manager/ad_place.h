@@ -1,0 +1,32 @@
+#pragma once
+
+/// The offers that a rewarded video can be asked for. The reward is dispatched by this id.
+enum class AdPlace : int {
+    None = 0,
+    SettlementDouble = 1,
+    WheelSpin = 2,
+    Stamina = 3,
+    OnlineAwardDouble = 4,
+    IncomeLevelUp = 5,
+    GunEffect = 6,
+    HeroRevive = 7,
+    TaskDouble = 8,
+    TaskBoxDouble = 9,
+    ShopDiamonds = 10,
+    ShopSmallBox = 11,
+    ShopGold = 12,
+    OpenBoxAtOnce = 14,
+    OfflineEarningsDouble = 15,
+    HubSlot0 = 16,
+    HubSlot1 = 17,
+    HubSlot2 = 18,
+    GoldPopUp = 19,
+    GunTrial = 20,
+    Revive = 21,
+    Airdrop = 22,
+    SignInDouble = 23,
+    CashReward = 24,
+    SpeedUpBox1 = 100,
+    SpeedUpBox2 = 200,
+    SpeedUpBox3 = 300,
+};

@@ -1,0 +1,31 @@
+#include "core/rules/calendar.h"
+
+#include "platform/time/wall_clock.h"
+
+namespace calendar {
+
+std::string NowText() {
+    return wall_clock::Now().ToString();
+}
+
+DateTime Read(std::string_view text) {
+    return DateTime::Parse(text).value_or(DateTime{});
+}
+
+TimeSpan Since(std::string_view text) {
+    return wall_clock::Now() - Read(text);
+}
+
+bool IsNewDay(DateTime then, DateTime now) {
+    return then.DayOfYear() < now.DayOfYear() || then.Year() < now.Year();
+}
+
+bool IsNewDaySince(std::string_view text) {
+    return IsNewDay(Read(text), wall_clock::Now());
+}
+
+bool IsToday(std::string_view text) {
+    return Read(text).Date() == wall_clock::Now().Date();
+}
+
+}  // namespace calendar

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/time/date_time.h"
+
+/// The save keeps moments as text. These read and write that text, and say when a new day has begun.
+namespace calendar {
+
+/// The present moment as the save writes it.
+std::string NowText();
+/// A text that is empty, or no date, reads as the first moment of 1970.
+DateTime Read(std::string_view text);
+/// From a saved moment until now; negative when the clock was set back.
+TimeSpan Since(std::string_view text);
+
+/// A later day of the year, or a later year: when the shop, the sign-in and the missions start afresh.
+bool IsNewDay(DateTime then, DateTime now);
+/// The same from a saved moment until now.
+bool IsNewDaySince(std::string_view text);
+/// Any other date, earlier or later, is not today.
+bool IsToday(std::string_view text);
+
+}  // namespace calendar

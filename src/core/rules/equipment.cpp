@@ -1,0 +1,41 @@
+#include "core/rules/equipment.h"
+
+#include <algorithm>
+
+#include "core/save/player_info.h"
+#include "core/tables/data.h"
+
+namespace equipment {
+
+float Bonus(int id, int level) {
+    const EquipData* row = Data::GetEquipData(id);
+    return row ? row->Add * static_cast<float>(level) / 100 : 0;
+}
+
+float EquippedBonus(const PlayerInfo& player, Kind kind) {
+    float sum = 0;
+    for (std::size_t slot = 0; slot < player.EquipList.size(); ++slot) {
+        const int id = player.EquipList[slot];
+        if (IsItem(id) && KindOf(id) == kind) sum += Bonus(id, player.EquipLevelList[slot]);
+    }
+    return sum;
+}
+
+int Power(int id, int level) {
+    const EquipData* row = Data::GetEquipData(id);
+    return row ? row->Rate * level : 0;
+}
+
+bool IsFull(std::span<const int> bag) {
+    return std::ranges::find(bag, kEmpty) == bag.end();
+}
+
+std::optional<std::size_t> CellForGrant(std::span<const int> bag, int id) {
+    if (!IsFull(bag)) return std::ranges::find(bag, kEmpty) - bag.begin();
+
+    const auto lowest = std::ranges::min_element(bag, {}, RankOf);
+    if (lowest == bag.end() || TierOf(*lowest) >= TierOf(id)) return std::nullopt;
+    return lowest - bag.begin();
+}
+
+}  // namespace equipment

@@ -1,0 +1,56 @@
+#include "core/save/save_file.h"
+
+#include "core/save/new_player.h"
+#include "core/save/record_json.h"
+#include "core/save/string_encryption.h"
+#include "core/tables/constant.h"
+#include "platform/log.h"
+#include "platform/storage/files.h"
+#include "platform/storage/settings.h"
+
+namespace IOhelper {
+
+std::filesystem::path SaveFile(const std::filesystem::path& path) {
+    return path.string() + Constant::DataName;
+}
+
+bool SetData(const std::filesystem::path& path, const PlayerInfo& data) {
+    return files::Write(SaveFile(path), StringEncryption::EncryptDES(save::ToJson(data), settings::Get().saveKey));
+}
+
+std::optional<PlayerInfo> GteData(const std::filesystem::path& path) {
+    const auto text = files::Read(SaveFile(path));
+    if (!text) return std::nullopt;
+
+    auto player = save::FromJson(StringEncryption::DecryptDES(*text, settings::Get().saveKey));
+    if (!player) {
+        logging::Tell("The saved game cannot be read. It was kept as {}, and a new game starts.",
+                      files::SetAside(SaveFile(path)).string());
+    }
+    return player;
+}
+
+}  // namespace IOhelper
+
+namespace save {
+
+std::string ToJson(const PlayerInfo& player) {
+    return IOhelper::ObjToString(player);
+}
+
+std::optional<PlayerInfo> FromJson(std::string_view text, PlayerInfo base) {
+    const auto json = record_json::ParseObject(text);
+    if (!json) return std::nullopt;
+
+    const nlohmann::json defaults = record_json::Write(NewPlayer());
+    ForEachField(base, [&](std::string_view name, auto& field) {
+        const auto value = json->find(name);
+        if (value == json->end() || record_json::Read(*value, field)) return;
+        // Once more over the default, so that whatever part of the value does fit is kept.
+        record_json::Read(defaults.at(name), field);
+        record_json::Read(*value, field);
+    });
+    return base;
+}
+
+}  // namespace save

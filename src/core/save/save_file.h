@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/save/player_info.h"
+
+/// The save file: the record as JSON, enciphered and written as Base64. `path` is always the folder that holds it.
+namespace IOhelper {
+
+std::filesystem::path SaveFile(const std::filesystem::path& path);
+
+/// A write that fails keeps the old file, tells the player so and returns false.
+bool SetData(const std::filesystem::path& path, const PlayerInfo& data);
+/// The record as the file has it, not yet completed or repaired. Nothing when there is no file, or only a damaged one,
+/// which is then kept under another name. Throws FatalError for a file that cannot be opened.
+std::optional<PlayerInfo> GteData(const std::filesystem::path& path);
+
+}  // namespace IOhelper
+
+namespace save {
+
+std::string ToJson(const PlayerInfo& player);
+/// Lays the keys of a JSON object over `base`. A value of a wrong type gives its field what a new player has. Nothing
+/// for a text that is no JSON object.
+std::optional<PlayerInfo> FromJson(std::string_view text, PlayerInfo base = {});
+
+}  // namespace save
