@@ -140,8 +140,8 @@ void RepairItems(std::vector<int>& ids, std::vector<int>& levels, std::size_t pl
 void RepairBoxSlots(BoxSlots& slots) {
     for (int i = 0; i < kBoxSlotCount; ++i) {
         ClassEnum::Box& slot = slots[i];
-        const BoxData* kind = Data::GetBoxData(slot.Id);
-        if (!kind) {
+        const auto kind = std::ranges::find(Data::boxDatas(), slot.Id, &BoxData::ID);
+        if (kind == Data::boxDatas().end()) {
             slot = {};
             continue;
         }
