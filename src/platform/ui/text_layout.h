@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math.h"
+
+enum class Align { Left, Centre, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+/// Everything that decides where the letters of a text go.
+struct TextFormat {
+    bool operator==(const TextFormat&) const = default;
+
+    float size = 36;  ///< The em, in canvas units.
+    /// Above 0, the text shrinks as far as this to fit its rectangle.
+    float minSize = 0;
+    Align align = Align::Centre;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    /// Breaks lines at the rectangle's width: between words, and between Chinese characters.
+    bool wrap = false;
+    float lineSpacing = 1.2f;  ///< In ems.
+    /// Obeys `<color=#RRGGBB>`, `<color=#RRGGBBAA>`, `<color=red>` and `<size=40>`. Switch it off for outside text.
+    bool tags = true;
+};
+
+/// A text set in a rectangle.
+struct TextLayout {
+    struct Letter {
+        char32_t code;
+        Vec2 origin;  ///< On the baseline.
+        float size;
+        std::optional<Color> color;
+    };
+
+    std::vector<Letter> letters;
+    Vec2 extent{0};
+    int lineCount = 0;
+    /// Too large for the rectangle, even after shrinking.
+    bool overflows = false;
+};
+
+TextLayout LayOutText(std::string_view text, const TextFormat& format, const Rect& box);
+
+namespace utf8 {
+
+/// Bytes that are not UTF-8 become the replacement character.
+std::u32string Decode(std::string_view text);
+std::string Encode(std::u32string_view text);
+
+}  // namespace utf8
