@@ -1,0 +1,29 @@
+#pragma once
+
+#include "bake/kit/clip.h"
+#include "bake/kit/mesh.h"
+
+// The player's gloved hands and sleeves, in centimetres.
+
+namespace bake {
+
+inline constexpr Vec3 kRightWrist{2.6f, -1.2f, -8};
+inline constexpr Vec3 kLeftWrist{-3.4f, -4.4f, -6.5f};
+inline constexpr float kSleeveLength = 70;
+inline constexpr float kSleeveEndRadius = 6.5f;
+
+/// Closed round an upright grip at the origin, one finger on the trigger.
+Mesh RightHand();
+/// Cupped under something that lies along z and rests on the origin, the thumb on its left.
+Mesh LeftHand();
+/// From the wrist at the origin along +z.
+Mesh Sleeve();
+/// To wear over the left sleeve.
+Mesh Wristwatch();
+
+/// The left hand under a handguard whose underside is at `y`.
+Transform HoldFromBelow(float z, float y);
+/// The left hand round something upright, its palm at `palm`; the thumb leans forwards by `rake` degrees.
+Transform HoldFromLeft(Vec3 palm, float rake = 15);
+
+}  // namespace bake

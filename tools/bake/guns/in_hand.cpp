@@ -1,0 +1,157 @@
+#include "bake/guns/in_hand.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "bake/guns/hands.h"
+#include "bake/guns/motions.h"
+#include "bake/guns/parts.h"
+
+namespace bake {
+namespace {
+
+constexpr int kFirstRiggedGun = 13;
+constexpr int kLastRiggedGun = 18;
+constexpr float kKeysPerSecond = 60;
+
+/// Where the forearms point, in centimetres from the eye.
+constexpr Vec3 kLeftElbow{-14, -52, 34};
+constexpr Vec3 kRightElbow{26, -42, 8};
+
+/// The tangent of half the vertical field of view.
+constexpr float kViewSlope = 0.5774f;
+constexpr float kViewAspect = 9.0f / 16;
+/// How far from the line of sight, as a slope, the idle gun keeps.
+constexpr float kCrosshairClearance = 0.06f;
+
+Transform InMetres(Transform transform) {
+    transform.position *= kMetresPerCentimetre;
+    return transform;
+}
+
+/// A forearm, in the gun's space, that starts at the hand's wrist and points at the elbow.
+Transform Forearm(const Transform& gun, const Transform& hand, Vec3 wrist, Vec3 elbow) {
+    constexpr float kLeastDrop = 18;
+    const Vec3 start = TransformPoint((gun * hand).Matrix(), wrist);
+    elbow.y = std::min(elbow.y, start.y - kLeastDrop);
+    return gun.Inverse() * Transform{start, LookRotation(elbow - start)};
+}
+
+bool ReachesIntoView(Vec3 centre, float radius) {
+    const float halfHeight = centre.z * kViewSlope;
+    return centre.z > -radius && std::abs(centre.y) < halfHeight + radius &&
+           std::abs(centre.x) < halfHeight * kViewAspect + radius;
+}
+
+/// Builds the model of one gun, and knows which node is which.
+class Rig {
+public:
+    Rig(const GunDesign& design, bool rigged) : muzzle_(InMetres({{0, 0, design.muzzle}})) {
+        gun_ = rigged ? model_.AddNode("BSP_rig_Gun", model_.AddNode("BSP_rig")) : model_.AddNode("Bone001");
+        model_.AddNode("FIRESPOT", gun_, muzzle_);
+        if (rigged) {
+            model_.AddNode("MuzzleFlashEffect", gun_, muzzle_);
+        } else {
+            model_.AddNode("MuzzleFlashEffect", model_.AddNode("Point001", gun_, muzzle_));
+        }
+        light_ = model_.AddNode("Light", rigged ? gun_ : kNoParent, muzzle_);
+        magazine_ = model_.AddNode("Magazine", gun_);
+        action_ = model_.AddNode("Action", gun_);
+        round_ = model_.AddNode("Round", gun_);
+        leftHand_ = model_.AddNode("LeftHand", gun_);
+        rightHand_ = model_.AddNode("RightHand", gun_);
+        leftArm_ = model_.AddNode("LeftArm", gun_);
+        rightArm_ = model_.AddNode("RightArm", gun_);
+
+        const Pose rest = PoseAt(Stillness(design), 0);
+        for (std::size_t node = 0; node < rest.size(); ++node) model_.nodes[node].rest = rest[node];
+        AddSkin(design);
+    }
+
+    void AddClip(const Motion& motion) {
+        Clip clip{.name = motion.name, .duration = motion.duration, .loop = motion.loop, .events = motion.events};
+        clip.Sample(
+            [&](float time) {
+                const Pose pose = PoseAt(motion, time);
+                if (ShowsSleeveEnd(pose)) {
+                    throw std::runtime_error(fmt::format("A sleeve ends in view {:.2f} s into {}.", time, motion.name));
+                }
+                return pose;
+            },
+            kKeysPerSecond);
+        model_.clips.push_back(std::move(clip));
+    }
+
+    const Model& Built() const { return model_; }
+
+private:
+    Pose PoseAt(const Motion& motion, float time) const {
+        const Transform gun = motion.gun.At(time);
+        const Transform leftHand = motion.leftHand.At(time);
+        const Transform rightHand = motion.rightHand.At(time);
+        Pose pose = model_.RestPose();
+        pose[gun_] = InMetres(gun);
+        pose[magazine_] = InMetres(motion.magazine.At(time));
+        pose[action_] = InMetres(motion.action.At(time));
+        pose[round_] = InMetres(motion.round.At(time));
+        pose[leftHand_] = InMetres(leftHand);
+        pose[rightHand_] = InMetres(rightHand);
+        pose[leftArm_] = InMetres(Forearm(gun, leftHand, kLeftWrist, kLeftElbow));
+        pose[rightArm_] = InMetres(Forearm(gun, rightHand, kRightWrist, kRightElbow));
+        if (model_.nodes[light_].parent == kNoParent) pose[light_].position = (pose[gun_] * muzzle_).position;
+        return pose;
+    }
+
+    void AddSkin(const GunDesign& design) {
+        const Pose rest = model_.RestPose();
+        Mesh skin;
+        const auto attach = [&](int node, Mesh mesh) {
+            skin.Add(mesh.Scale(kMetresPerCentimetre).Apply(model_.InModel(node, rest).Matrix()).Bind(node));
+        };
+        attach(gun_, design.body);
+        attach(magazine_, design.magazine);
+        attach(action_, design.action);
+        attach(round_, design.handling == Handling::PumpAction ? ShotgunShell() : SpentCase());
+        attach(leftHand_, LeftHand());
+        attach(rightHand_, RightHand());
+        attach(leftArm_, Sleeve().Add(Wristwatch()));
+        attach(rightArm_, Sleeve());
+        model_.AddSkinnedMesh("Skin", skin);
+    }
+
+    bool ShowsSleeveEnd(const Pose& pose) const {
+        return std::ranges::any_of(std::array{leftArm_, rightArm_}, [&](int arm) {
+            const Transform end = model_.InModel(arm, pose) * InMetres({{0, 0, kSleeveLength}});
+            return ReachesIntoView(end.position, kSleeveEndRadius * kMetresPerCentimetre);
+        });
+    }
+
+    Model model_;
+    Transform muzzle_;
+    int gun_, light_, magazine_, action_, round_, leftHand_, rightHand_, leftArm_, rightArm_;
+};
+
+void CheckCrosshairIsClear(const Model& model) {
+    for (const Surface& surface : model.Posed(model.RestPose())) {
+        for (const Triangle& triangle : surface.mesh.triangles) {
+            for (const Vertex& vertex : triangle) {
+                if (glm::length(Vec2(vertex.position)) < vertex.position.z * kCrosshairClearance) {
+                    throw std::runtime_error("The gun is carried too near the crosshair.");
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+Model InHandModel(const GunDesign& design, const GunRow& row) {
+    Rig rig(design, row.id >= kFirstRiggedGun && row.id <= kLastRiggedGun);
+    for (const Motion& motion : MotionsOf(design, row)) rig.AddClip(motion);
+    CheckCrosshairIsClear(rig.Built());
+    return rig.Built();
+}
+
+}  // namespace bake
