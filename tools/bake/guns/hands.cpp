@@ -5,8 +5,9 @@
 namespace bake {
 namespace {
 
-constexpr Color kGlove = Color::Hex(0x8A6C48);
-constexpr Color kGlovePad = Color::Hex(0x33363A);
+constexpr Color kGlove = Color::Hex(0x58493E);
+constexpr Color kGlovePad = Color::Hex(0xA88A5C);
+constexpr Color kStrap = Color::Hex(0x2C2E33);
 constexpr Color kSkin = Color::Hex(0xE2A57E);
 constexpr Color kCuff = Color::Hex(0x76834F);
 constexpr std::array kCamouflage{Color::Hex(0x5B6A3E), Color::Hex(0x4A5835), Color::Hex(0x6D7647), Color::Hex(0x55633A),
@@ -52,7 +53,7 @@ Mesh RightHand() {
     hand.Add(Finger({{{3, 3.3f, 1}, {2.9f, 4.2f, 4.6f}, {1.4f, 4.6f, 7}, {-0.8f, 4.6f, 7}}}, 1.3f, 1.1f, kUp));
     for (int finger = 0; finger < 3; ++finger) {
         const float y = 1 - finger * kFingerWidth;
-        hand.Add(Finger({{{3.1f, y, 1}, {1.4f, y, 4}, {-2, y, 3.5f}, {-2.9f, y, 0.8f}}}, 1.3f, 1.15f, kUp));
+        hand.Add(Finger({{{3.1f, y, 1}, {1.4f, y, 4}, {-2, y, 3.5f}, {-2.7f, y, 1.2f}}}, 1.3f, 1, kUp));
     }
     return hand.Add(
         Finger({{{1.6f, 1.4f, -5.6f}, {-1.8f, 3, -3.8f}, {-3, 3.6f, -0.8f}, {-2.8f, 3.4f, 2.2f}}}, 2.5f, 1.3f, kUp));
@@ -87,15 +88,15 @@ Mesh Sleeve() {
     for (std::size_t i = 0; i < cloth.triangles.size(); ++i) {
         for (Vertex& vertex : cloth.triangles[i]) vertex.color = kCamouflage[(i / 3 * 7 + i / 13) % kCamouflage.size()];
     }
-    return cloth.Add(Limb({knot(-1, 3.3f), knot(1.8f, 3.35f)}, kSides, kUp, kGlovePad))
+    return cloth.Add(Limb({knot(-1, 3.3f), knot(1.8f, 3.35f)}, kSides, kUp, kGlove.Shaded(0.8f)))
         .Add(Limb({knot(1, 2.9f), knot(7, 3.5f)}, kSides, kUp, kSkin))
         .Add(Limb({knot(6, 4.2f), knot(9.5f, 4.6f)}, kSides, kUp, kCuff));
 }
 
 Mesh Wristwatch() {
-    return Cylinder({0, 0, 2.8f}, {0, 0, 4.6f}, 3.4f, 8, kGlovePad)
-        .Add(Cylinder({0, 2.5f, 3.7f}, {0, 3.9f, 3.7f}, 1.8f, 6, kGlovePad))
-        .Add(Cylinder({0, 3.5f, 3.7f}, {0, 4, 3.7f}, 1.25f, 6, Color::Hex(0x7FE3D0)));
+    return Cylinder({0, 0, 2.8f}, {0, 0, 4.6f}, 3.4f, 8, kStrap)
+        .Add(Cylinder({0, 2.5f, 3.7f}, {0, 3.9f, 3.7f}, 1.8f, 6, kStrap))
+        .Add(Cylinder({0, 3.5f, 3.7f}, {0, 4, 3.7f}, 1.25f, 6, Color::Hex(0x5FB8A8)));
 }
 
 Transform HoldFromBelow(float z, float y) {

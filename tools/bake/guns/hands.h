@@ -8,7 +8,7 @@
 namespace bake {
 
 inline constexpr Vec3 kRightWrist{2.6f, -1.2f, -8};
-inline constexpr Vec3 kLeftWrist{-3.4f, -4.4f, -6.5f};
+inline constexpr Vec3 kLeftWrist{-3.2f, -5.6f, -6};
 inline constexpr float kSleeveLength = 70;
 inline constexpr float kSleeveEndRadius = 6.5f;
 

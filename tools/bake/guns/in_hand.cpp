@@ -17,7 +17,7 @@ constexpr int kLastRiggedGun = 18;
 constexpr float kKeysPerSecond = 60;
 
 /// Where the forearms point, in centimetres from the eye.
-constexpr Vec3 kLeftElbow{-14, -52, 34};
+constexpr Vec3 kLeftElbow{-17, -56, 44};
 constexpr Vec3 kRightElbow{26, -42, 8};
 
 /// The tangent of half the vertical field of view.

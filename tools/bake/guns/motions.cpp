@@ -27,8 +27,8 @@ Transform Vanished(Transform transform) {
 /// points at the crosshair and shows its left side.
 Transform Carried(const GunDesign& design) {
     const bool pistol = design.handling == Handling::Pistol;
-    const Vec3 position = (pistol ? Vec3(8, -10.5f, 45) : Vec3(14, -17, 56)) + design.carryOffset;
-    const Vec3 aim = pistol ? Vec3(-2, -4, 100) : Vec3(-3, -10, 160);
+    const Vec3 position = (pistol ? Vec3(8.5f, -11, 50) : Vec3(15.5f, -18, 61)) + design.carryOffset;
+    const Vec3 aim = pistol ? Vec3(-5, -3, 100) : Vec3(-8, -9, 160);
     return {position, LookRotation(aim - position)};
 }
 
@@ -77,7 +77,7 @@ Motion Idle(const GunDesign& design) {
 }
 
 Motion Run(const GunDesign& design) {
-    const Vec3 lowered = design.handling == Handling::Pistol ? Vec3(-8, -6, 10) : Vec3(7, -13, 12);
+    const Vec3 lowered = design.handling == Handling::Pistol ? Vec3(-8, -6, 10) : Vec3(6, -10, 12);
     return Swaying(Begin(design, "Run", 0.7f), [&](float phase) {
         const float stride = std::sin(phase);
         const float step = std::cos(2 * phase);
@@ -124,7 +124,7 @@ void WorkBolt(Motion& motion, const GunDesign& design, float start, float end) {
 
 /// Drawn in from the edge of the view and tipped to the left, so that the bolt can be seen.
 Transform ShowingBolt(const GunDesign& design) {
-    return Nudged(Carried(design), {-5, -0.5f, 6}, {-2, 3, 16});
+    return Nudged(Carried(design), {-6, -0.5f, 4}, {-2, 5, 18});
 }
 
 Motion Shot(const GunDesign& design, float interval) {
@@ -158,8 +158,10 @@ Motion Shot(const GunDesign& design, float interval) {
 /// The left hand takes the magazine out of the view and brings up a full one, which is home at `end`.
 void ChangeMagazine(Motion& motion, const GunDesign& design, float end) {
     const bool pistol = design.handling == Handling::Pistol;
-    const Transform shown = pistol ? Presenting(design.magazineHold, {3, -19, 50}, {-22, -30, -26})
-                                   : Presenting(design.magazineHold, {5, -23, 72}, {-12, -30, -24});
+    // A magazine behind the grip would lift the muzzle over the crosshair.
+    const float pitch = design.magazineHold.z < design.grip.z ? -1 : -9;
+    const Transform shown = pistol ? Presenting(design.magazineHold, {3, -22, 54}, {-16, -32, -26})
+                                   : Presenting(design.magazineHold, {6, -27, 74}, {pitch, -32, -26});
     motion.gun.Key(end * 0.22f, shown)
         .Key(end * 0.27f, shown)
         .Key(end * 0.36f, Nudged(shown, {0.4f, 1, 0}, {-2, 0, 3}), Ease::Out)
@@ -219,7 +221,7 @@ class ShellLoading {
 public:
     explicit ShellLoading(const GunDesign& design)
         : design_(design),
-          shown_(Presenting(design.magazineHold, {6, -18, 66}, {-10, -24, -58})),
+          shown_(Presenting(design.magazineHold, {6, -17, 68}, {-7, -30, -62})),
           atPouch_{design.magazineHold + shown_.Inverse().rotation * Vec3(-9, -24, -14), FromEuler({-25, 0, 10})} {}
 
     Motion Start() const {
@@ -261,7 +263,7 @@ public:
     }
 
 private:
-    static Transform HandWith(const Transform& shell) { return shell * Transform{{1.8f, -2.2f, -4.5f}}; }
+    static Transform HandWith(const Transform& shell) { return shell * Transform{{1.8f, -3, -6}}; }
 
     Motion Waiting(std::string name, float duration) const {
         Motion motion = Begin(design_, std::move(name), duration);

@@ -16,7 +16,7 @@ GunDesign DesignMg34() {
                   .magazineHold = {-12, -6, 9},
                   .magazineWay = {-0.6f, -0.8f, 0},
                   .actionHold = {-5, -0.6f, 0},
-                  .carryOffset = {0.5f, -0.5f, 1}};
+                  .carryOffset = {0.8f, -1.2f, 0}};
     gun.body.Add(Turned({{-17, 2.6f}, {-14, 3.3f}, {17, 3.3f}, {20, 2.8f}, {57, 2.8f}}, 0, kBlued))
         .Add(Slab({{-9, 2}, {-8, 4.6f}, {5, 4.6f}, {7, 5.4f}, {15, 5.4f}, {16, 2}}, 5.2f, kGunmetal))
         .Add(TopSlots({-6, 4}, 4.6f, 2.4f, 3, kPolymer))

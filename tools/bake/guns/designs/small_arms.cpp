@@ -15,7 +15,7 @@ GunDesign Pistol(float muzzle, Color magazineFoot) {
             .muzzle = muzzle,
             .grip = {0, -8.6f, -5.4f},
             .gripRake = kRake,
-            .support = HoldFromLeft({-3.7f, -9.6f, -3}, 38),
+            .support = {{-1.2f, -11.5f, -3.5f}, FromEuler({-28, 0, -32})},
             .magazineHold = {-1.5f, -16, -7},
             .magazineWay = FromEuler({kRake, 0, 0}) * -kUp,
             .actionHold = {-2, 1, -5},

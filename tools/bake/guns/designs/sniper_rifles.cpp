@@ -26,7 +26,8 @@ GunDesign DesignKar98k() {
                   .gripRake = 48,
                   .support = HoldFromBelow(24, -4.2f),
                   .magazineHold = {-1.6f, -10, 8},
-                  .actionHold = kBoltKnob};
+                  .actionHold = kBoltKnob,
+                  .carryOffset = {0.8f, -1.2f, -2}};
     gun.body
         .Add(Slab({{-4, -0.4f},
                    {14, -0.4f},
