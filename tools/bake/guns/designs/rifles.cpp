@@ -3,6 +3,14 @@
 #include "bake/guns/parts.h"
 
 namespace bake {
+namespace {
+
+/// The magazine well and trigger housing that the long service rifle and its carbine share.
+Mesh LowerReceiver(Color color) {
+    return Slab({{-10, -2}, {12.4f, -2}, {12.4f, -7.5f}, {4, -8.3f}, {3.6f, -5}, {-8, -5}}, 4.6f, color);
+}
+
+}  // namespace
 
 /// A long, plain service rifle: round ribbed handguard, carrying handle, tall front sight, solid stock.
 GunDesign DesignAr15() {
@@ -12,8 +20,7 @@ GunDesign DesignAr15() {
                   .magazineHold = {-1.6f, -13, 8.5f},
                   .actionHold = {-4.4f, 1.4f, 3}};
     gun.body.Add(Block({-10, 13}, {-2.2f, 2.8f}, 5, kGunmetal))
-        .Add(Slab({{-10, -2}, {12.4f, -2}, {12.4f, -7.5f}, {4, -8.3f}, {3.6f, -5}, {-8, -5}}, 4.6f,
-                  kGunmetal.Shaded(0.85f)))
+        .Add(LowerReceiver(kGunmetal.Shaded(0.85f)))
         .Add(ReceiverMarks(4, 5))
         .Add(Slab({{-9, 2.6f}, {-8.5f, 7.4f}, {9, 6.8f}, {12, 2.6f}, {9, 2.6f}, {7.6f, 5}, {-5, 5.2f}, {-5, 2.6f}},
                   2.6f, kGunmetal))
@@ -115,7 +122,7 @@ GunDesign DesignM4a1() {
                   .magazineHold = {-1.6f, -13, 9},
                   .actionHold = {-4.4f, 1.4f, 2}};
     gun.body.Add(Block({-10, 13}, {-2.2f, 3}, 5, kGunmetal))
-        .Add(Slab({{-10, -2}, {12.4f, -2}, {12.4f, -7.5f}, {4, -8.3f}, {3.6f, -5}, {-8, -5}}, 4.6f, kPolymer))
+        .Add(LowerReceiver(kPolymer))
         .Add(Slots({5.5f, 10}, {-6.6f, -3.2f}, 4.6f, 2, kRed, 1))
         .Add(ReceiverMarks(4, 5))
         .Add(Hull({{13, {-3.4f, 3}, 6.2f}, {35, {-3.4f, 3}, 6.2f}}, kRed))

@@ -98,7 +98,7 @@ GunDesign DesignM10() {
                   .grip = {0, -9.5f, -5},
                   .gripRake = 4,
                   .support = HoldFromBelow(21, -2.8f),
-                  .magazineHold = {-1.6f, -21, -5},
+                  .magazineHold = {-1.6f, -18.5f, -5},
                   .actionHold = {-1.5f, 5, 6},
                   .carryOffset = {-1.5f, 1.5f, -2}};
     gun.body.Add(Block({-15, 11}, {-1.6f, 3.4f}, 5.4f, kSteel))
