@@ -30,8 +30,9 @@ Limb AddLeg(Model& model, int pelvis, const std::string& prefix, float side) {
 
 Skeleton AddSkeleton(Model& model) {
     Skeleton bones;
-    bones.root = model.AddNode("Bip001", kNoParent, {{0, kPelvisHeight, 0}});
+    // First, because clips find nodes by name and a soldier has another "Bone001" in his right palm.
     bones.weapon = model.AddNode("Bone001");
+    bones.root = model.AddNode("Bip001", kNoParent, {{0, kPelvisHeight, 0}});
     bones.pelvis = AddBone(model, "Pelvis", bones.root, 0, kPelvisHeight);
     bones.waist = AddBone(model, "Spine", bones.pelvis, 0, kWaistHeight);
     bones.chest = AddBone(model, "Spine1", bones.waist, 0, kChestHeight);

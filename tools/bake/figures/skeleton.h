@@ -41,7 +41,7 @@ struct Skeleton {
     int weapon = 0;
 };
 
-/// Adds the bones under the names that the game looks for. The root and the weapon bone come first and second.
+/// Adds the bones under the names that the game looks for.
 Skeleton AddSkeleton(Model& model);
 
 }  // namespace bake
