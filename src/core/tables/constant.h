@@ -7,8 +7,6 @@ namespace Constant {
 
 /// The folder of the save file.
 std::filesystem::path SavePaht();
-/// The default of the setting `saveKey`.
-inline constexpr char DussecretKey[] = "58176950";
 inline constexpr char DataName[] = "/ZkData";
 
 inline constexpr char LoadSceneName[] = "LoadScene";
