@@ -30,12 +30,15 @@ bool IsFull(std::span<const int> bag) {
     return std::ranges::find(bag, kEmpty) == bag.end();
 }
 
-std::optional<std::size_t> CellForGrant(std::span<const int> bag, int id) {
-    if (!IsFull(bag)) return std::ranges::find(bag, kEmpty) - bag.begin();
-
-    const auto lowest = std::ranges::min_element(bag, {}, RankOf);
-    if (lowest == bag.end() || TierOf(*lowest) >= TierOf(id)) return std::nullopt;
-    return lowest - bag.begin();
+void Grant(PlayerInfo& player, int id, int level) {
+    std::vector<int>& bag = player.GridList;
+    auto cell = std::ranges::find(bag, kEmpty);
+    if (cell == bag.end()) {
+        cell = std::ranges::min_element(bag, {}, RankOf);
+        if (TierOf(*cell) >= TierOf(id)) return;
+    }
+    *cell = id;
+    player.GridLevelList[cell - bag.begin()] = level;
 }
 
 }  // namespace equipment

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 
 struct PlayerInfo;
@@ -48,7 +47,8 @@ float EquippedBonus(const PlayerInfo& player, Kind kind);
 int Power(int id, int level);
 
 bool IsFull(std::span<const int> bag);
-/// The cell that a granted item goes to: the first empty one, or else that of the lowest-ranking item of a lower tier.
-std::optional<std::size_t> CellForGrant(std::span<const int> bag, int id);
+/// Puts an item into the bag's first empty cell. In a full bag it replaces the lowest-ranking item if that is of a
+/// lower tier, and is lost otherwise.
+void Grant(PlayerInfo& player, int id, int level);
 
 }  // namespace equipment

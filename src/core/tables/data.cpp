@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/rules/equipment.h"
+#include "core/save/save_manager.h"
 #include "core/tables/clone.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -85,4 +87,9 @@ std::string Data::GetNpcName() {
     const auto& names = tables_.npcNames;
     if (names.empty()) return {};
     return names[rng::Int(0, static_cast<int>(names.size()))].Name;
+}
+
+void Data::AddEuqip(int id, int lv) {
+    PlayerInfo& player = SavedPlayer();
+    if (!equipment::IsFull(player.GridList)) equipment::Grant(player, id, lv);
 }

@@ -1,0 +1,12 @@
+#include "content/resources.h"
+
+#include <fmt/format.h>
+
+#include "core/resources/resource.h"
+#include "platform/render/sprite.h"
+
+void FillBattleResources(Resource& resource) {
+    for (const SkillType perk : EnumValues<SkillType>()) {
+        resource.skillSprites.push_back({LoadSprite(fmt::format("perks/{}", EnumName(perk))), perk});
+    }
+}

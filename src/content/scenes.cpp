@@ -1,0 +1,10 @@
+#include "content/scenes.h"
+
+#include "content/boot/loading_screens.h"
+#include "core/tables/constant.h"
+#include "platform/scene/scenes.h"
+
+void RegisterScenes() {
+    scenes::Register({std::string(kBootScene), BuildBootScene});
+    scenes::Register({Constant::LoadSceneName, BuildLoadScene});
+}

@@ -1,0 +1,95 @@
+#include "core/audio/audio_manager.h"
+
+#include "core/long_lived.h"
+#include "core/resources/resource_manager.h"
+#include "core/save/save_manager.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/time/game_time.h"
+
+namespace {
+
+constexpr float kFullVolumeDistance = 75;
+constexpr float kSoundRange = 2000;
+constexpr float kLoopRange = 1000;
+
+float RandomPitch() {
+    // A generator of its own, so that switching the sound off changes no draw of the rules.
+    static Random random;
+    return random.Float(0.78f, 1.11f);
+}
+
+AudioSource& AddSource(Node& parent, DBMusic type, const SoundClip& clip, const VoiceSettings& settings) {
+    AudioSource& source = parent.AddChild(std::string(EnumName(type))).Add<AudioSource>();
+    static_cast<VoiceSettings&>(source) = settings;
+    source.clip = &clip;
+    return source;
+}
+
+}  // namespace
+
+AudioMananger& AudioMananger::GetAudioMananger() {
+    return LongLived(instance_, "AudioMananger");
+}
+
+void AudioMananger::SoundPlay(DBMusic type, float volume, Node* parent, float pitch) {
+    if (!SavedPlayer().SoundOpen || copiesPlaying_[type] >= MaxAudioCount) return;
+    const SoundClip* clip = GetAudioClip(EnumName(type));
+    if (!clip) return;
+
+    AudioSource& source = AddSource(parent ? *parent : GetNode(), type, *clip,
+                                    {.volume = volume,
+                                     .pitch = pitch,
+                                     .spatialBlend = parent ? 1.0f : 0.0f,
+                                     .minDistance = kFullVolumeDistance,
+                                     .maxDistance = kSoundRange,
+                                     .rolloff = pitch == 1 ? Rolloff::Logarithmic : Rolloff::Linear});
+    source.Play();
+    LastAudioSource = source;
+    ++copiesPlaying_[type];
+    Start(EndSound(type, source.GetNode(), clip->Length() * game_time::Scale()));
+}
+
+Routine AudioMananger::EndSound(DBMusic type, Ref<Node> sound, float seconds) {
+    co_await Seconds{seconds};
+    --copiesPlaying_[type];
+    if (sound) sound->Destroy();
+}
+
+void AudioMananger::PalyerEmenySoundPlay(DBMusic type, float volume, Node* parent) {
+    SoundPlay(type, volume, parent, RandomPitch());
+}
+
+AudioSource* AudioMananger::PlayLoopAudio(DBMusic type, Node* parent) {
+    const SoundClip* clip = ResourceMananger::GetAudioClip(type);
+    if (!clip) {
+        logging::Info("{}     暂无此音效", EnumName(type));
+        return nullptr;
+    }
+
+    const bool isMusic = type == DBMusic::UIBg;
+    const bool heard = isMusic ? SavedPlayer().MusicOpen : SavedPlayer().SoundOpen;
+    AudioSource& source = AddSource(parent ? *parent : scenes::Root(), type, *clip,
+                                    {.volume = heard ? 1.0f : 0.0f,
+                                     .pitch = RandomPitch(),
+                                     .loop = true,
+                                     .spatialBlend = 1,
+                                     .minDistance = kFullVolumeDistance,
+                                     .maxDistance = kLoopRange});
+    std::vector<Ref<AudioSource>>& loops = isMusic ? LoopAudio : LoopSound;
+    std::erase(loops, nullptr);
+    loops.push_back(source);
+    return &source;
+}
+
+void AudioMananger::SetVolume(std::vector<Ref<AudioSource>>& loops, float volume) {
+    std::erase(loops, nullptr);
+    for (AudioSource* loop : loops) loop->volume = volume;
+}
+
+const SoundClip* AudioMananger::GetAudioClip(std::string_view name) {
+    const auto type = ParseEnum<DBMusic>(name);
+    const SoundClip* clip = type ? ResourceMananger::GetAudioClip(*type) : nullptr;
+    if (!clip) logging::Info("没有这个音效=>>>>{}", name);
+    return clip;
+}

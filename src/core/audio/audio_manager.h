@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "core/audio/sound_ids.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/node.h"
+
+/// Plays the game's sounds, as far as the player's two switches allow.
+class AudioMananger : public Component {
+public:
+    /// Copies of one sound that may play at the same time.
+    static constexpr int MaxAudioCount = 10;
+
+    static AudioMananger& GetAudioMananger();
+
+    /// Plays a sound once: from `parent` in the world, and no longer than that exists, or else straight to both ears.
+    /// One that is started while the game is paused lasts a single frame.
+    void SoundPlay(DBMusic type, float volume = 1, Node* parent = nullptr, float pitch = 1);
+    /// The same at a random pitch.
+    void PalyerEmenySoundPlay(DBMusic type, float volume = 1, Node* parent = nullptr);
+    /// Makes a looping source, which the caller starts and stops. With no parent it ends with the scene. Null when
+    /// there is no such clip.
+    AudioSource* PlayLoopAudio(DBMusic type, Node* parent = nullptr);
+
+    // The two switches, for the loops that exist already.
+    void MuteLoopSound() { SetVolume(LoopSound, 0); }
+    void UnMuteLoopSound() { SetVolume(LoopSound, 1); }
+    void BGMPause() { SetVolume(LoopAudio, 0); }
+    void BGMReplay() { SetVolume(LoopAudio, 1); }
+
+    /// By the name of its id; null when there is none.
+    static const SoundClip* GetAudioClip(std::string_view name);
+
+    std::vector<Ref<AudioSource>> LoopAudio;  ///< The music.
+    std::vector<Ref<AudioSource>> LoopSound;  ///< All other loops.
+    Ref<AudioSource> LastAudioSource;
+
+private:
+    static void SetVolume(std::vector<Ref<AudioSource>>& loops, float volume);
+    Routine EndSound(DBMusic type, Ref<Node> sound, float seconds);
+
+    static inline Ref<AudioMananger> instance_;
+    std::map<DBMusic, int> copiesPlaying_;
+};

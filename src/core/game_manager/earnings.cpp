@@ -1,0 +1,63 @@
+#include <algorithm>
+#include <cmath>
+
+#include "core/events/event_manager.h"
+#include "core/game_manager/game_manager.h"
+#include "core/rules/daily_tasks.h"
+#include "core/rules/saturating.h"
+#include "core/save/player_info.h"
+#include "platform/time/wall_clock.h"
+
+namespace {
+
+constexpr int kGoldPerHourAway = 1800;
+/// Of the offline earnings, and of the online award that is carried over from the last run.
+constexpr int kCarryOverLimit = 6000;
+constexpr float kOnlineAwardLimit = 99999;
+
+}  // namespace
+
+void GameMananger::ActiveAwared() {
+    PlayerInfo& player = *playerInfo_;
+    const double hoursAway = std::max(std::trunc(calendar::Since(player.dateTime).TotalHours()), 0.0);
+    const int pending = SaturateToInt(player._Offlineearnings + hoursAway * kGoldPerHourAway);
+
+    awaredCount = static_cast<float>(std::min(player.DifGold, kCarryOverLimit));
+    Offlineearnings = std::min(pending, kCarryOverLimit);
+    player.DifGold = 0;
+    player._Offlineearnings = 0;
+}
+
+void GameMananger::AddAwerad() {
+    if (awaredCount > kOnlineAwardLimit) return;
+
+    // Only the seconds of a gap count, not its minutes: time in the background earns next to nothing.
+    const DateTime now = wall_clock::Now();
+    const int seconds = (now - lastAccrual_).Seconds();
+    if (seconds <= 0) return;
+    awaredCount += MinAddMoney / 60 * static_cast<float>(seconds);
+    lastAccrual_ = now;
+}
+
+void GameMananger::GetAwared(int index) {
+    ++playerInfo_->GetOnlineAwardTime;
+    AddGold(SaturatingMultiply(index, SaturateToInt(awaredCount)));
+    awaredCount = 0;
+}
+
+void GameMananger::FreshMission() {
+    PlayerInfo& player = *playerInfo_;
+    if (calendar::IsNewDaySince(player._StoreBoxDate)) player.HaveOpenBigBox = false;
+    if (calendar::IsNewDaySince(player.LastFreshMissionTime)) {
+        tasks::ResetMissions(player);
+        player.LastFreshMissionTime = calendar::NowText();
+    }
+}
+
+void GameMananger::ComputeMissison() {
+    EventManager::Broadcast(UIButtonEvent::MissionRed, tasks::RedDots(*playerInfo_));
+}
+
+int GameMananger::GetTaskValue(std::string_view name) const {
+    return tasks::MissionCount(*playerInfo_, name);
+}

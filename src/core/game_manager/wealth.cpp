@@ -1,0 +1,131 @@
+#include <algorithm>
+
+#include "core/audio/audio_manager.h"
+#include "core/events/event_manager.h"
+#include "core/game_manager/game_manager.h"
+#include "core/panels/ui_manager.h"
+#include "core/rules/equipment.h"
+#include "core/rules/saturating.h"
+#include "core/save/player_info.h"
+#include "core/text/game_state_help.h"
+#include "platform/time/wall_clock.h"
+
+using ClassEnum::AwaredType;
+
+namespace {
+
+constexpr double kMinutesPerStamina = 5;
+
+void Add(int& total, int amount) {
+    total = SaturatingAdd(total, amount);
+}
+
+void Grant(PlayerInfo& player, const CardTypeData& card) {
+    switch (card.awaredType) {
+    case AwaredType::Weapon: return Add(player.OwnWeapon(card.id).count, card.count);
+    case AwaredType::Diamond: return Add(player.diamond, card.count);
+    case AwaredType::Gold: return Add(player.gold, card.count);
+    case AwaredType::Equip: return equipment::Grant(player, card.id, card.count);
+    }
+}
+
+}  // namespace
+
+void GameMananger::AddGold(int gold, int equipNum) {
+    Add(playerInfo_->gold, gold);
+    GiveEquipNum = equipNum;
+    EventManager::Broadcast(UIButtonEvent::FreshMainGold);
+    if (gold > 0) {
+        ShowGain(kGoldReward, gold);
+    } else {
+        const int before = playerInfo_->fighting;
+        playerInfo_->fighting = SaturatingSubtract(before, gold);
+        ShowPower(before, playerInfo_->fighting);
+        EventManager::Broadcast(UIButtonEvent::FreshMainFight);
+    }
+    EventManager::Broadcast(UIButtonEvent::GoldAndDiamondAndCash, true);
+}
+
+void GameMananger::AddDiamond(int diamond) {
+    Add(playerInfo_->diamond, diamond);
+    EventManager::Broadcast(UIButtonEvent::FreshMainDiamond);
+    if (diamond > 0) ShowGain(kDiamondReward, diamond);
+    EventManager::Broadcast(UIButtonEvent::GoldAndDiamondAndCash, true);
+}
+
+void GameMananger::AddCash(int cash) {
+    Add(playerInfo_->cash, cash);
+    EventManager::Broadcast(UIButtonEvent::FreshMainCash);
+    if (cash > 0) ShowGain(kCashReward, cash);
+    EventManager::Broadcast(UIButtonEvent::GoldAndDiamondAndCash, true);
+}
+
+void GameMananger::ShowGain(Reward kind, int amount) {
+    WhitchRewardShow = kind;
+    NeedShowMoney = amount;
+    UiMananger::Get().OpenUi(ClassEnum::UIType::UIMoneyPanel);
+    AudioMananger::GetAudioMananger().SoundPlay(DBMusic::GetMoney);
+}
+
+int GameMananger::GetCashNum() const {
+    return playerInfo_->cash;
+}
+
+std::string GameMananger::GetCashStr() const {
+    return GameStateHelp::INTTOFloatStr(playerInfo_->cash);
+}
+
+void GameMananger::AddGun(const CardTypeData& cardTypeData, bool isShow, bool isweapon, bool isEquip) {
+    Grant(*playerInfo_, cardTypeData);
+    if (!isShow) return;
+
+    EventManager::Broadcast(UIButtonEvent::GoldAndDiamondAndCash, false);
+    if (isEquip) {
+        ShowEquipRed = true;
+        EventManager::Broadcast(UIButtonEvent::SetEquipShop, true);
+    }
+    if (isweapon) EventManager::Broadcast(UIButtonEvent::ResetWeapon);
+    if (equipment::IsFull(playerInfo_->GridList)) ShowTips(STR::EquipFull);
+    EventManager::Broadcast(UIButtonEvent::AddItem);
+}
+
+void GameMananger::ReduceTiLi() {
+    playerInfo_->tili = std::max(playerInfo_->tili - 1, 0);
+    const DateTime from = std::max(wall_clock::Now(), calendar::Read(playerInfo_->RecoverTime));
+    playerInfo_->RecoverTime = from.AddMinutes(kMinutesPerStamina).ToString();
+}
+
+void GameMananger::SynBoxData() {
+    for (std::size_t i = 0; i < std::min(boxobjs.size(), playerInfo_->boxDatas.size()); ++i) {
+        const BoxSlot* view = boxobjs[i];
+        if (!view) continue;
+        playerInfo_->boxDatas[i] = {.Id = view->ID,
+                                    .Min = view->Min,
+                                    .SecondsTime = view->secondsTime,
+                                    .nowTime = view->ID != 0 ? calendar::NowText() : "",
+                                    .index = view->inedx};
+    }
+}
+
+void GameMananger::ClearBox(int index) {
+    for (ClassEnum::Box& slot : playerInfo_->boxDatas) {
+        if (slot.index == index) slot = {};
+    }
+}
+
+int GameMananger::GetIndex(int id) {
+    return equipment::IsItem(id) ? equipment::RankOf(id) : 0;
+}
+
+bool GameMananger::GetIsReset(int newid, int resetid) {
+    return GetIndex(resetid) / equipment::kKindCount < GetIndex(newid) / equipment::kKindCount;
+}
+
+Color GameMananger::IntJieGetColor(int jie) {
+    switch (jie) {
+    case 2: return Color::Bytes(95, 187, 50);
+    case 3: return Color::Bytes(61, 129, 179);
+    case 4: return Color::Bytes(209, 175, 112);
+    default: return kWhite;
+    }
+}

@@ -1,0 +1,87 @@
+#include "core/scenes/load_scene.h"
+
+#include <fmt/format.h>
+
+#include "core/events/event_manager.h"
+#include "core/game_manager/game_manager.h"
+#include "core/resources/resource_manager.h"
+#include "core/tables/constant.h"
+#include "core/tables/data.h"
+#include "core/text/my_game.h"
+#include "platform/random.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/controls.h"
+
+namespace {
+
+constexpr float kLogoScale = 1.2f;
+constexpr int kCountSteps = 100;
+
+STR RandomTip() {
+    return static_cast<STR>(rng::Int(static_cast<int>(STR::Hita), static_cast<int>(STR::Hito) + 1));
+}
+
+}  // namespace
+
+void LoadScene::CutScene(std::string_view Scenename) {
+    GameMananger::Get().InstanceGameData();
+    scenes::Load(Scenename);
+}
+
+void LoadScene::NotClearDataCutScene(std::string_view SceneName) {
+    scenes::Load(SceneName);
+}
+
+void LoadScene::OnFirstFrame() {
+    GameMananger& game = GameMananger::Get();
+    const std::string& sceneName = Data::GetSceneData(game.GetSceneIndex())->SceneName;
+
+    PercentSlider->SetValue(0);
+    image_Scene->sprite = ResourceMananger::GetSceneSprites(sceneName);
+    Start(AsyLoadScene(sceneName));
+    SizeLogo(*icon);
+    _describleText->text = MyGame::GetStrLanguage(RandomTip());
+    game._IsResurgence = false;
+}
+
+Routine LoadScene::AsyLoadScene(std::string sceneName) {
+    const auto load = scenes::LoadInBackground(sceneName);
+    load->allowActivation = false;
+
+    // The count starts with the load, so a longer load leaves less of it to wait for.
+    int count = 0;
+    while (load->progress < SceneLoad::kReady) {
+        ++count;
+        ShowProgress(load->progress);
+        co_await EndOfFrame{};
+    }
+    while (count < kCountSteps) {
+        ShowProgress(static_cast<float>(++count) / kCountSteps);
+        co_await EndOfFrame{};
+    }
+
+    load->allowActivation = true;
+    GameMananger::Get().IsSetting = false;
+    GameMananger::Get().WaveDataReset();
+    if (sceneName == Constant::StartSceneName) EventManager::Broadcast(UIButtonEvent::OnLoadingEnd);
+}
+
+void LoadScene::ShowProgress(float share) {
+    PercentSlider->SetValue(share);
+    text_Percent->text = fmt::format("{:.0f}%", share * 100);
+}
+
+void LoadScene::SizeLogo(Image& logo) {
+    logo.SetNativeSize();
+    logo.GetNode().SetLocalScale(kLogoScale);
+}
+
+void Scene::OnFirstFrame() {
+    PercentSlider->GetNode().SetActive(true);
+    Start(AsyLoadScene(Constant::StartSceneName));
+    SizeLogo(*newicon);
+}
+
+void Scene::Click() {
+    scenes::Load(Constant::StartSceneName);
+}
