@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,8 @@
 /// A picture in the atlas, or in a file of its own. Sprites live for the whole run: hold them as `const Sprite*`.
 struct Sprite {
     static constexpr int kOwnFile = -1;
+
+    std::filesystem::path OwnFile() const;
 
     std::string path;  ///< "icons/gold"
     std::string name;  ///< "gold"

@@ -1,0 +1,60 @@
+#include "platform/application.h"
+
+#include "platform/audio/mixer.h"
+#include "platform/input/input.h"
+#include "platform/net/http.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/world.h"
+#include "platform/storage/key_value_store.h"
+#include "platform/time/game_time.h"
+#include "platform/time/wall_clock.h"
+#include "platform/tween/tween.h"
+
+Application::Application() : world_(std::make_unique<World>()) {
+    game_time::Reset();
+}
+
+Application::~Application() {
+    world_->NotifyQuit();
+    world_.reset();
+    routines::Clear();
+    tween::Clear();
+    scenes::Clear();
+    input::Reset();
+    prefs::Save();
+}
+
+void Application::Step() {
+    wall_clock::Advance(1.0 / game_time::kFramesPerSecond);
+    if (paused_) return;
+
+    game_time::BeginFrame();
+    scenes::Advance();
+    http::Poll();
+    input::BeginFrame();
+    while (game_time::NextPhysicsStep()) {
+        input::BeginPhysicsStep();
+        world_->RunPhysicsHooks();
+    }
+    world_->RunFrameHooks();
+    routines::Resume();
+    tween::Advance();
+    world_->RunAnimateHooks();
+    routines::ResumeAtEndOfFrame();
+    world_->FreeDestroyed();
+
+    if (const Camera* camera = Camera::Main()) {
+        mixer::SetListener(camera->GetNode().Position(), camera->GetNode().Rotation());
+    } else {
+        mixer::SetListener({}, kNoRotation);
+    }
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(paused_, paused) == paused) return;
+    if (paused) input::CancelAll();
+    mixer::SetAllPaused(paused);
+    world_->NotifyPause(paused);
+    prefs::Save();
+}

@@ -1,0 +1,62 @@
+#include "platform/render/bitmap.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include "platform/error.h"
+#include "platform/storage/files.h"
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+
+}  // namespace
+
+Bitmap Bitmap::LoadPng(const std::filesystem::path& asset) {
+    const std::string file = files::ReadAsset(asset);
+    Surface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), true, "PNG"));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) files::ThrowDamagedAsset(asset);
+
+    Bitmap bitmap(surface->w, surface->h);
+    for (int y = 0; y < bitmap.height; ++y) {
+        std::copy_n(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch, 4 * bitmap.width,
+                    bitmap.At(0, y));
+    }
+    return bitmap;
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bytes.data()), width, height, 32,
+                                                             4 * width, SDL_PIXELFORMAT_RGBA32));
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        throw FatalError(fmt::format("Cannot write the picture {}. Check its folder.", file.string()));
+    }
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1));
+    const int right = width > 1 ? 4 : 0;
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* upper = At(0, 2 * y);
+        const std::uint8_t* lower = At(0, std::min(2 * y + 1, height - 1));
+        std::uint8_t* out = half.At(0, y);
+        for (int x = 0; x < half.width; ++x, upper += 8, lower += 8, out += 4) {
+            for (int i = 0; i < 4; ++i) out[i] = (upper[i] + upper[i + right] + lower[i] + lower[i + right] + 2) / 4;
+        }
+    }
+    return half;
+}
+
+void Bitmap::PremultiplyAlpha() {
+    for (std::size_t pixel = 0; pixel < bytes.size(); pixel += 4) {
+        const int alpha = bytes[pixel + 3];
+        if (alpha == 255) continue;
+        for (std::size_t i = pixel; i < pixel + 3; ++i) bytes[i] = bytes[i] * alpha / 255;
+    }
+}

@@ -1,0 +1,72 @@
+#include "platform/render/glyph_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/ui/font.h"
+
+namespace {
+
+constexpr float kLargestSize = 220;
+/// Cells are multiples of this, and have half of it as a margin, so that the smaller copies of the page stay clean.
+constexpr int kGrid = 4;
+
+int CellSize(int pixels) {
+    return (pixels + 2 * kGrid - 1) / kGrid * kGrid;
+}
+
+}  // namespace
+
+GlyphCache::GlyphCache() : page_{.page = atlas::PageCount()} {}
+
+const Glyph& GlyphCache::Find(char32_t code, float size, float outline) {
+    const float keptSize = std::clamp(size, 1.0f, kLargestSize);
+    const std::uint64_t sizeInQuarters = std::lround(keptSize * 4);
+    const std::uint64_t outlineInQuarters = std::lround(outline * keptSize / std::max(size, 1.0f) * 4);
+    const auto [entry, isNew] = glyphs_.try_emplace(sizeInQuarters << 48 | outlineInQuarters << 32 | code);
+    if (isNew) entry->second = Rasterise(code, sizeInQuarters / 4.0f, outlineInQuarters / 4.0f);
+    return entry->second;
+}
+
+std::vector<GlyphCache::Patch> GlyphCache::TakePatches() {
+    return std::exchange(patches_, {});
+}
+
+void GlyphCache::Clear() {
+    *this = {};
+}
+
+Glyph GlyphCache::Rasterise(char32_t code, float size, float outline) {
+    const font::Bitmap letter = font::Rasterise(code, size, outline);
+    if (letter.pixels.empty()) return {};
+    Bitmap cell(CellSize(letter.width), CellSize(letter.height));
+    Shelf* shelf = ShelfFor(cell.width, cell.height);
+    full_ |= !shelf;
+    if (!shelf) return {};
+
+    constexpr int kMargin = kGrid / 2;
+    for (int y = 0; y < letter.height; ++y) {
+        for (int x = 0; x < letter.width; ++x) {
+            std::fill_n(cell.At(x + kMargin, y + kMargin), 4, letter.pixels[y * letter.width + x]);
+        }
+    }
+    // One clear pixel all round, for the filter to fade into.
+    const Vec2 extent{letter.width + 2, letter.height + 2};
+    const Vec2 bottomLeft{letter.left - 1, letter.top + 1 - extent.y};
+    const Vec2 onPage{shelf->used + kMargin - 1, shelf->y + kMargin - 1};
+    const Vec2 page{atlas::kPageSize};
+    const int x = std::exchange(shelf->used, shelf->used + cell.width);
+    patches_.push_back({x, shelf->y, std::move(cell)});
+    return {{bottomLeft / size, (bottomLeft + extent) / size},
+            {(onPage + Vec2(0, extent.y)) / page, (onPage + Vec2(extent.x, 0)) / page}};
+}
+
+GlyphCache::Shelf* GlyphCache::ShelfFor(int width, int height) {
+    for (Shelf& shelf : shelves_) {
+        const bool snug = shelf.height >= height && shelf.height <= height * 5 / 4;
+        if (snug && shelf.used + width <= atlas::kPageSize) return &shelf;
+    }
+    const int y = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
+    return y + height <= atlas::kPageSize ? &shelves_.emplace_back(Shelf{y, height, 0}) : nullptr;
+}

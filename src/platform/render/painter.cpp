@@ -1,0 +1,157 @@
+#include "platform/render/painter.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/canvas.h"
+
+namespace {
+
+using MeshDraw = DrawList::MeshDraw;
+using QuadRun = DrawList::QuadRun;
+
+/// How far a skin may reach beyond its joints, in the units of its node.
+constexpr float kSkinReach = 0.8f;
+
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
+}
+
+bool IsCanvas(const Node& node) {
+    return std::ranges::any_of(Canvas::All(), [&](const Canvas* canvas) { return &canvas->GetNode() == &node; });
+}
+
+}  // namespace
+
+const DrawList& Painter::Paint(float pixelsPerUnit) {
+    pixelsPerUnit_ = pixelsPerUnit;
+    PaintAll();
+    if (glyphs_.Full()) {
+        glyphs_.Clear();
+        PaintAll();
+    }
+    return list_;
+}
+
+void Painter::PaintAll() {
+    list_.view.reset();
+    list_.lighting = nullptr;
+    list_.light = {};
+    list_.opaque.clear();
+    list_.blended.clear();
+    list_.worldQuads.clear();
+    list_.overlay.clear();
+    list_.vertices.clear();
+    list_.joints.clear();
+    clip_ = {{0, 0}, kScreenSize};
+
+    if (const Camera* camera = Camera::Main()) {
+        const Node& eye = camera->GetNode();
+        list_.view = {camera->ViewProjection(), eye.Rotation(), eye.Position(), camera->fieldOfView};
+        frustum_.emplace(list_.view->viewProjection);
+        PaintWorld(scenes::Persistent());
+        PaintWorld(scenes::Root());
+        frustum_.reset();
+        std::ranges::sort(list_.opaque, std::less{}, &MeshDraw::distance);
+        std::ranges::sort(list_.blended, std::greater{}, &MeshDraw::distance);
+    }
+    for (const Canvas* canvas : Canvas::All()) PaintWidget(canvas->GetNode());
+}
+
+void Painter::PaintWorld(const Node& node) {
+    PaintComponents(node);
+    for (const Node& child : node.Children()) {
+        if (child.Active() && !IsCanvas(child)) PaintWorld(child);
+    }
+}
+
+void Painter::PaintWidget(const Node& node) {
+    const Rect outerClip = clip_;
+    const float outerAlpha = alpha_;
+    if (const auto* group = node.Get<CanvasGroup>(); group && group->Running()) alpha_ *= group->alpha;
+    if (const auto* clip = node.Get<ClipRect>(); clip && clip->Running()) {
+        clip_ = clip_.Intersection(Canvas::ScreenRect(node));
+    }
+    if (alpha_ > 0 && !clip_.Empty() && node.LocalScale().y != 0) {
+        PaintComponents(node);
+        for (const Node& child : node.Children()) {
+            if (child.Active()) PaintWidget(child);
+        }
+    }
+    clip_ = outerClip;
+    alpha_ = outerAlpha;
+}
+
+void Painter::PaintComponents(const Node& node) {
+    for (const auto& component : node.Components()) {
+        if (component->Running()) component->OnDraw(*this);
+    }
+}
+
+void Painter::DrawMesh(const MeshRenderer& renderer) {
+    const Mat4& matrix = renderer.GetNode().WorldMatrix();
+    const int firstJoint = static_cast<int>(list_.joints.size());
+    const int jointCount = static_cast<int>(renderer.joints.size());
+    const Bounds bounds = renderer.Skinned() ? AddJoints(renderer) : renderer.mesh->bounds.Transformed(matrix);
+    if (frustum_ && !frustum_->Overlaps(bounds)) return;
+
+    const float distance = frustum_ ? glm::distance(bounds.Centre(), list_.view->position) : 0;
+    for (const Mesh::Part& part : renderer.mesh->parts) {
+        const Material& material = renderer.material ? *renderer.material : part.material;
+        const MeshDraw draw{renderer.mesh, &part, &material, matrix, firstJoint, jointCount, distance, clip_};
+        if (frustum_) {
+            (material.blended ? list_.blended : list_.opaque).push_back(draw);
+        } else {
+            list_.overlay.emplace_back(draw);
+        }
+    }
+}
+
+Bounds Painter::AddJoints(const MeshRenderer& renderer) {
+    constexpr float kHuge = std::numeric_limits<float>::max();
+    Bounds bounds{Vec3(kHuge), Vec3(-kHuge)};
+    for (std::size_t i = 0; i < renderer.joints.size(); ++i) {
+        const Node& joint = renderer.joints[i] ? *renderer.joints[i] : renderer.GetNode();
+        list_.joints.emplace_back(glm::transpose(joint.WorldMatrix() * renderer.skin->inverseBinds[i]));
+        bounds = {glm::min(bounds.min, joint.Position()), glm::max(bounds.max, joint.Position())};
+    }
+    const float reach = kSkinReach * glm::length(Vec3(renderer.GetNode().WorldMatrix()[0]));
+    return {bounds.min - reach, bounds.max + reach};
+}
+
+void Painter::DrawQuad(const Brush& brush, const std::array<QuadCorner, 4>& corners) {
+    const float alpha = Clamp01(brush.color.a * alpha_);
+    const std::array color{ToByte(brush.color.r * alpha), ToByte(brush.color.g * alpha), ToByte(brush.color.b * alpha),
+                           ToByte(brush.additive ? 0 : alpha)};
+    const float page = static_cast<float>(std::max(brush.sprite->page, 0));
+    ++RunFor(brush).quadCount;
+    for (const QuadCorner& corner : corners) list_.vertices.push_back({corner.position, {corner.uv, page}, color});
+}
+
+void Painter::DrawRect(const Brush& brush, const Mat4& matrix, const Rect& rect, const Rect& uv) {
+    const Vec3 origin = TransformPoint(matrix, {rect.min, 0});
+    const Vec3 right = Vec3(matrix[0]) * rect.Size().x;
+    const Vec3 up = Vec3(matrix[1]) * rect.Size().y;
+    DrawQuad(brush, {QuadCorner{origin, uv.min},
+                     {origin + right, {uv.max.x, uv.min.y}},
+                     {origin + right + up, uv.max},
+                     {origin + up, {uv.min.x, uv.max.y}}});
+}
+
+void Painter::DrawSprite(const Brush& brush, Vec3 centre, Vec3 right, Vec3 up) {
+    const Mat4 matrix{Vec4(right, 0), Vec4(up, 0), Vec4(0), Vec4(centre, 1)};
+    DrawRect(brush, matrix, {{-1, -1}, {1, 1}}, brush.sprite->uv);
+}
+
+QuadRun& Painter::RunFor(const Brush& brush) {
+    const Sprite* ownFile = brush.sprite->page == Sprite::kOwnFile ? brush.sprite : nullptr;
+    QuadRun* last = nullptr;
+    if (frustum_ && !list_.worldQuads.empty()) last = &list_.worldQuads.back();
+    if (!frustum_ && !list_.overlay.empty()) last = std::get_if<QuadRun>(&list_.overlay.back());
+    if (last && last->ownFile == ownFile && last->material == brush.material && last->clip == clip_) return *last;
+
+    const QuadRun run{static_cast<int>(list_.vertices.size() / 4), 0, ownFile, brush.material, clip_};
+    return frustum_ ? list_.worldQuads.emplace_back(run) : std::get<QuadRun>(list_.overlay.emplace_back(run));
+}

@@ -1,0 +1,88 @@
+#include "platform/render/sprite.h"
+
+#include <map>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/error.h"
+#include "platform/storage/files.h"
+
+namespace {
+
+constexpr const char* kAtlasIndex = "atlas/atlas.json";
+
+struct Catalogue {
+    Sprite& Add(std::string_view path) {
+        Sprite& sprite = sprites[std::string(path)];
+        sprite.path = path;
+        sprite.name = path.substr(path.rfind('/') + 1);
+        return sprite;
+    }
+
+    std::map<std::string, Sprite, std::less<>> sprites;
+    int pageCount = 0;
+};
+
+Catalogue ReadAtlas() try {
+    const auto index = nlohmann::json::parse(files::ReadAsset(kAtlasIndex));
+    Catalogue catalogue{.pageCount = index.at("pages")};
+    for (const auto& [path, entry] : index.at("sprites").items()) {
+        const auto [x, y, width, height] = entry.at("rect").get<std::array<float, 4>>();
+        const auto [left, top, right, bottom] = entry.value("slice", std::array<float, 4>{});
+        Sprite& sprite = catalogue.Add(path);
+        sprite.page = entry.at("page");
+        sprite.size = {entry.at("size").at(0).get<float>(), entry.at("size").at(1).get<float>()};
+        sprite.slice = {left, top, right, bottom};
+        sprite.uv = {Vec2(x, y + height) / Vec2(atlas::kPageSize), Vec2(x + width, y) / Vec2(atlas::kPageSize)};
+    }
+    return catalogue;
+} catch (const nlohmann::json::exception&) {
+    files::ThrowDamagedAsset(kAtlasIndex);
+}
+
+Catalogue& Shared() {
+    static Catalogue catalogue = ReadAtlas();
+    return catalogue;
+}
+
+/// From the file's header: the pixels are only decoded when the picture is first drawn.
+Vec2 PngSize(const files::Path& asset) {
+    constexpr std::size_t kWidthOffset = 16, kHeightOffset = 20, kHeaderSize = 24;
+    const std::string file = files::ReadAsset(asset);
+    if (file.size() < kHeaderSize || !file.starts_with("\x89PNG")) files::ThrowDamagedAsset(asset);
+    const auto numberAt = [&](std::size_t offset) {
+        unsigned number = 0;
+        for (const unsigned char byte : file.substr(offset, 4)) number = number << 8 | byte;
+        return number;
+    };
+    return {numberAt(kWidthOffset), numberAt(kHeightOffset)};
+}
+
+}  // namespace
+
+files::Path Sprite::OwnFile() const {
+    return fmt::format("pictures/{}.png", path);
+}
+
+const Sprite* FindSprite(std::string_view path) {
+    Catalogue& catalogue = Shared();
+    if (const auto found = catalogue.sprites.find(path); found != catalogue.sprites.end()) return &found->second;
+
+    const files::Path asset = Sprite{.path = std::string(path)}.OwnFile();
+    if (!files::AssetExists(asset)) return nullptr;
+    const Vec2 size = PngSize(asset);
+    Sprite& sprite = catalogue.Add(path);
+    sprite.size = size;
+    return &sprite;
+}
+
+const Sprite* LoadSprite(std::string_view path) {
+    const Sprite* sprite = FindSprite(path);
+    if (!sprite) throw FatalError(fmt::format("The picture \"{}\" is missing. Build the game again.", path));
+    return sprite;
+}
+
+int atlas::PageCount() {
+    return Shared().pageCount;
+}
