@@ -152,7 +152,7 @@ void RecordBattle(Studio& studio) {
     studio.Effect("FlashBomb", -11.5, Flashbang);
 
     studio.Loop("Run", -25, Running);
-    studio.Loop("Hp", -21, Heartbeat);
+    studio.Loop("Hp", -23, Heartbeat);
     studio.Loop("FeiJIFeixing", -28, Rotors);
 }
 

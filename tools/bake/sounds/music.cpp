@@ -135,8 +135,8 @@ Stereo HubTheme() {
     MixingDesk desk;
     desk.Add(tracks.tune.Echo(3 * kStep, 0.16, 2), 0.62, 0, 0.3);
     desk.Add(tracks.bass, 0.3, 0, 0);
-    desk.Add(tracks.stringsLeft, 0.14, -0.85, 0.3);
-    desk.Add(tracks.stringsRight, 0.14, 0.85, 0.3);
+    desk.Add(tracks.stringsLeft, 0.11, -0.85, 0.3);
+    desk.Add(tracks.stringsRight, 0.11, 0.85, 0.3);
     desk.Add(tracks.arpeggio, 0.42, -0.45, 0.2);
     desk.Add(Sound().Add(tracks.arpeggio.LowPass(2200), 1, 3 * kStep), 0.18, 0.7, 0.2);
     desk.Add(tracks.kick, 0.55, 0, 0.02);
@@ -150,7 +150,7 @@ Stereo HubTheme() {
 }  // namespace
 
 void RecordMusic(Studio& studio) {
-    studio.Music("UIBg", -20, HubTheme);
+    studio.Music("UIBg", -22, HubTheme);
 }
 
 }  // namespace bake

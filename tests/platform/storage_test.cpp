@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "platform/device.h"
+#include "platform/error.h"
+#include "platform/storage/cipher.h"
+#include "platform/storage/files.h"
+#include "platform/storage/key_value_store.h"
+#include "platform/storage/settings.h"
+#include "support/log_capture.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::SizeIs;
+
+class Storage : public testing::Test {
+protected:
+    Storage() { files::SetDataFolder(folder); }
+
+    /// Makes the key-value store forget what it holds in memory, as a new run would.
+    void Restart() {
+        files::SetDataFolder(folder / "elsewhere");
+        prefs::Has("anything");
+        files::SetDataFolder(folder);
+    }
+
+    TemporaryFolder temporary;
+    const fs::path folder = temporary.Path();
+    LogCapture log;
+};
+
+TEST_F(Storage, AFailedWriteKeepsTheOldFileAndSaysSo) {
+    const fs::path file = folder / "new folder" / "save";
+    ASSERT_TRUE(files::Write(file, "old"));
+
+    fs::create_symlink("/dev/full", fs::path(file) += ".new");
+    EXPECT_FALSE(files::Write(file, "new"));
+    EXPECT_EQ(files::Read(file), "old");
+    EXPECT_THAT(log.Containing(file.string()), SizeIs(1));
+}
+
+TEST_F(Storage, AFileThatCannotBeReadIsNotTakenForMissing) {
+    EXPECT_EQ(files::Read(folder / "absent"), std::nullopt);
+    EXPECT_THROW(files::Read(folder), FatalError);
+    EXPECT_THROW(files::ReadAsset("absent"), FatalError);
+}
+
+TEST_F(Storage, ValuesOutliveTheRunUntilDeleted) {
+    prefs::SetInt("count", -3);
+    prefs::SetString("date", "今天");
+    prefs::Save();
+    Restart();
+    EXPECT_EQ(prefs::GetInt("count"), -3);
+    EXPECT_EQ(prefs::GetString("date"), "今天");
+    EXPECT_EQ(prefs::GetInt("date", 9), 9);
+
+    prefs::DeleteAll();
+    prefs::Save();
+    Restart();
+    EXPECT_FALSE(prefs::Has("count"));
+}
+
+TEST_F(Storage, DamagedStoresAreSetAsideWithoutReplacingEachOther) {
+    for (const char* damage : {"{first", "[second]"}) {
+        files::Write(folder / "prefs.json", damage);
+        Restart();
+        EXPECT_FALSE(prefs::Has("count"));
+    }
+    EXPECT_EQ(files::Read(folder / "prefs.json.damaged-1"), "{first");
+    EXPECT_EQ(files::Read(folder / "prefs.json.damaged-2"), "[second]");
+}
+
+TEST_F(Storage, SettingsKeepTheirDefaultsAndRefuseNonsense) {
+    const fs::path file = folder / "settings.json";
+    for (const char* text : {"", "[]", R"({"online": "no"})", R"({"onlin": false})", R"({"saveKey": "short"})"}) {
+        files::Write(file, text);
+        EXPECT_THROW(settings::Load(file), FatalError) << text;
+    }
+    files::Write(file, R"({"online": false})");
+    settings::Load(file);
+    EXPECT_FALSE(device::IsOnline());
+    EXPECT_TRUE(settings::Get().adsAvailable);
+
+    settings::Load(folder / "absent.json");
+    EXPECT_TRUE(device::IsOnline());
+}
+
+TEST_F(Storage, IdentifiersBelongToTheDataFolder) {
+    const std::string identifier = device::AdvertisingIdentifier();
+    EXPECT_EQ(device::AdvertisingIdentifier(), identifier);
+    files::SetDataFolder(folder / "another player");
+    EXPECT_NE(device::AdvertisingIdentifier(), identifier);
+}
+
+TEST(Cipher, AgreesWithOtherToolsAndRefusesDamage) {
+    const cipher::DesVector vector{1, 2, 3, 4, 5, 6, 7, 8};
+    const std::string enciphered = *cipher::EncryptDes("8 bytes!", "12345678", vector);
+    EXPECT_EQ(cipher::ToBase64(enciphered), "CgO6vT0e4jUo7zcimfih3Q==");
+    EXPECT_EQ(cipher::DecryptDes(*cipher::FromBase64("CgO6vT0e4jUo7zcimfih3Q==\n"), "12345678", vector), "8 bytes!");
+    EXPECT_EQ(cipher::Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+
+    for (const std::size_t length : {0, 8, 15})
+        EXPECT_FALSE(cipher::DecryptDes(enciphered.substr(0, length), "12345678", vector)) << length;
+    EXPECT_FALSE(cipher::FromBase64(R"({"wave":1})"));
+}
+
+}  // namespace
