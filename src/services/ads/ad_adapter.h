@@ -14,5 +14,8 @@ public:
     virtual void SetVideo(bool ready) = 0;
 
 protected:
+    /// The wait before an ad is asked for again.
+    static constexpr float kRetrySeconds = 5;
+
     ~IAdManager() = default;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/sdk/attribution.h"
+#include "services/server/exchange.h"
 
 /// Starts the attribution service, and turns the cash features on for a player who came through an advertisement. It
 /// lasts for the whole run.
@@ -11,7 +12,7 @@ class AttributionStarter : public Component {
 public:
     bool startManually = false;
     attribution::Options options;
-    std::string AppName = "Trevanok";
+    std::string AppName = server::kAppName;
 
 private:
     void OnCreate() override;

@@ -9,7 +9,7 @@
 /// Asks for two daily reminders whenever the game goes to the background. It lasts for the whole run.
 class IOSPush : public Component {
 public:
-    /// For today at that hour; an hour past 23 runs on into tomorrow.
+    /// For today, on that hour.
     static void NotificationMessage(const std::string& message, int hour, bool isRepeatDay);
     static void NotificationMessage(const std::string& message, DateTime date, bool isRepeatDay);
     static void CleanNotification();
