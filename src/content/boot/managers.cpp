@@ -1,5 +1,6 @@
 #include "content/boot/managers.h"
 
+#include "content/ads/ad_services.h"
 #include "content/kit/kit.h"
 #include "core/game_manager/game_manager.h"
 #include "core/text/my_game.h"
@@ -29,4 +30,6 @@ void AddManagers(Node& scene) {
     GameMananger& game = scene.AddChild("GameMananger").Add<GameMananger>();
     game.TipsContent = {"Tip", BuildTip};
     game.PowerContent = {"PowerChange", BuildPowerChange};
+
+    AddAdServices(scene);
 }

@@ -5,12 +5,13 @@
 void AdCard::OnCreate() {
     videoOnly->SetActive(false);
     closeButton->onClick.Add(*this, [this] { Close(false); });
+    continueButton->onClick.Add(*this, [this] { Close(false); });
     picture->onClick.Add(*this, [this] { onClicked.Emit(); });
 }
 
 void AdCard::PlayAsVideo() {
     videoOnly->SetActive(true);
-    interstitialOnly->SetActive(false);
+    continueButton->GetNode().SetActive(false);
     Start(CountDown());
 }
 

@@ -12,9 +12,9 @@ public:
     void PlayAsVideo();
 
     Ref<Button> closeButton;
+    Ref<Button> continueButton;  ///< A plainer way out, which a video does not offer.
     Ref<Button> picture;
     Ref<Node> videoOnly;  ///< Holds the countdown and the progress bar.
-    Ref<Node> interstitialOnly;
     Ref<Text> countdown;
     Ref<Image> progress;
 
