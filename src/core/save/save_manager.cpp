@@ -25,6 +25,7 @@ void SaveManangr::OnCreate() {
     Load();
     save::Repair(playerInfo_);
     BeginRun();
+    loaded_ = true;
 }
 
 void SaveManangr::Load() {
@@ -33,7 +34,7 @@ void SaveManangr::Load() {
         return;
     }
     playerInfo_ = save::NewPlayer();
-    SetPlayerInfo();
+    IOhelper::SetData(Constant::SavePaht(), playerInfo_);
     prefs::DeleteAll();
 }
 
@@ -47,7 +48,8 @@ void SaveManangr::BeginRun() {
 }
 
 void SaveManangr::SetPlayerInfo() {
-    IOhelper::SetData(Constant::SavePaht(), playerInfo_);
+    // A start that failed on the file still quits, and must not put an empty record in its place.
+    if (loaded_) IOhelper::SetData(Constant::SavePaht(), playerInfo_);
 }
 
 void SaveManangr::SynchronizationBoxData() {
@@ -81,7 +83,6 @@ void SaveManangr::OnApplicationPause(bool paused) {
 }
 
 void SaveManangr::OnApplicationQuit() {
-    // Without the game manager the start failed, and the time away has not been paid for yet.
     if (const GameMananger* game = GameMananger::_instance) {
         StoreRunState();
         playerInfo_.dateTime = calendar::NowText();

@@ -29,6 +29,7 @@ private:
 
     static inline Ref<SaveManangr> instance_;
     ::PlayerInfo playerInfo_;
+    bool loaded_ = false;
 };
 
 /// The one record, which everything reads and changes in place.

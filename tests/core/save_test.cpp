@@ -1,0 +1,184 @@
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "core/save/save_file.h"
+#include "core/save/string_encryption.h"
+#include "platform/error.h"
+#include "platform/storage/files.h"
+#include "platform/storage/key_value_store.h"
+#include "playtest/saved_record.h"
+#include "support/core_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::SizeIs;
+
+/// The format of the file. Saves that players already have depend on every name here.
+constexpr std::string_view kKeys =
+    "wave fighting gold tili diamond cash section HandA HandB weaponLevel MusicOpen SoundOpen Sensitivity "
+    "LastCheckTime CheckInTime _checkInIndex WeaponLevelDamageList WeaponLevelBulletList HelmetLevel ArmorLevel "
+    "IsTaskBoxReveived CompleteLevelNum TurnTime HeadShotNum UpgradeTime NormalNum HardNum HeroNum "
+    "GetOnlineAwardTime OpenBoxTime WatchAdTime UpgradeTalent MergeEquip LastFreshMissionTime _StoreBoxDate "
+    "MissionComplete WeaponUnlock RecoverTime HaveMark DifGold FreePrizeTime dateTime OfflineLevel ParticleIndex "
+    "ParticleUnlock ParticleNowTarget TalentLevelList EquipList EquipLevelList GridList GridLevelList "
+    "FirstOpenEquip EquipPanelStep RankData IsModifyPlayerData FirstFailTutorail weaponDatas boxDatas mianBoxDates "
+    "herowave trueWave AdGoldTime DiamondGoldTime FreeGoldTime LastSmallBox HaveOpenBigBox LastFreeDiamond "
+    "LastAdDiamondTime AdDiamondNum AdSmallBoxNum FreeDiamondNum IsCliksStore DailyWin DailyWinWave IsGetDeepLink "
+    "DeepLinkValue _equipClickHit _Offlineearnings _mainGoldcount _iscloseNov _mainboxIsGet _novDatas "
+    "_newWaveAwareds FrizeData _Open3BoxCount __ADBoxOpenCount _Isturnplate _wavecount _isOpenMainBox "
+    "_purchasingBoxCount _ISPopStoreiftBag _CrossPromoteOpenWave _dbcount isShowBox isPackB _Belonging _adcount "
+    "Task_TodayPassStageCount Task_TodayHeadShotCount Task_TodayGetOnlineRewardCount Task_TodayOpenBoxCount "
+    "Task_TodayMergeEquipmentCount Task_TodaySpinWheelCount Task_TodayWatchAdCount Task_TodayUpgradeTalentCount "
+    "Task_TodayTaskGetState Task_BigPrizeGetState Task_LastLoginDate money ";
+
+class Save : public CoreTest {
+protected:
+    /// Runs the cipher over `input` with another program; `direction` is "-e" or "-d".
+    std::string Openssl(std::string_view direction, std::string_view input) {
+        const fs::path in = dataFolder.Path() / "in", out = dataFolder.Path() / "out";
+        files::Write(in, input);
+        const std::string command = fmt::format(
+            "openssl enc {} -des-cbc -provider legacy -provider default -a -A -K 3538313736393530 -iv 5EA307C19B24F68D "
+            "-in '{}' -out '{}'",
+            direction, in.string(), out.string());
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return files::Read(out).value_or("");
+    }
+
+    void StartWithFile(std::string_view content) {
+        Quit();
+        files::Write(file, content);
+        Start();
+    }
+
+    PlayerInfo OnDisk() { return IOhelper::GteData(dataFolder.Path()).value(); }
+
+    bool FolderKeeps(std::string_view content) {
+        for (const auto& entry : fs::directory_iterator(dataFolder.Path())) {
+            if (files::Read(entry) == content) return true;
+        }
+        return false;
+    }
+
+    const fs::path file = dataFolder.Path() / "ZkData";
+};
+
+TEST_F(Save, TheFirstStartCreatesItAndPauseResumeAndQuitWriteIt) {
+    prefs::SetInt("Rank", 1);
+    Start();
+    EXPECT_FALSE(prefs::Has("Rank"));
+    EXPECT_EQ(OnDisk().wave, 1);
+    EXPECT_EQ(saved_record::Field("GridList"), "[1,1,5,9,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]");
+    EXPECT_TRUE(Player().HandA == 13 && Player().FindWeapon(13) && Player().FindWeapon(14));
+
+    Player().gold = 1;
+    Wait(1);
+    EXPECT_EQ(OnDisk().gold, 0);
+    application->SetPaused(true);
+    EXPECT_EQ(OnDisk().gold, 1);
+    Player().gold = 2;
+    application->SetPaused(false);
+    EXPECT_EQ(OnDisk().gold, 2);
+    Player().gold = 3;
+    Quit();
+    EXPECT_EQ(OnDisk().gold, 3);
+}
+
+TEST_F(Save, OpensslReadsOursAndWeReadItsOwn) {
+    Start();
+    Quit();
+    const std::string text = Openssl("-d", files::Read(file).value());
+    auto record = nlohmann::ordered_json::parse(text);
+    std::string keys;
+    for (const auto& field : record.items()) keys += field.key() + " ";
+    EXPECT_EQ(keys, kKeys);
+    EXPECT_EQ(text, record.dump());
+
+    record["gold"] = 4321;
+    record["RankData"]["name"] = "玩家";
+    StartWithFile(Openssl("-e", record.dump()));
+    EXPECT_EQ(Player().gold, 4321);
+    EXPECT_EQ(Player().RankData.name, "玩家");
+}
+
+TEST_F(Save, AFileThatCannotBeReadIsKeptAndANewPlayerStarts) {
+    Given(R"({"wave": 9})");
+    const std::string sound = files::Read(file).value();
+    const std::string damaged[] = {
+        "",
+        sound.substr(0, sound.size() / 2),
+        sound.substr(0, 64),
+        std::string("\xFF\0\x80 garbage \xC3", 13),
+        R"({"wave": 9, "gold")",
+        "[9]",
+        std::string(200'000, '['),
+        StringEncryption::EncryptDES(R"({"wave": 9})", "otherkey"),
+    };
+    for (const std::string& content : damaged) {
+        StartWithFile(content);
+        EXPECT_EQ(Player().wave, 1) << content.substr(0, 20);
+    }
+    Quit();
+    for (const std::string& content : damaged) EXPECT_TRUE(FolderKeeps(content)) << content.substr(0, 20);
+    EXPECT_THAT(log.Containing("saved game cannot be read"), SizeIs(std::size(damaged)));
+}
+
+TEST_F(Save, OneThatCannotBeOpenedStopsTheStartAndIsNotReplaced) {
+    fs::create_symlink(file, file);
+    EXPECT_THROW(Start(), FatalError);
+    Quit();
+    EXPECT_TRUE(fs::is_symlink(file));
+}
+
+TEST_F(Save, AnImpossibleValueIsRepairedAndTheRestIsKept) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const struct {
+        std::string fields, path, repaired;
+    } cases[] = {
+        {R"("wave": 507)", "wave", "1"},
+        {R"("herowave": -2147483648)", "herowave", "1"},
+        {R"("wave": "ten")", "wave", "1"},
+        {R"("MusicOpen": null)", "MusicOpen", "true"},
+        {R"("diamond": 1e30)", "diamond", "2147483647"},
+        {R"("HandA": 21)", "HandA", "13"},
+        {R"("HandA": 4, "weaponDatas": [{"id": 2}])", "weaponDatas.1.id", "4"},
+        {R"("HandA": 2, "weaponDatas": [7, {"id": 99}, {"id": 2}, {"id": 2}])", "weaponDatas.length", "1"},
+        {R"("weaponDatas": [{"id": 2, "lv": -1, "count": 5}])", "weaponDatas.0.lv", "1"},
+        {R"("WeaponUnlock": [1, 0, 1])", "weaponDatas.1.id", "3"},
+        {R"("GridList": [25, 3])", "GridList", "[0,3,5,9,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]"},
+        {R"("EquipList": [0, 8, "x"], "EquipLevelList": [3, 101])", "EquipLevelList", "[0,1,0,0,0]"},
+        {R"("TalentLevelList": [4, -1])", "TalentLevelList", "[4,0,0,0,0,0]"},
+        {R"("ParticleUnlock": [1])", "ParticleNowTarget.length", "23"},
+        {R"("OfflineLevel": 101)", "OfflineLevel", "0"},
+        {R"("RecoverTime": "02/30/2026 10:00:00")", "RecoverTime", R"("01/01/1970 00:00:00")"},
+        {R"("LastSmallBox": "")", "LastSmallBox", R"("10/10/2019 00:00:00")"},
+        {R"("boxDatas": [{"Id": 4, "index": 1}])", "boxDatas.0.Id", "0"},
+        {R"("boxDatas": [{}, {"Id": 1, "index": 7}])", "boxDatas.1.index", "2"},
+        {R"("_novDatas": [{"ID": 2, "IsNov": true}])", "_novDatas.1.IsNov", "true"},
+        {R"("FrizeData": {"FrizeCount": -5})", "FrizeData.FrizeCount", "3"},
+        {R"("unknown": )" + deep + R"(, "GridList": )" + deep, "GridList.length", "19"},
+    };
+    for (const auto& [fields, path, repaired] : cases) {
+        StartWithFile("{" + fields + R"(, "gold": 77})");
+        EXPECT_EQ(saved_record::Field(path), repaired) << fields.substr(0, 80);
+        EXPECT_EQ(Player().gold, 77) << fields.substr(0, 80);
+    }
+}
+
+TEST_F(Save, TheDaysCountersLastUntilALaterDay) {
+    Given(R"({"Task_TodayHeadShotCount": 5, "HeadShotNum": 5, "HaveOpenBigBox": true})");
+    const auto counters = [] {
+        return std::tuple(Player().Task_TodayHeadShotCount, Player().HeadShotNum, Player().HaveOpenBigBox);
+    };
+    Start();
+    Restart(13.9);
+    EXPECT_EQ(counters(), std::tuple(5, 5, true));
+    Restart(-24);
+    EXPECT_EQ(counters(), std::tuple(5, 5, true));
+    Restart(24.2);
+    EXPECT_EQ(counters(), std::tuple(0, 0, false));
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "support/core_test.h"
+
+#include <cmath>
+
+#include "content/boot/managers.h"
+#include "content/resources.h"
+#include "content/scene_canvas.h"
+#include "content/scenes.h"
+#include "core/panels/ui_manager.h"
+#include "platform/device.h"
+#include "platform/random.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/files.h"
+#include "platform/storage/settings.h"
+#include "platform/time/game_time.h"
+#include "platform/time/wall_clock.h"
+#include "playtest/saved_record.h"
+
+namespace {
+
+void BuildBareScene(Node& scene) {
+    AddResource(scene);
+    AddSceneCanvas(scene);
+}
+
+void BuildFirstScene(Node& scene) {
+    AddManagers(scene);
+    BuildBareScene(scene);
+}
+
+int FramesOf(float seconds) {
+    return static_cast<int>(std::lround(seconds * game_time::kFramesPerSecond));
+}
+
+}  // namespace
+
+CoreTest::CoreTest() {
+    files::SetDataFolder(dataFolder.Path());
+    settings::Get() = {};
+    device::OverrideLanguage("en");
+    wall_clock::Set(DateTime(2026, 3, 1, 10));
+    rng::Seed(1);
+}
+
+void CoreTest::Given(std::string_view fields) {
+    saved_record::Give(fields);
+}
+
+void CoreTest::Start() {
+    application.emplace();
+    scenes::Register({"Test", BuildFirstScene});
+    for (const std::string& name : bareScenes) scenes::Register({name, BuildBareScene});
+    RegisterScenes();
+
+    LoadSceneNow("Test");
+    // The managers start in the first frame, and the level bundles are open after the second.
+    Step(2);
+}
+
+void CoreTest::Restart(double hoursLater) {
+    Quit();
+    wall_clock::Shift(hoursLater * 3600);
+    Start();
+}
+
+void CoreTest::LoadSceneNow(std::string_view name) {
+    scenes::Load(name);
+    scenes::Advance();
+}
+
+void CoreTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) application->Step();
+}
+
+void CoreTest::Wait(float seconds) {
+    Step(FramesOf(seconds));
+}
+
+bool CoreTest::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (int left = FramesOf(seconds); left > 0 && !condition(); --left) Step();
+    return condition();
+}
+
+bool CoreTest::WaitForScene(std::string_view name) {
+    return WaitUntil([name] { return scenes::CurrentName() == name; });
+}
+
+Node& CoreTest::SceneCanvas() {
+    return *UiMananger::Get().GetCan();
+}
