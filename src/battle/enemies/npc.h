@@ -40,6 +40,7 @@ private:
     bool AtRest() const;
 
     // npc_firing.cpp
+    void ShowRifle();
     void AddGrenadeEvent();
     void TakeEliteValues();
     void ShouLeiMove();
@@ -53,6 +54,7 @@ private:
 
     // npc_damage.cpp
     void CountKill(bool headShot);
+    void PlayDeathSound(bool headShot);
 
     Tween RunWalkTween;  ///< The move or the wait under way.
     Tween rotateTween;

@@ -73,6 +73,10 @@ protected:
     /// What a soldier's death and a drone's end have in common.
     void LeaveFight();
     void DisableColliders();
+    /// Where projectiles fly, so that they do not follow the enemy.
+    Node& LevelRoot() const;
+    /// A player who has won the last level of the table has a newest level with no row.
+    const ::SceneData& LevelRowOrOwn(int level) const;
 
     const ::SceneData* SceneData = nullptr;
     ClassEnum::NPCData nPCData;
@@ -84,14 +88,13 @@ protected:
     Ref<::AudioSource> AudioSource;
     Ref<Node> DefaultAK47;
     Ref<Node> shoulei;  ///< The grenade.
-    Ref<ParticleSystem> yanwu;
     Ref<Node> bulletPos;
     Ref<ParticleSystem> ShotEffects;
 
 private:
+    void EquipShield();
     void EquipLauncher();
     void EquipDrone();
-    void WatchVisibility();
 
     Ref<Node> shadow_;
 };
@@ -109,6 +112,8 @@ private:
 
 /// The physics layer of everything that the player can shoot.
 inline constexpr int kShootableLayer = 8;
+/// In the units of the collider's own node.
+inline constexpr float kBodyColliderWidth = 0.22f;
 /// The name of the node that holds a drone's collider and its `Weapon`.
 inline constexpr char kDroneName[] = "无人机";
 

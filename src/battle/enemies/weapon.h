@@ -36,6 +36,5 @@ private:
     Ref<NpcBasic> npcBasic;  ///< The carrier.
     Ref<NpcBasic> ThisNpcBasic;
     Ref<ParticleSystem> hiteffects;
-    Ref<::AudioSource> AudioSource;
     float Y = 0;  ///< The height about which a drone bobs.
 };

@@ -31,7 +31,6 @@ public:
 
 private:
     void OnCreate() override;
-    Routine OnAcWave();
 
     Ref<ParticleSystem> ByhItPar;
 };

@@ -26,8 +26,6 @@ public:
 
     /// One enemy fewer is left.
     void CountEnemyOut();
-    /// Tells the HUD how many enemies there are and how many are left.
-    void ShowEnemyCount() const;
 
     /// The enemy that the HUD's arrow points at: the nearest one, when none is on the screen.
     Node* GetTargetObj();
@@ -47,6 +45,7 @@ private:
     void OnFirstFrame() override;
 
     void RandomSnipe();
+    void ShowEnemyCount() const;
     void GameOver();
     Routine WalkOnFromStop();
     Wave* FindWave(int number) const;

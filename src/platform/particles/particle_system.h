@@ -73,6 +73,10 @@ public:
 
     /// Starts emitting from the beginning. Particles that are still alive stay.
     void Play();
+    void PlayAt(Vec3 worldPoint) {
+        GetNode().SetPosition(worldPoint);
+        Play();
+    }
     /// Stops emitting and lets the particles live out.
     void Stop();
     /// Removes the particles.

@@ -31,6 +31,7 @@ void BakeFigures(Bakery& bakery) {
     for (const Uniform& uniform : Uniforms()) {
         AddModel(bakery, fmt::format("soldier_{}", uniform.place), [&] { return SoldierWithinBudget(uniform.outfit); });
     }
+    AddModel(bakery, "soldier_clips", SoldierClips);
     AddModel(bakery, "grenade", GrenadeModel);
     AddModel(bakery, "shield", ShieldModel);
     AddModel(bakery, "launcher", LauncherModel);

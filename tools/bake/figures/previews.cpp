@@ -67,7 +67,8 @@ Picture ClipStrip(const Model& model, const Clip& clip) {
 }  // namespace
 
 void SaveFigurePreviews(const std::filesystem::path& folder) {
-    const Model soldier = SoldierModel(Uniforms().front().outfit);
+    Model soldier = SoldierModel(Uniforms().front().outfit);
+    soldier.clips = SoldierClips().clips;
     CastSheet(soldier).SavePng(folder / "cast.png");
     for (const Clip& clip : soldier.clips) {
         ClipStrip(soldier, clip).SavePng(folder / fmt::format("clip_{}.png", clip.name));

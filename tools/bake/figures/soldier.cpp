@@ -66,8 +66,12 @@ Model SoldierModel(const Outfit& outfit) {
     model.AddNode("Bone001", bones.rightArm.end, {{-0.04f, -0.08f, 0}});
     AddRifle(model, bones.weapon);
     model.AddSkinnedMesh("Soldier", BodyMesh(bones, outfit));
+    return model;
+}
 
-    Puppet puppet(model, bones);
+Model SoldierClips() {
+    Model model;
+    Puppet puppet(model, AddSkeleton(model));
     AddGaits(puppet);
     AddFightingClips(puppet);
     AddDeaths(puppet);

@@ -12,8 +12,10 @@ struct Uniform {
 
 const std::vector<Uniform>& Uniforms();
 
-/// The enemy with his rifle and all his clips. Empty nodes mark the middle of the head ("Cube") and the right palm
+/// The enemy with his rifle. Empty nodes mark the middle of the head ("Cube") and the right palm
 /// ("Bone001" under the hand); the skin is on "Soldier".
 Model SoldierModel(const Outfit& outfit);
+/// The bare skeleton with the clips that all soldiers share.
+Model SoldierClips();
 
 }  // namespace bake

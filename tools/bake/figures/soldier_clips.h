@@ -7,8 +7,8 @@ namespace bake {
 /// On guard with the rifle at the shoulder. Most clips start or end here.
 Stance Aiming();
 
-/// "Run", "Walk", "Walk_L", "Walk_R" and "Jumpxh", each on the spot and one cycle long. At a clip speed of 1 the feet
-/// keep pace with 4 m/s in the run and 1.5 m/s in the walks.
+/// The loops "Run", "Walk", "Walk_L" and "Walk_R", and "Jumpxh", all on the spot. At a clip speed of 1 the feet
+/// keep pace with 3.7 m/s in the run and 1.5 m/s in the walks.
 void AddGaits(Puppet& puppet);
 /// "Idel", "Attack" (the recoil), "Hit" and "ShouLei" (the throw, which lets go at half its length).
 void AddFightingClips(Puppet& puppet);

@@ -15,7 +15,7 @@ struct Gait {
     Vec3 direction = kForward;
 };
 
-constexpr Gait kRun{.speed = 4, .seconds = 0.66f, .grounded = 0.33f, .lift = 0.36f, .toeDown = 70};
+constexpr Gait kRun{.speed = 3.7f, .seconds = 0.66f, .grounded = 0.33f, .lift = 0.36f, .toeDown = 70};
 constexpr Gait kWalk{.speed = 1.5f, .seconds = 0.86f, .grounded = 0.56f, .lift = 0.13f, .toeDown = 32};
 constexpr Gait kSidestep{.speed = 1.5f, .seconds = 0.46f, .grounded = 0.45f, .lift = 0.1f, .toeDown = 14};
 
@@ -173,10 +173,10 @@ Stance Aiming() {
 }
 
 void AddGaits(Puppet& puppet) {
-    puppet.AddClip("Run", kRun.seconds, Running);
-    puppet.AddClip("Walk", kWalk.seconds, Walking);
-    puppet.AddClip("Walk_L", kSidestep.seconds, [](float phase) { return Sidestepping(-1, phase); });
-    puppet.AddClip("Walk_R", kSidestep.seconds, [](float phase) { return Sidestepping(1, phase); });
+    puppet.AddClip("Run", kRun.seconds, Running).loop = true;
+    puppet.AddClip("Walk", kWalk.seconds, Walking).loop = true;
+    puppet.AddClip("Walk_L", kSidestep.seconds, [](float phase) { return Sidestepping(-1, phase); }).loop = true;
+    puppet.AddClip("Walk_R", kSidestep.seconds, [](float phase) { return Sidestepping(1, phase); }).loop = true;
     puppet.AddClip("Jumpxh", 0.8f, Jumping);
 }
 
