@@ -5,15 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/tables/class_enum.h"
 #include "platform/math.h"
 
 // What the level bundles and the places' light files hold. The bake writes them and the game reads them.
 // Every position is at the feet, in world coordinates. A heading is a turn about y in degrees; 0 looks along z.
-
-namespace ClassEnum {
-enum class MoveType : int;
-enum class PlayerRunType : int;
-}  // namespace ClassEnum
 
 /// How far the player's eye is above a point of the path.
 inline constexpr float kEyeHeight = 1.7f;

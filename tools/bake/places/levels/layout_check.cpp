@@ -1,0 +1,112 @@
+#include "bake/places/levels/layout_check.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+namespace bake {
+namespace {
+
+using Faults = std::vector<std::string>;
+
+constexpr std::size_t kFewestStops = 2;
+constexpr std::size_t kMostStops = 5;
+constexpr float kPathHalfWidth = 1.1f;
+/// Where the medic or the sapper kneels, from the player's feet.
+constexpr Vec3 kCompanionOffset{-1, 0, 4};
+constexpr float kCompanionRadius = 0.6f;
+constexpr float kTurnLimit = 40;
+
+/// The tables ask for up to this many special enemies.
+std::size_t FewestEnemies(int level) {
+    return std::max(level >= 3 ? 5 : 4, 4 + (level - 1) * 16 / 54);
+}
+
+void CheckCounts(const Level& level, Faults& faults) {
+    const auto& waves = level.layout.waves;
+    const std::size_t stops = StopsOf(level.path).size();
+    if (stops != waves.size()) faults.push_back(fmt::format("{} stops have {} waves", stops, waves.size()));
+    if (stops < kFewestStops || stops > kMostStops) faults.push_back(fmt::format("it has {} stops", stops));
+    std::size_t enemies = 0;
+    for (const EnemyWave& wave : waves) {
+        if (wave.enemies.empty()) faults.push_back("a wave is empty");
+        enemies += wave.enemies.size();
+    }
+    if (enemies < FewestEnemies(level.number)) faults.push_back(fmt::format("it has only {} enemies", enemies));
+}
+
+void CheckPath(const PlayerPath& path, const Survey& survey, Faults& faults) {
+    for (std::size_t i = 1; i < path.points.size(); ++i) {
+        const PlayerPathPoint& point = path.points[i];
+        const Vec3 companion = point.position + FromEuler({0, point.heading, 0}) * kCompanionOffset;
+        if (!survey.CanWalk(path.points[i - 1].position, point.position, kPathHalfWidth)) {
+            faults.push_back(fmt::format("the way to x {}, z {} is not clear", point.position.x, point.position.z));
+        }
+        if (point.ActiveWave && !survey.CanWalk(companion, companion + Along(point.heading) * 0.1f, kCompanionRadius)) {
+            faults.push_back(
+                fmt::format("the stop at x {}, z {} has no room for a companion", point.position.x, point.position.z));
+        }
+    }
+}
+
+std::string_view FaultOfEnemy(const EnemyLayout& enemy, const EnemyWave& wave, const Stop& stop, const Survey& survey) {
+    if (!survey.IsHidden(enemy.position, stop.openingEye)) return "appears in plain view";
+    Vec3 feet = enemy.position;
+    for (const EnemyPathPoint& point : enemy.path) {
+        if (!survey.CanWalk(feet, point.position, kSoldierRadius)) return "floats, sinks or runs through a wall";
+        feet = point.position;
+    }
+    for (const EnemyLayout& other : wave.enemies) {
+        if (&other != &enemy && AppearToOverlap(feet, other.path.back().position, stop)) return "covers another";
+    }
+    return survey.FaultOfPost(enemy.path.back(), stop);
+}
+
+void CheckEnemies(const Level& level, const Survey& survey, Faults& faults) {
+    const std::vector<Stop> stops = StopsOf(level.path);
+    for (std::size_t i = 0; i < std::min(stops.size(), level.layout.waves.size()); ++i) {
+        const EnemyWave& wave = level.layout.waves[i];
+        for (const EnemyLayout& enemy : wave.enemies) {
+            const std::string_view fault = FaultOfEnemy(enemy, wave, stops[i], survey);
+            if (!fault.empty()) faults.push_back(fmt::format("an enemy of wave {} {}", i + 1, fault));
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Stop> StopsOf(const PlayerPath& path) {
+    std::vector<Stop> stops;
+    for (std::size_t i = 1; i < path.points.size(); ++i) {
+        if (path.points[i].ActiveWave) stops.push_back(Stop::At(path.points[i - 1], path.points[i]));
+    }
+    return stops;
+}
+
+ViewCost CostliestView(const PlayerPath& path, const ViewMeter& meter) {
+    ViewCost most;
+    for (std::size_t i = 1; i < path.points.size(); ++i) {
+        for (const Vec3& feet : PointsBetween(path.points[i - 1].position, path.points[i].position, 2)) {
+            for (float turn = -kTurnLimit; turn <= kTurnLimit; turn += 5) {
+                const ViewCost cost = meter.From(feet + kUp * kEyeHeight, path.points[i].heading + turn);
+                most = {std::max(most.triangles, cost.triangles), std::max(most.draws, cost.draws)};
+            }
+        }
+    }
+    return most;
+}
+
+std::vector<std::string> FaultsOf(const Level& level, const Survey& survey, const ViewMeter& meter) {
+    Faults faults;
+    CheckCounts(level, faults);
+    CheckPath(level.path, survey, faults);
+    CheckEnemies(level, survey, faults);
+    const ViewCost cost = CostliestView(level.path, meter);
+    if (cost.triangles > kViewBudget.triangles || cost.draws > kViewBudget.draws) {
+        faults.push_back(fmt::format("a view takes {} triangles and {} draws", cost.triangles, cost.draws));
+    }
+    for (std::string& fault : faults) fault = fmt::format("level {}: {}", level.number, fault);
+    return faults;
+}
+
+}  // namespace bake

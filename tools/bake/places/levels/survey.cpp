@@ -1,0 +1,118 @@
+#include "bake/places/levels/survey.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bake/places/levels/routes.h"
+
+namespace bake {
+namespace {
+
+constexpr float kHeadHeight = 1.65f;
+constexpr float kChestHeight = 1.25f;
+constexpr float kCrouchedHeadHeight = 1.1f;
+constexpr float kKneeHeight = 0.5f;
+constexpr float kHalfChestWidth = 0.22f;
+constexpr Vec3 kDroneSize{1.1f, 0.6f, 1.1f};
+/// A sidestep goes this share of `eluderange` to either side.
+constexpr float kDodgeShare = 0.65f;
+
+constexpr float kWidestYaw = 35;
+constexpr float kSteepestPitch = 20;
+constexpr float kSteepestDronePitch = 25;
+
+constexpr float kFloorTolerance = 0.03f;
+/// What is lower than this is stepped over.
+constexpr float kStepHeight = 0.17f;
+
+Vec3 Across(Vec3 feet, Vec3 eye) {
+    return Along(HeadingTowards(eye, feet) + 90);
+}
+
+}  // namespace
+
+Stop Stop::At(const PlayerPathPoint& previous, const PlayerPathPoint& point) {
+    const Vec3 toEye = kUp * kEyeHeight;
+    return {point.position + toEye, point.heading, Lerp(previous.position, point.position, 0.5f) + toEye};
+}
+
+Vec2 Stop::AnglesTo(Vec3 point) const {
+    return {DeltaAngle(heading, HeadingTowards(eye, point)), glm::degrees(std::asin(glm::normalize(point - eye).y))};
+}
+
+Survey::Survey(const Scenery& scenery)
+    : solids_(scenery.faces, [](const Face& face) { return !face.paint && !face.distant; }),
+      floors_(scenery.faces, [](const Face& face) { return face.floor && !face.paint; }) {}
+
+std::vector<Vec3> Survey::FloorsBelow(Vec3 top) const {
+    const Vec3 bottom{top.x, -kFloorTolerance, top.z};
+    std::vector<Vec3> floors;
+    while (const auto hit = floors_.FirstHit(top, bottom)) {
+        floors.push_back(hit->point);
+        top = hit->point - kUp * kFloorTolerance / 2.0f;
+    }
+    return floors;
+}
+
+bool Survey::IsOnFloor(Vec3 feet) const {
+    return floors_.Blocks(feet + kUp * kFloorTolerance, feet - kUp * kFloorTolerance);
+}
+
+bool Survey::CanWalk(Vec3 from, Vec3 to, float radius) const {
+    const Vec3 size{2 * radius, kSoldierHeight - kStepHeight, glm::distance(from, to) + 2 * kSoldierRadius};
+    const Vec3 centre = Lerp(from, to, 0.5f) + kUp * (kStepHeight + size.y / 2);
+    if (solids_.Touches(centre, LookRotation(to - from), size)) return false;
+    return std::ranges::all_of(PointsBetween(from, to, kSoldierRadius), [&](Vec3 feet) { return IsOnFloor(feet); });
+}
+
+bool Survey::IsHidden(Vec3 feet, Vec3 eye) const {
+    const Vec3 shoulder = Across(feet, eye) * kSoldierRadius;
+    for (const float height : {kSoldierHeight, kChestHeight, kKneeHeight}) {
+        for (const float side : {0.0f, -1.0f, 1.0f}) {
+            if (!solids_.Blocks(feet + kUp * height + shoulder * side, eye)) return false;
+        }
+    }
+    return true;
+}
+
+bool Survey::HasCover(Vec3 feet, Vec3 eye) const {
+    constexpr float kCoverReach = 1.5f;
+    const Vec3 knee = feet + kUp * kKneeHeight;
+    return solids_.Blocks(knee, knee + glm::normalize(eye - knee) * kCoverReach);
+}
+
+std::string_view Survey::FaultOfPost(const EnemyPathPoint& post, const Stop& stop) const {
+    const Vec3 sidestep = Along(post.heading + 90) * post.eluderange * kDodgeShare;
+    for (const float side : {0.0f, -1.0f, 1.0f}) {
+        if (const auto fault = FaultOfStance(post.position + sidestep * side, stop); !fault.empty()) return fault;
+    }
+    if (!CanWalk(post.position - sidestep, post.position + sidestep, kSoldierRadius)) return "has no room to dodge";
+    return {};
+}
+
+std::string_view Survey::FaultOfStance(Vec3 feet, const Stop& stop) const {
+    const Vec3 drone = feet + kUp * kDroneHoverHeight;
+    const Vec2 head = glm::abs(stop.AnglesTo(feet + kUp * kHeadHeight));
+    if (head.x > kWidestYaw || head.y > kSteepestPitch || stop.AnglesTo(drone).y > kSteepestDronePitch) {
+        return "is out of the player's aim";
+    }
+    const Vec3 across = Across(feet, stop.eye) * kHalfChestWidth;
+    for (const float height : {kCrouchedHeadHeight, kChestHeight, kHeadHeight, kDroneHoverHeight}) {
+        for (const float side : {0.0f, -1.0f, 1.0f}) {
+            if (solids_.Blocks(stop.eye, feet + kUp * height + across * side)) return "is not in clear sight";
+        }
+    }
+    if (solids_.Touches(drone, kNoRotation, kDroneSize)) return "leaves no room for a drone";
+    return {};
+}
+
+bool AppearToOverlap(Vec3 feet, Vec3 otherFeet, const Stop& stop) {
+    const auto outline = [&](Vec3 at) {
+        const Vec3 halfWidth = Across(at, stop.eye) * kDroneSize.x / 2.0f;
+        return Rect{stop.AnglesTo(at - halfWidth),
+                    stop.AnglesTo(at + halfWidth + kUp * (kDroneHoverHeight + kDroneSize.y / 2))};
+    };
+    return !outline(feet).Intersection(outline(otherFeet)).Empty();
+}
+
+}  // namespace bake

@@ -1,0 +1,279 @@
+#include "bake/places/locations/streets.h"
+#include "bake/places/place.h"
+#include "bake/places/props/clutter.h"
+#include "bake/places/props/nature.h"
+#include "bake/places/props/palette.h"
+#include "bake/places/props/structures.h"
+#include "bake/places/props/vehicles.h"
+
+namespace bake {
+namespace {
+
+using namespace palette;
+
+constexpr Color kCobbles = Color::Hex(0xA2949A);
+constexpr Color kStone = Color::Hex(0xD9C3A2);
+constexpr Color kCream = Color::Hex(0xF4E6C8);
+constexpr Color kOchre = Color::Hex(0xE8AE52);
+constexpr Color kViolet = Color::Hex(0x8666A8);
+constexpr Color kTiles = Color::Hex(0xB8563C);
+constexpr Color kVerdigris = Color::Hex(0x4E9484);
+constexpr Color kLeaves = Color::Hex(0x5C8A48);
+constexpr Color kFronts[] = {kOchre, Color::Hex(0xDE8A66), kCream, Color::Hex(0xB99AC4), Color::Hex(0xEFC880)};
+constexpr Color kWoodwork[] = {kViolet, kVerdigris, Color::Hex(0x9A4444)};
+
+constexpr float kShopHeight = 3.6f;
+constexpr float kStorey = 2.8f;
+constexpr Vec3 kToSun{-0.17f, 0.42f, -0.89f};
+
+void Window(Site wall, Vec2 centre, Color shutters) {
+    wall.Panel(centre, {1.6f, 1.4f}, shutters);
+    wall.Panel(centre, {0.92f, 1.66f}, kCream, 2);
+    const bool isLit = wall.Luck().Chance(0.3f);
+    (isLit ? wall.Glowing() : wall).Panel(centre, {0.72f, 1.36f}, isLit ? kLamplight : Color::Hex(0x453E66), 3);
+}
+
+void Balcony(Site wall) {
+    wall.Box({0, -0.15f, -0.35f}, {1.9f, 0.15f, 0.7f}, kCream);
+    const Site front = wall.At(0, -0.66f).Shadowless();
+    front.Box({0, 0.62f, 0}, {1.9f, 0.2f, 0.2f}, kLeaves);
+    Spread(2.1f, 0.42f, [&](float x) { front.Panel({x, 0.31f}, {0.07f, 0.62f}, kGloom, 0); });
+}
+
+void ShopFront(Site wall, float width, Color paint, bool hasAwning) {
+    wall.Panel({0, 1.45f}, {width, 2.9f}, paint, 2);
+    wall.Panel({width / 2 - 0.7f, 1.1f}, {0.85f, 2.1f}, paint.Shaded(0.6f), 3);
+    Spread(width - 1.6f, 1.1f, [&](float x) {
+        wall.Glowing().Panel({x - 0.6f, 1.5f}, {0.8f, 1.4f}, Color::Hex(0xF5C072), 3);
+    });
+    if (hasAwning) return Awning(wall.Up(2.95f).At(0, -0.06f), width, 1, paint, kCream);
+    wall.Panel({0, 2.58f}, {width * 0.6f, 0.3f}, kCream, 3);
+}
+
+void TownHouse(Site site, float width, int storeys) {
+    Dice& dice = site.Luck();
+    const Vec3 size{width, kShopHeight + storeys * kStorey, 7};
+    const Color plaster = dice.Pick(kFronts);
+    const Color woodwork = dice.Pick(kWoodwork);
+    site.Mottled(0.04f).Box({0, 0, size.z / 2}, size, plaster);
+    site.EachWall(size, [&](Site wall, float length) {
+        wall.Panel({0, 0.45f}, {length, 0.9f}, kStone.Shaded(0.8f));
+        wall.Panel({0, kShopHeight - 0.2f}, {length, 0.22f}, kCream);
+        for (int storey = 0; storey < storeys; ++storey) {
+            Spread(length - 0.4f, 2.6f, [&](float x) {
+                Window(wall, {x, kShopHeight + 1.3f + storey * kStorey}, woodwork);
+            });
+        }
+    });
+    ShopFront(site, width - 2.6f, woodwork, dice.Chance(0.4f));
+    Balcony(site.Up(kShopHeight + 0.45f + kStorey * dice.Below(storeys)));
+
+    const Site eaves = site.Up(size.y).At(0, size.z / 2);
+    if (dice.Chance(0.5f)) {
+        GableRoof(eaves, {width, 2.6f, size.z}, plaster, kTiles);
+        site.Up(size.y + 1).Panel(RegularOutline(0.42f, 6), kGloom);
+    } else {
+        GableRoof(eaves.At(0, 0, 90), {size.z, 2.4f, width}, plaster, kTiles);
+    }
+    eaves.Shadowless().Box({width * 0.3f, 0.5f, -1.4f}, {0.7f, 2.6f, 0.7f}, kTiles.Shaded(0.85f));
+}
+
+/// A row of shops at the end of a street, with a roof garden to fight from.
+void CafeTerrace(Site site, Color plaster) {
+    const Vec3 size{11.7f, kShopHeight, 6};
+    site.Walkable().Box({0, 0, size.z / 2}, size, plaster);
+    Parapet(site, size, kCream);
+    ShopFront(site.At(-2.8f, 0), 4.4f, kWoodwork[site.Luck().Below(2)], true);
+    ShopFront(site.At(2.8f, 0), 4.4f, kWoodwork[2], false);
+    const Site stairHead = site.Up(size.y).At(-3.3f, 2.1f).OneShadow();
+    stairHead.Box({0, 0, 0.9f}, {2.4f, 2.1f, 1.8f}, plaster);
+    stairHead.Taper({0, 2.1f, 0.9f}, {2.9f, 0.8f, 2.3f}, {0.8f, 0.1f}, kTiles);
+    stairHead.Panel(Archway({0, 0}, {0.9f, 1.85f}), kVerdigris);
+    site.Up(size.y).At(3.3f, 2.8f).Turn({{0.7f, 0}, {1.05f, 0.9f}, {0.95f, 2}, {0, 2.7f}}, 7, kLeaves);
+}
+
+void Clock(Site wall, float radius) {
+    wall.Panel(RegularOutline(radius * 1.15f, 12), kGloom);
+    wall.Glowing().Panel(RegularOutline(radius, 12), Color::Hex(0xFFEDC0), 2);
+    wall.Panel({0, radius * 0.35f}, Vec2(0.1f, 0.85f) * radius, kGloom, 3);
+    wall.Tilted({0, 0, 125}).Panel({0, radius * 0.25f}, Vec2(0.13f, 0.6f) * radius, kGloom, 4);
+}
+
+void ClockTower(Site site, float height, Color spire) {
+    const Vec3 size{4.4f, height, 4.4f};
+    site = site.OneShadow();
+    site.Mottled(0.04f).Box({0, 0, 2.2f}, size, kStone);
+    for (const float y : {height - 7.2f, height - 3.6f, height}) site.Box({0, y, 2.2f}, {4.9f, 0.35f, 4.9f}, kCream);
+    site.Taper({0, height + 0.35f, 2.2f}, {4.6f, 5.5f, 4.6f}, {0.1f, 0.1f}, spire);
+    site.EachWall(size, [&](Site wall, float) {
+        for (const float x : {-0.85f, 0.85f}) wall.Panel(Archway({x, height - 3}, {1.05f, 2.4f}), kGloom);
+        Clock(wall.Up(height - 5.2f), 1.15f);
+    });
+}
+
+void Rotunda(Site site) {
+    site = site.OneShadow();
+    site.Turn({{5.2f, 0}, {5.2f, 13}}, 12, kStone);
+    site.Turn({{5.2f, 13}, {5.7f, 13.2f}, {5.7f, 13.7f}, {5, 13.7f}}, 12, kCream);
+    site.Turn({{5, 13.7f}, {4.5f, 16.2f}, {3, 18.2f}, {0.8f, 19.3f}, {0, 22.5f}}, 12, kVerdigris);
+    for (float turn = -60; turn <= 60; turn += 30)
+        site.At(0, 0, turn).At(0, -5.03f).Panel(Archway({0, 9.4f}, {1.1f, 2.8f}), kGloom);
+}
+
+void Lantern(Site site) {
+    site.Glowing().Taper({0, 0, 0}, {0.2f, 0.42f, 0.2f}, {0.36f, 0.36f}, kLamplight);
+    site.Shadowless().Up(0.42f).Turn({{0, 0}, {0.33f, 0}, {0, 0.24f}}, 4, kGloom);
+    site.Light({0, 0, 0}, {0.5f, 0.33f, 0.1f}, 7);
+}
+
+void StreetLamp(Site site) {
+    site.Turn({{0.17f, 0}, {0.07f, 0.9f}, {0.05f, 3.5f}}, 4, kGloom);
+    Lantern(site.Up(3.5f));
+}
+
+void CityGate(Site site, Color stone, Color roof) {
+    constexpr float kHeight = 8.6f;
+    Gateway(site.Mottled(0.04f), kHeight, stone, kCream);
+    for (const float x : {-5, 5}) {
+        site.Taper({x, kHeight + 0.35f, 0}, {3.5f, 3.2f, 4.1f}, {0.1f, 0.1f}, roof);
+        for (const Site& face : site.At(x * 0.9f, 0).FrontAndBack(3.6f)) {
+            face.Panel({{-0.5f, 6.1f}, {0.5f, 6.1f}, {0.5f, 4.6f}, {0, 4.15f}, {-0.5f, 4.6f}}, kViolet);
+            face.Up(5.3f).Panel(RegularOutline(0.3f, 6), kOchre, 2);
+            Lantern(face.At(0, -0.25f).Up(2.4f));
+        }
+    }
+}
+
+/// An iron walk between the upper floors of two houses.
+void IronBridge(Site site) {
+    site.Walkable().Box({0, kDeckHeight - 0.3f, 0}, {13, 0.3f, 2.4f}, kVerdigris);
+    for (const float x : {-5.2f, 5.2f}) site.Taper({x, kDeckHeight + 2.2f, 0}, {3.4f, 1.1f, 3}, {2.6f, 0.2f}, kTiles);
+    for (const Site& side : site.FrontAndBack(2.4f)) {
+        Railing(side.Up(kDeckHeight).At(0, 0.05f), 7.6f, kGloom);
+        for (const float x : {-1, 1}) {
+            side.Box({x * 5.2f, kDeckHeight, 0.1f}, {2.8f, 2.2f, 0.2f}, kOchre);
+            Window(side, {x * 5, kDeckHeight + 1.15f}, kViolet);
+            side.Bar({x * 4.2f, 0, 0.15f}, {x * 4.2f, kDeckHeight - 0.3f, 0.15f}, 0.22f, kVerdigris);
+            side.Shadowless().Bar({x * 4.2f, 2.3f, 0.15f}, {x * 2.4f, kDeckHeight - 0.25f, 0.15f}, 0.12f, kVerdigris);
+        }
+    }
+}
+
+void Planter(Site site) {
+    site = site.OneShadow();
+    site.Taper({0, 0, 0}, {2.2f, 0.55f, 0.65f}, {2.4f, 0.8f}, kStone);
+    site.Box({0, 0.55f, 0}, {2.2f, 0.32f, 0.62f}, kLeaves);
+    for (const Site& face : site.FrontAndBack(0.62f)) {
+        Spread(2.1f, 0.35f, [&](float x) {
+            const Site bloom = face.At(x, 0).Up(site.Luck().Between(0.64f, 0.8f));
+            bloom.Panel(RegularOutline(0.075f, 4), site.Luck().Chance(0.5f) ? Color::Hex(0xF07A9A) : kCream);
+        });
+    }
+}
+
+void Barricade(Site site) {
+    site = site.OneShadow();
+    for (const float x : {-1, 1}) site.Taper({x, 0, 0}, {0.12f, 0.88f, 0.7f}, {0.12f, 0.1f}, kDarkWood);
+    site.Box({0, 0.16f, 0}, {2.5f, 0.24f, 0.06f}, kWood);
+    site.Box({0, 0.48f, 0}, {2.6f, 0.34f, 0.06f}, kCream);
+    for (const Site& face : site.FrontAndBack(0.06f)) HazardStripes(face, {0, 0.65f}, {2.6f, 0.34f}, kCream, kTiles);
+}
+
+void PosterColumn(Site site) {
+    site = site.OneShadow();
+    site.Turn({{0.8f, 0}, {0.8f, 2.5f}}, 8, kVerdigris);
+    site.Turn({{0.8f, 2.5f}, {1, 2.6f}, {0, 3.3f}}, 8, kVerdigris.Shaded(0.8f));
+    for (int side = 0; side < 8; ++side) {
+        site.At(0, 0, side * 45.0f).At(0, -0.74f).Panel({0, 1.4f + side % 2 * 0.2f}, {0.5f, 1.3f}, kFronts[side % 5]);
+    }
+}
+
+void Ground(const Street& street) {
+    for (const float side : {-1, 1}) street.Halfway().Mark({side * 5.4f, 0}, {2.6f, 32}, kStone.Shaded(0.9f), 2);
+    for (const float offset : {-0.6f, 0.6f}) street.MarkLane(offset, 0.09f, Color::Hex(0x5E5568), 3);
+    street.Scatter(1.7f, 0.4f, [](Site at) {
+        const Color stone = kCobbles.Shaded(at.Luck().Pick(std::array{0.86f, 0.92f, 1.1f}));
+        at.Mark({-0.2f, 0}, {0.36f, 0.26f}, stone);
+        at.Mark({0.05f, 0.32f}, {0.36f, 0.26f}, stone.Shaded(0.96f));
+    });
+}
+
+void Frontages(const Street& street) {
+    const bool isOdd = street.index % 2;
+    CafeTerrace(street.Outer(0), kFronts[street.index]);
+    CafeTerrace(street.Outer(44).Mirrored(), kFronts[street.index + 1]);
+    TownHouse(street.Outer(53.8f, 0.4f), 7, 1);
+    TownHouse(street.Outer(9.8f), 7.3f, isOdd ? 1 : 2);
+    TownHouse(street.Outer(19, 0.7f), 7.3f, isOdd ? 2 : 1);
+    TownHouse(street.Outer(26.5f, 0.7f), 7.3f, 1);
+    TownHouse(street.Outer(34.2f), 7.3f, 2);
+    TownHouse(street.Inner(9.7f), 7.2f, 2);
+    TownHouse(street.Inner(19.3f, 0.7f), 7.4f, 1);
+    TownHouse(street.Inner(27, 0.7f), 7.4f, isOdd ? 2 : 1);
+    TownHouse(street.Outer(-4, 7), 7, 1);
+    TownHouse(street.Outer(48, 7), 7, 2);
+    Cypress(street.Outer(5.5f, 8), 12);
+    Cypress(street.Outer(38.5f, 8), 10);
+    Bunting(street.site.At(0, isOdd ? 18 : 34).Up(8.8f), 13.4f, {kViolet, kOchre, kCream, kTiles});
+    for (const Site& half : street.Halves()) StreetLamp(half.At(4.4f, 13.2f));
+    StreetLamp(street.site.At(-5, 49));
+}
+
+/// What stands behind the roofs that close each street.
+void Landmarks(const std::array<Street, 4>& streets) {
+    ClockTower(streets[0].Outer(2, 12), 15, kTiles);
+    Rotunda(streets[0].Outer(41, 20));
+    ClockTower(streets[1].Outer(2, 10), 17, kVerdigris);
+    ClockTower(streets[1].Outer(42, 11), 16, kViolet);
+    Rotunda(streets[2].Outer(3, 20));
+    TownHouse(streets[2].Outer(40.8f, 9), 7, 2);
+    TownHouse(streets[3].Outer(3.2f, 9), 7, 1);
+}
+
+void Build(Site place) {
+    Terrain(place, {{-240, -240}, {240, 240}}, kCobbles, 0.05f);
+    const Cover cover{.low = {Planter, Barricade, [](Site at) { Sandbags(at, kBurlap); },
+                              [](Site at) { LowCrates(at, kWood); }, [](Site at) { Barrels(at, kDarkWood, kWood); }},
+                      .tall = {PosterColumn, [](Site at) { CrateStack(at, kWood); }},
+                      .big = {[](Site at) { Car(at, Color::Hex(0x5FA8C4)); }, [](Site at) { Van(at, kViolet, kOchre); },
+                              [](Site at) { Car(at, kOchre); }, [](Site at) { Truck(at, kTiles, kCream); },
+                              [](Site at) { Van(at, kVerdigris, kTiles); }}};
+    const std::array<Street, 4> streets{{{place, 0, true}, {place, 1, true}, {place, 2, false}, {place, 3, true}}};
+    for (const Street& street : streets) {
+        Ground(street);
+        Frontages(street);
+        street.Furnish(cover);
+    }
+    CityGate(streets[0].Halfway(), kStone, kTiles);
+    IronBridge(streets[1].Halfway());
+    CityGate(streets[2].Halfway(), kFronts[1], kViolet);
+    IronBridge(streets[3].Halfway());
+    Landmarks(streets);
+
+    AroundHorizon(place, 12, 200, 250, [](Site at) {
+        Mountain(at, 90, at.Luck().Between(35, 62), kViolet.Shaded(0.7f), kViolet.Shaded(0.8f));
+    });
+    Clouds(place, 18, Color::Hex(0xC982A8), Color::Hex(0xFFBE8C));
+    SkyDisc(place, kToSun * Vec3(1, 0.65f, 1), 2.6f, Color::Hex(0xFFF0C0), Color::Hex(0xC8849A));
+}
+
+}  // namespace
+
+Place OldTown() {
+    return {.name = "OldTown",
+            .routesFile = "old_town.json",
+            .look = {.skyTop = Color::Hex(0x6A56A8),
+                     .skyHorizon = Color::Hex(0xFFB07A),
+                     .skyGround = Color::Hex(0x9A7C88),
+                     .fogColor = Color::Hex(0xE8A08A),
+                     .fogStart = 20,
+                     .fogEnd = 220,
+                     .toSun = glm::normalize(kToSun),
+                     .sunColor = {0.62f, 0.38f, 0.1f},
+                     .skyLight = {0.74f, 0.68f, 0.86f},
+                     .groundLight = {0.84f, 0.66f, 0.68f}},
+            .postcard = Camera::LookingAt({-23, 5, -20}, {-21.5f, 6, 10}, 54),
+            .build = Build};
+}
+
+}  // namespace bake

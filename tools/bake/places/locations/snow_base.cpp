@@ -1,0 +1,209 @@
+#include <cmath>
+
+#include "bake/places/locations/streets.h"
+#include "bake/places/place.h"
+#include "bake/places/props/clutter.h"
+#include "bake/places/props/nature.h"
+#include "bake/places/props/palette.h"
+#include "bake/places/props/sheds.h"
+#include "bake/places/props/structures.h"
+#include "bake/places/props/vehicles.h"
+
+namespace bake {
+namespace {
+
+using namespace palette;
+
+constexpr Color kSnow = Color::Hex(0xF1F5FA);
+constexpr Color kSlush = Color::Hex(0xC3CEDC);
+constexpr Color kSignalRed = Color::Hex(0xC93D36);
+constexpr Color kSlate = Color::Hex(0x6C7F92);
+constexpr Color kPineGreen = Color::Hex(0x56756A);
+
+constexpr Livery kRedHut{kSignalRed, kOffWhite, kSlate, 0.5f};
+constexpr Livery kBunker{Color::Hex(0xA9B4BE), kSignalRed, kSlate, 0.5f};
+constexpr Livery kWhiteHut{Color::Hex(0xDDE3E8), kSlate, kSignalRed, 0.4f};
+
+void Hangar(Site site, float width, int number) {
+    constexpr int kFacets = 7;
+    constexpr float kDepth = 14;
+    const auto arch = [&](float scale) {
+        Outline outline;
+        for (int i = 0; i <= kFacets; ++i) {
+            const float angle = kPi * i / kFacets;
+            outline.push_back(Vec2(std::cos(angle), std::sin(angle) * 1.05f) * width * scale / 2.0f);
+        }
+        return outline;
+    };
+    const Site shell = site.OneShadow();
+    shell.At(0, kDepth / 2 + 0.3f).Add(Extrude(arch(0.97f), kDepth, kSlate));
+    for (const float z : {0.25f, kDepth / 2}) shell.At(0, z).Add(Extrude(arch(1), 0.5f, kSignalRed));
+    const Vec2 doors = Vec2(0.56f, 0.28f) * width;
+    site.Panel(arch(0.9f), Color::Hex(0xB8C3CD));
+    site.Panel({0, doors.y / 2}, doors, kSlate, 2);
+    Spread(doors.x, 1.4f, [&](float x) { site.Panel({x, doors.y / 2}, {0.07f, doors.y}, kDarkSteel, 3); });
+    HazardStripes(site, {0, doors.y + 0.2f}, {doors.x, 0.4f}, kOffWhite, kSignalRed, 2);
+    Stencil(site, {0, width * 0.38f}, width * 0.09f, number, kSignalRed, 2);
+}
+
+void RadarDish(Site site) {
+    site.Taper({0, 0, 0}, {5, 10, 5}, {2.6f, 2.6f}, kBunker.wall);
+    site.Box({0, 10, 0}, {3.6f, 0.6f, 3.6f}, kSignalRed);
+    site.Box({0, 10.6f, 0}, {1.4f, 2.6f, 1.4f}, kSlate);
+    const Site dish = site.Topped(kClear).Up(13.6f).At(0, -0.7f).Tilted({-62, 25, 0}).OneShadow();
+    dish.Turn({{0, -0.4f}, {2.8f, 0.3f}, {5.2f, 1.7f}}, 12, kSlush);
+    dish.Turn({{5.2f, 1.7f}, {4.6f, 1.35f}}, 12, kSignalRed);
+    dish.Turn({{4.6f, 1.35f}, {2.6f, 0.4f}, {0, 0}}, 12, kSnow);
+    for (const float turn : {0, 120, 240})
+        dish.Shadowless().At(0, 0, turn).Bar({0, 1.3f, 4.4f}, {0, 4.6f, 0}, 0.12f, kDarkSteel);
+    dish.Shadowless().Box({0, 4.3f, 0}, {0.6f, 0.7f, 0.6f}, kSignalRed);
+}
+
+void Radome(Site site) {
+    site.Turn({{3.4f, 0}, {3.2f, 7}}, 8, kBunker.wall);
+    site.Turn({{3.2f, 7}, {4, 7.4f}, {4, 8.4f}, {0, 8.4f}}, 8, kSignalRed);
+    site.Up(11.2f).Add(Sphere(4.1f, 10, 6, kSnow));
+}
+
+void ControlTower(Site site) {
+    site = site.OneShadow();
+    for (int band = 0; band < 4; ++band)
+        site.Box({0, band * 2.8f, 0}, {3.6f, 2.8f, 3.6f}, band % 2 ? kSignalRed : kOffWhite);
+    site.Turn({{0, 11.2f}, {2, 11.2f}, {3.3f, 11.8f}, {3.3f, 12.6f}}, 8, kSlate);
+    site.Turn({{3.2f, 12.6f}, {3.7f, 14.2f}}, 8, Color::Hex(0x7CC0DC));
+    site.Turn({{0, 14.2f}, {4.1f, 14.2f}, {4.1f, 14.6f}, {0, 15.4f}}, 8, kSlate);
+    site.Bar({0, 15, 0}, {0, 19, 0}, 0.085f, kSignalRed);
+}
+
+void RadioMast(Site site) {
+    for (int section = 0; section < 3; ++section) {
+        Lattice(site.Up(section * 8.0f), 8, 3.2f - section, 2.2f - section, 3, section % 2 ? kOffWhite : kSignalRed);
+    }
+    site.Pipe({0.9f, 14, -0.7f}, {0.9f, 14, -1.3f}, 0.9f, kOffWhite, 8);
+}
+
+void Fence(Site site, float length) {
+    Spread(length, 2.6f, [&](float x) { site.Bar({x, 0, 0}, {x, 2.2f, 0}, 0.085f, kDarkSteel); });
+    for (const float y : {0.5f, 1.0f, 1.5f, 2.0f}) site.Bar({-length / 2, y, 0}, {length / 2, y, 0}, 0.03f, kSlate);
+    Spread(length, 8, [&](float x) { site.Panel({x, 1.25f}, {0.8f, 0.55f}, kSignalRed, 2); });
+}
+
+void Grove(Site site, float width, int count) {
+    Spread(width, width / count, [&](float x) {
+        const Site root = site.At(x, site.Luck().Between(0, 4));
+        Pine(root, site.Luck().Between(7.5f, 12.5f), kSnow);
+    });
+}
+
+void Ground(const Street& street) {
+    for (const float offset : {-0.7f, 0.7f}) street.MarkLane(offset, 0.4f, kSlush, 2);
+    street.Scatter(4, 0.4f, [](Site at) {
+        Stain(at, {1.3f, 0.8f}, Color::Hex(at.Luck().Chance(0.4f) ? 0xBFDAEA : 0xDFE7F2), 1);
+    });
+    street.Scatter(3.4f, 0.15f, [](Site at) { GrassTuft(at, Color::Hex(0x8C7F6A)); });
+    for (const Site& half : street.Halves()) {
+        half.Shadowless().At(5.6f, 10.5f).Lump({1.2f, 0.7f, 2.4f}, kSnow);
+        half.Shadowless().At(-5.8f, 19.2f).Lump({1, 0.6f, 1.5f}, kSnow);
+        TrafficCone(half.At(-1.2f, 11));
+    }
+}
+
+void HangarRow(const Street& street) {
+    Hangar(street.Outer(13, 0.7f), 13, 11);
+    Hangar(street.Outer(31, 0.7f), 13, 12);
+    Warehouse(street.Inner(11.5f, 0.5f), {9, 3.4f, 8}, kRedHut);
+    Warehouse(street.Inner(32, 0.5f), {8, 3.4f, 6}, kRedHut);
+    Grove(street.Inner(22, 3), 7, 2);
+    Footbridge(street.Halfway(), kSignalRed, kOffWhite);
+}
+
+void ForestRoad(const Street& street) {
+    Fence(street.Outer(22, 0.7f), 31);
+    Grove(street.Outer(22, 2.6f), 30, 7);
+    OfficeBlock(street.Inner(19.5f, 0.7f), {9, 6.4f, 7}, kWhiteHut);
+    Pine(street.Inner(28, 2), 10, kSnow);
+    Footbridge(street.Halfway(), kSlate, kPineGreen);
+    Flag(street.Halfway().At(-4.2f, 0).Up(kDeckHeight + 2.4f), 3.4f, kSignalRed);
+}
+
+void FuelDepot(const Street& street) {
+    for (const float along : {11, 22, 33}) StorageTank(street.Outer(along, 4.6f), 3.8f, 7.5f, kOffWhite, kSignalRed);
+    for (const float y : {0.5f, 1.0f}) street.site.Pipe({-6.5f, y, 7}, {-6.5f, y, 37}, 0.17f, kSignalRed, 4);
+    Hangar(street.Inner(12.5f, 0.6f).Scaled({1, 1, 0.6f}), 11, 21);
+    Watchtower(street.Inner(27, 1.6f), 7, kDarkSteel, kSignalRed, kSlate);
+    Footbridge(street.Halfway(), kDarkSteel, kSignalRed);
+}
+
+void Barracks(const Street& street) {
+    for (const float along : {11, 33}) Warehouse(street.Outer(along, 0.4f), {8, 3.4f, 10}, kRedHut);
+    Grove(street.Outer(22, 3), 11, 3);
+    Warehouse(street.Inner(11, 0.6f), {8, 3.4f, 7}, kWhiteHut);
+    Grove(street.Inner(26, 2.6f), 6, 2);
+    Gateway(street.Halfway(), 7.4f, kBunker.wall, kSignalRed);
+    for (const float x : {-5, 5}) street.Halfway().Taper({x, 7.75f, 0}, {3.6f, 1, 4.2f}, {1, 1.4f}, kSnow);
+}
+
+/// What stands behind the roofs that close each street.
+void Landmarks(const std::array<Street, 4>& streets) {
+    RadioMast(streets[0].Outer(1, 14));
+    Radome(streets[0].Outer(45, 17));
+    RadarDish(streets[1].Outer(0, 15));
+    Watchtower(streets[1].Outer(44, 11), 9, kDarkSteel, kSignalRed, kSlate);
+    ControlTower(streets[2].Outer(1, 13));
+    RadarDish(streets[2].Outer(44, 18));
+    Radome(streets[3].Outer(-1, 15));
+    ControlTower(streets[3].Outer(43, 15));
+}
+
+void Build(Site bare) {
+    Terrain(bare, {{-240, -240}, {240, 240}}, kSnow, 0.025f);
+    const Site place = bare.Topped(kSnow);
+    const Cover cover{
+        .low = {[](Site at) { RoadBlock(at, kSignalRed); }, [](Site at) { LowCrates(at, kPineGreen); },
+                [](Site at) { Barrels(at, kSignalRed, kSlate); }, [](Site at) { Sandbags(at, Color::Hex(0xA8A490)); },
+                [](Site at) { Generator(at, Color::Hex(0xE0862E)); }},
+        .tall = {[](Site at) { CrateStack(at, kPineGreen); }, [](Site at) { BlastWall(at, kSignalRed); },
+                 [](Site at) { CrateStack(at, kWood); }},
+        .big = {[](Site at) { Snowcat(at, kSignalRed); }, [](Site at) { Truck(at, kPineGreen, kSlush); },
+                [](Site at) { Tanker(at, kSlate, kOffWhite); }}};
+    const std::array<Street, 4> streets{{{place, 0, false}, {place, 1, false}, {place, 2, true}, {place, 3, true}}};
+    for (const Street& street : streets) {
+        Ground(street);
+        street.Furnish(cover);
+        Blockhouse(street.Outer(0), street.index % 2 ? kBunker : kRedHut);
+        Blockhouse(street.Outer(44), street.index % 2 ? kRedHut : kWhiteHut);
+        Floodlight(street.lane.At(5.7f, 25, 90), 7.5f, kLamplight);
+        Pine(street.Outer(53, 3), 11, kSnow);
+        for (const float along : {-6, 6, 38, 50}) Pine(street.Outer(along, 10), place.Luck().Between(10, 14), kSnow);
+    }
+    HangarRow(streets[0]);
+    ForestRoad(streets[1]);
+    FuelDepot(streets[2]);
+    Barracks(streets[3]);
+    Landmarks(streets);
+
+    AroundHorizon(bare, 16, 170, 230,
+                  [](Site at) { Mountain(at, 75, at.Luck().Between(65, 115), Color::Hex(0x5E7490), kWhite); });
+    Clouds(bare, 20, Color::Hex(0xD3DCE7), Color::Hex(0xA9B7CA));
+}
+
+}  // namespace
+
+Place SnowBase() {
+    return {.name = "SnowBase",
+            .routesFile = "snow_base.json",
+            .look = {.skyTop = Color::Hex(0x7F97B6),
+                     .skyHorizon = Color::Hex(0xDDE4EC),
+                     .skyGround = Color::Hex(0xDDE4EC),
+                     .fogColor = Color::Hex(0xD3DDE9),
+                     .fogStart = 16,
+                     .fogEnd = 170,
+                     .toSun = glm::normalize(Vec3(-0.5f, 0.68f, -0.54f)),
+                     .sunColor = {0.29f, 0.24f, 0.15f},
+                     .skyLight = {0.8f, 0.84f, 0.91f},
+                     .groundLight = {0.86f, 0.88f, 0.94f}},
+            .postcard = Camera::LookingAt({-20, 7.5f, -21}, {-23, 6.5f, 10}, 50),
+            .build = Build};
+}
+
+}  // namespace bake

@@ -1,0 +1,162 @@
+#include "bake/places/scenery/light_baker.h"
+
+#include <algorithm>
+
+#include "bake/places/scenery/light.h"
+#include "bake/places/scenery/shadows.h"
+
+namespace bake {
+namespace {
+
+/// A piece is halved while it is longer than `kLongestPiece`, and down to `kShortestPiece` while the light in its
+/// middle differs by more than `kLightTolerance` from what its corners would give.
+constexpr float kLongestPiece = 13;
+constexpr float kShortestPiece = 2.6f;
+constexpr float kLightTolerance = 0.045f;
+/// Beyond this distance from the middle of the place, nobody is near enough to see coarse light.
+constexpr float kOutskirts = 52;
+
+/// A smaller piece is shaded evenly by the share of it that is in shadow.
+constexpr float kSmallestShadowedWall = 1.2f;
+constexpr float kSmallestShadowedGround = 0.1f;
+constexpr int kShadowLayers = 10;
+constexpr float kSightSpacing = 1.2f;
+
+/// The light at the corners of a piece of a face.
+struct Piece {
+    Polygon corners;
+    std::vector<Vec3> shade;
+
+    /// As the piece's triangles will show it.
+    Vec3 ShadeAt(Vec3 point) const {
+        for (std::size_t i = 2;; ++i) {
+            const float first = AreaOf({point, corners[i - 1], corners[i]});
+            const float second = AreaOf({corners[0], point, corners[i]});
+            const float third = AreaOf({corners[0], corners[i - 1], point});
+            const float sum = first + second + third;
+            if (i + 1 == corners.size() || sum < AreaOf({corners[0], corners[i - 1], corners[i]}) * 1.001f) {
+                return (shade[0] * first + shade[i - 1] * second + shade[i] * third) / std::max(sum, 1e-9f);
+            }
+        }
+    }
+};
+
+Vec3 LongestEdge(const Polygon& polygon) {
+    Vec3 longest = polygon.front() - polygon.back();
+    for (std::size_t i = 1; i < polygon.size(); ++i) {
+        const Vec3 edge = polygon[i] - polygon[i - 1];
+        if (glm::length(edge) > glm::length(longest)) longest = edge;
+    }
+    return longest;
+}
+
+float ShadowedShare(const Polygon& piece, const std::vector<Polygon>& shadows, Vec3 normal) {
+    constexpr float kSpacing = 0.3f;
+    if (shadows.empty()) return 0;
+    const std::vector<Vec3> samples = SamplePoints(piece, std::max(kSpacing, glm::length(LongestEdge(piece)) / 40));
+    const auto shadowed = std::ranges::count_if(samples, [&](Vec3 point) {
+        return std::ranges::any_of(shadows, [&](const Polygon& shadow) { return Contains(shadow, point, normal); });
+    });
+    return static_cast<float>(shadowed) / samples.size();
+}
+
+void AddFan(Mesh& mesh, const Polygon& corners, const std::function<Vec3(Vec3)>& colorAt) {
+    std::vector<Vertex> vertices;
+    for (const Vec3& corner : corners) {
+        const Vec3 color = glm::clamp(colorAt(corner), 0.0f, 1.0f);
+        vertices.push_back({corner, {color.r, color.g, color.b}});
+    }
+    for (std::size_t i = 2; i < vertices.size(); ++i) {
+        const Triangle triangle{vertices[0], vertices[i - 1], vertices[i]};
+        if (NormalOf(triangle) != Vec3(0)) mesh.triangles.push_back(triangle);
+    }
+}
+
+/// Turns faces into lit triangles, spending them only where they are seen and where the light changes.
+class LightBaker {
+public:
+    LightBaker(const Scenery& scenery, const Place& place, const std::vector<Vec3>& viewpoints)
+        : viewpoints_(viewpoints),
+          obstacles_(scenery.faces, [](const Face& face) { return !face.distant && AreaOf(face.corners) > 1; }),
+          light_(scenery, place),
+          shadows_(scenery, place.look.toSun) {}
+
+    void Bake(const Face& face) {
+        if (!face.distant) return BakePiece(face.corners, face);
+        if (!IsSeen(face.corners, face.normal)) return;
+        AddFan(lit.distant, face.corners, [&](Vec3 corner) { return light_.ThroughHaze(corner, face); });
+    }
+
+    LitScenery lit;
+
+private:
+    bool IsSeen(const Polygon& corners, Vec3 normal) const {
+        const float spacing = std::max(kSightSpacing, glm::length(LongestEdge(corners)) / 8);
+        const std::vector<Vec3> samples = SamplePoints(Moved(corners, normal * LayerGap(normal) / 4.0f), spacing);
+        return std::ranges::any_of(viewpoints_, [&](Vec3 eye) {
+            return glm::dot(eye - corners[0], normal) > 0 &&
+                   std::ranges::any_of(samples, [&](Vec3 point) { return !obstacles_.Blocks(point, eye); });
+        });
+    }
+
+    bool NeedsHalving(const Piece& piece, const Face& face) const {
+        const Vec3 centre = CentreOf(piece.corners);
+        const float length = glm::length(LongestEdge(piece.corners));
+        if (face.glows || length < kShortestPiece || AreaOf(piece.corners) < kShortestPiece) return false;
+        if (glm::length(centre) > kOutskirts) return length > glm::length(centre) / 2;
+        const Vec3 error = glm::abs(light_.InShade(centre, face) - piece.ShadeAt(centre));
+        return length > kLongestPiece || std::max({error.r, error.g, error.b}) > kLightTolerance;
+    }
+
+    void BakePiece(const Polygon& corners, const Face& face) {
+        if (corners.empty() || !IsSeen(corners, face.normal)) return;
+        Piece piece{corners};
+        for (const Vec3& corner : corners) piece.shade.push_back(light_.InShade(corner, face));
+        if (!NeedsHalving(piece, face)) return AddPiece(piece, face);
+        for (const float side : {-1.0f, 1.0f}) {
+            BakePiece(ConvexHull(Clipped(corners, CentreOf(corners), LongestEdge(corners) * side), face.normal), face);
+        }
+    }
+
+    void AddPiece(const Piece& piece, const Face& face) {
+        constexpr float kFaintestSun = 0.015f;
+        const bool isSunlit = glm::length(light_.FromSun(piece.corners[0], face)) > kFaintestSun;
+        const auto shadows = isSunlit ? shadows_.On(piece.corners, face) : std::vector<Polygon>{};
+        const float shadowed = ShadowedShare(piece.corners, shadows, face.normal);
+        const float smallest = face.paint && face.normal.y > 0.9f ? kSmallestShadowedGround : kSmallestShadowedWall;
+        const bool isEven = shadowed == 1 || AreaOf(piece.corners) < smallest;
+        const float sun = isEven ? 1 - shadowed : 1;
+        AddFan(lit.near, piece.corners, [&](Vec3 at) { return piece.ShadeAt(at) + light_.FromSun(at, face) * sun; });
+        if (!isEven) AddShadows(piece, shadows, face.normal);
+    }
+
+    /// Each lies a hair above the last, so that those that overlap do not flicker.
+    void AddShadows(const Piece& piece, const std::vector<Polygon>& shadows, Vec3 normal) {
+        int layer = 0;
+        for (const Polygon& shadow : shadows) {
+            if (!IsSeen(shadow, normal)) continue;
+            const Vec3 lift = normal * LayerGap(normal) * (0.3f + 0.5f * (layer++ % kShadowLayers) / kShadowLayers);
+            AddFan(lit.near, Moved(shadow, lift), [&](Vec3 at) { return piece.ShadeAt(at - lift); });
+        }
+    }
+
+    const std::vector<Vec3>& viewpoints_;
+    FaceTree obstacles_;
+    Light light_;
+    Shadows shadows_;
+};
+
+}  // namespace
+
+LitScenery BakeLight(const Scenery& scenery, const Place& place, const std::vector<Vec3>& viewpoints) {
+    LightBaker baker(scenery, place, viewpoints);
+    // The game draws a chunk's triangles in order: paint goes first, so that what it hides is never shaded.
+    for (const bool paint : {true, false}) {
+        for (const Face& face : scenery.faces) {
+            if (face.paint == paint) baker.Bake(face);
+        }
+    }
+    return std::move(baker.lit);
+}
+
+}  // namespace bake
