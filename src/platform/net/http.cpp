@@ -156,6 +156,10 @@ void Poll() {
     std::erase_if(Pending(), [](const State* state) { return state->done; });
 }
 
+std::size_t PendingCount() {
+    return Pending().size();
+}
+
 bool IsWebAddress(std::string_view url) {
     const auto isBlankOrControl = [](unsigned char letter) { return letter <= ' '; };
     return (url.starts_with("http://") || url.starts_with("https://")) && std::ranges::none_of(url, isBlankOrControl);

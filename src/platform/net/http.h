@@ -54,6 +54,8 @@ private:
 
 /// Moves every transfer along. The application calls it each frame.
 void Poll();
+/// How many transfers are not done yet.
+std::size_t PendingCount();
 
 bool IsWebAddress(std::string_view url);
 std::string PercentEncode(std::string_view text);
