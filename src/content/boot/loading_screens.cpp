@@ -8,13 +8,37 @@
 
 namespace {
 
+constexpr Vec2 kPictureSize{1080, 1280};
+constexpr float kPictureFoot = kScreenSize.y / 2 - kPictureSize.y;
+
+/// A place across the top of the screen, sinking into the dark below.
+Image& AddScenery(Node& canvas, std::string_view sprite) {
+    kit::Stretched(canvas, "Backdrop", {0, 0}, kScreenSize, "kit/white", kit::kBackdrop);
+    Image& place = kit::Stretched(canvas, "Place", {0, kPictureFoot + kPictureSize.y / 2}, kPictureSize, sprite);
+    kit::Fade(canvas, "Fade", {0, kPictureFoot + 190}, {kScreenSize.x, 400});
+    return place;
+}
+
+Image& AddLogo(Node& parent, Vec2 position) {
+    return kit::Picture(parent, "Logo", position, {600, 260}, "logo/trevanok");
+}
+
 void AddProgress(Node& canvas, LoadScene& screen) {
-    const auto bar = kit::Bar(canvas, "Progress", {0, -760}, {880, 56}, kit::kAmber);
+    const auto bar = kit::Bar(canvas, "Progress", {0, -810}, {920, 56}, kit::kAmber);
     Slider& slider = bar.node.Add<Slider>();
     slider.interactable = false;
     slider.fill = bar.fill;
     screen.PercentSlider = slider;
     screen.text_Percent = bar.label;
+}
+
+void AddCrossedRifles(Node& canvas, Vec2 position) {
+    Node& emblem = canvas.AddRect("Emblem", position, {});
+    kit::Rays(emblem, "Rays", {0, 0}, 1000, kit::kOrange.WithAlpha(0.6f));
+    Node& right = kit::Picture(emblem, "Right", {0, 0}, {680, 340}, "guns/AK47").GetNode();
+    right.SetLocalAngles({0, 0, 24});
+    Node& left = kit::Picture(emblem, "Left", {0, 0}, {680, 340}, "guns/M4A1").GetNode();
+    left.SetLocalPose({}, FromEuler({0, 0, -24}), {-1, 1, 1});
 }
 
 }  // namespace
@@ -26,8 +50,11 @@ void BuildBootScene(Node& scene) {
 
     Node& canvas = AddSceneCanvas(scene);
     Scene& screen = canvas.Add<Scene>();
-    kit::Stretched(canvas, "Backdrop", {0, 0}, kScreenSize, "kit/white", kit::kBackdrop);
-    screen.newicon = kit::Picture(canvas, "Logo", {0, 520}, {600, 260}, "logo/trevanok");
+    AddScenery(canvas, "places/Desert");
+    AddCrossedRifles(canvas, {0, -170});
+    Node& title = canvas.AddRect("Title", {0, -430}, {});
+    title.SetLocalScale(1.3f);
+    screen.newicon = AddLogo(title, {0, 0});
     AddProgress(canvas, screen);
 }
 
@@ -36,9 +63,9 @@ void BuildLoadScene(Node& scene) {
 
     Node& canvas = AddSceneCanvas(scene);
     LoadScene& screen = canvas.Add<LoadScene>();
-    kit::Stretched(canvas, "Backdrop", {0, 0}, kScreenSize, "kit/white", kit::kBackdrop);
-    screen.image_Scene = kit::Stretched(canvas, "Place", {0, 0}, kScreenSize, "");
-    screen.icon = kit::Picture(canvas, "Logo", {0, 700}, {600, 260}, "logo/trevanok");
-    screen._describleText = kit::Paragraph(canvas, "Tip", {0, -600}, {880, 180}, "");
+    screen.image_Scene = AddScenery(canvas, "");
+    screen.icon = AddLogo(canvas, {0, -300});
+    Node& tip = kit::Plate(canvas, "Tip", {0, -615}, {940, 230});
+    screen._describleText = kit::Paragraph(tip, "Text", {0, 4}, {840, 170}, "", kit::kBody.Sized(40));
     AddProgress(canvas, screen);
 }
