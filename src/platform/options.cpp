@@ -1,0 +1,66 @@
+#include "platform/options.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/device.h"
+#include "platform/error.h"
+#include "platform/log.h"
+#include "platform/storage/files.h"
+#include "platform/storage/settings.h"
+
+namespace {
+
+glm::ivec2 ParseWindowSize(const std::string& text) {
+    constexpr int kSmallest = 90, kLargest = 8192;
+    glm::ivec2 size{0};
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &rest) != 2 ||
+        size != glm::clamp(size, kSmallest, kLargest)) {
+        throw CLI::ValidationError("--window", fmt::format("{} is not a size such as 540x960", text));
+    }
+    return size;
+}
+
+void AddGameOptions(CLI::App& parser, Options& options) {
+    parser.add_option("--data-dir", options.dataFolder, "Where the save lives")->type_name("DIR");
+    parser.add_option("--settings", options.settingsFile, "JSON settings (default: settings.json in the data folder)")
+        ->check(CLI::ExistingFile.description(""))
+        ->type_name("FILE");
+    parser.add_option("--language", options.language, "Default: the system's")->check(CLI::IsMember({"en", "zh"}));
+    const auto setWindowSize = [&options](const std::string& text) { options.windowSize = ParseWindowSize(text); };
+    parser.add_option_function<std::string>("--window", setWindowSize, "The window's size")->type_name("WxH");
+    parser.add_flag("--verbose", options.verbose, "Keep the log on");
+}
+
+}  // namespace
+
+void Options::Apply() const {
+    logging::SetVerbose(verbose);
+    files::SetDataFolder(dataFolder.empty() ? files::DefaultDataFolder() : dataFolder);
+    settings::Load(settingsFile.empty() ? files::DataFolder() / "settings.json" : settingsFile);
+    if (!language.empty()) device::OverrideLanguage(language);
+}
+
+int CommandLine::Run(int argc, char** argv, const std::function<void(Options)>& body) const {
+    Options options;
+    CLI::App parser(description, program);
+    parser.footer(footer);
+    parser.set_version_flag("--version", fmt::format("{} {}", program, device::ApplicationVersion()));
+    AddGameOptions(parser, options);
+    for (const Extra& extra : extras) parser.add_option(extra.name, extra.value, extra.help);
+    try {
+        parser.parse(argc, argv);
+        body(options);
+        return EXIT_SUCCESS;
+    } catch (const CLI::Success& answered) {
+        return parser.exit(answered);
+    } catch (const CLI::ParseError& error) {
+        logging::Tell("{}. Try {} --help.", error.what(), program);
+    } catch (const FatalError& error) {
+        logging::Tell("{}", error.what());
+    }
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,119 @@
+#include "platform/render/gl/quad_pass.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include "platform/render/gl/geometry.h"
+#include "platform/storage/files.h"
+#include "platform/time/game_time.h"
+
+namespace {
+
+using Levels = AtlasPages::Levels;
+using Vertex = DrawList::QuadVertex;
+
+Levels WithSmallerCopies(Bitmap full) {
+    Levels levels{std::move(full)};
+    for (std::size_t i = 1; i < levels.size(); ++i) levels[i] = levels[i - 1].Halved();
+    return levels;
+}
+
+Levels ReadPage(int page) {
+    const std::string asset = fmt::format("atlas/page{}.png", page);
+    Bitmap bitmap = Bitmap::LoadPng(asset);
+    if (bitmap.width != atlas::kPageSize || bitmap.height != atlas::kPageSize) files::ThrowDamagedAsset(asset);
+    return WithSmallerCopies(std::move(bitmap));
+}
+
+/// Every texture is an array, so that one shader serves the atlas and single pictures.
+GLuint BindNewTexture(int width, int height, int layers) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, std::tuple_size_v<Levels>, GL_RGBA8, width, height, layers);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+void Fill(int x, int y, int layer, const Levels& levels) {
+    for (int level = 0; const Bitmap& bitmap : levels) {
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, x >> level, y >> level, layer, bitmap.width, bitmap.height, 1,
+                        GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
+        ++level;
+    }
+}
+
+}  // namespace
+
+AtlasPages::AtlasPages() {
+    for (int page = 0; page < atlas::PageCount(); ++page)
+        pages_.push_back(std::async(std::launch::async, ReadPage, page));
+}
+
+QuadPass::QuadPass(AtlasPages pages) {
+    atlas_ = BindNewTexture(atlas::kPageSize, atlas::kPageSize, atlas::PageCount() + 1);
+    for (int page = 0; page < atlas::PageCount(); ++page) Fill(0, 0, page, pages.Take(page));
+
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    SetAttribute(0, 3, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, position));
+    SetAttribute(1, 3, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, uv));
+    SetAttribute(2, 4, GL_UNSIGNED_BYTE, true, sizeof(Vertex), offsetof(Vertex, color));
+}
+
+void QuadPass::Upload(const DrawList& list, GlyphCache& glyphs) {
+    glBindTexture(GL_TEXTURE_2D_ARRAY, atlas_);
+    for (GlyphCache::Patch& patch : glyphs.TakePatches()) {
+        Fill(patch.x, patch.y, glyphs.Page().page, WithSmallerCopies(std::move(patch.bitmap)));
+    }
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices).size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
+    ReserveIndices(list.vertices.size() / 4);
+}
+
+void QuadPass::Draw(const DrawList::QuadRun& run, const Mat4& viewProjection) {
+    static const std::string kPlain = "quad";
+    const std::string& shader = run.material && !run.material->shader.empty() ? run.material->shader : kPlain;
+    Program& program = programs_.try_emplace(shader, kPlain, shader).first->second;
+    program.Use();
+    program.Set("viewProjection", viewProjection);
+    if (run.material) {
+        program.Set("seconds", static_cast<float>(game_time::RealNow()));
+        for (const auto& [name, value, isVector] : run.material->parameters) {
+            isVector ? program.Set(name, value) : program.Set(name, value.x);
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D_ARRAY, TextureOf(run.ownFile));
+    glBindVertexArray(vertexArray_);
+    glDisable(GL_CULL_FACE);
+    DrawTriangles(run.firstQuad * 6, run.quadCount * 6);
+}
+
+unsigned QuadPass::TextureOf(const Sprite* ownFile) {
+    if (!ownFile) return atlas_;
+    unsigned& texture = pictures_[ownFile];
+    if (!texture) {
+        Bitmap bitmap = Bitmap::LoadPng(ownFile->OwnFile());
+        bitmap.PremultiplyAlpha();
+        texture = BindNewTexture(bitmap.width, bitmap.height, 1);
+        Fill(0, 0, 0, WithSmallerCopies(std::move(bitmap)));
+    }
+    return texture;
+}
+
+void QuadPass::ReserveIndices(std::size_t quadCount) {
+    if (quadCount <= indexedQuads_) return;
+    indexedQuads_ = 2 * quadCount;
+    std::vector<std::uint32_t> indices;
+    for (std::uint32_t quad = 0; quad < indexedQuads_; ++quad) {
+        for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * quad + corner);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+}

@@ -1,0 +1,142 @@
+#include "platform/window/window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string_view>
+#include <thread>
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "platform/application.h"
+#include "platform/error.h"
+#include "platform/time/game_time.h"
+#include "platform/ui/controls.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kFrameLength = std::chrono::nanoseconds(std::chrono::seconds(1)) / game_time::kFramesPerSecond;
+/// When drawing is slower than this many logic frames, the game slows down instead of never drawing again.
+constexpr int kMostFramesPerPicture = 6;
+constexpr glm::ivec2 kDefaultSize{540, 960};
+constexpr float kShareOfDesktop = 0.9f;
+constexpr int kSmoothingSamples = 4;
+
+void StartVideo(Window::Kind kind) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (kind == Window::Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        // Left to itself, SDL would fall back to a driver that shows nothing.
+        const bool onlyWayland = std::getenv("WAYLAND_DISPLAY") && !std::getenv("DISPLAY");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, onlyWayland ? "wayland" : "x11");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw FatalError("There is no display to open a window on. Start the game from a desktop session.");
+    }
+}
+
+glm::ivec2 SizeForDesktop() {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kDefaultSize;
+    return Viewport::FitInto(Vec2(desktop.w, desktop.h) * kShareOfDesktop).size;
+}
+
+bool DrawsInSoftware() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.find("pipe") != name.npos;
+}
+
+}  // namespace
+
+Window::Context::Context(Kind kind, std::optional<glm::ivec2> size) {
+    StartVideo(kind);
+    if (!size) size = kind == Kind::Offscreen ? kDefaultSize : SizeForDesktop();
+    const auto open = [&](int samples) {
+        if (gl) SDL_GL_DeleteContext(gl);
+        if (window) SDL_DestroyWindow(window);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+            SDL_GL_SetAttribute(channel, 8);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        window =
+            SDL_CreateWindow("Trevanok", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size->x, size->y,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+        gl = window ? SDL_GL_CreateContext(window) : nullptr;
+        return gl != nullptr;
+    };
+    if (!open(0)) {
+        throw FatalError(fmt::format("OpenGL ES 3 is not available ({}). Install a graphics driver.", SDL_GetError()));
+    }
+    // Smooth edges cost a graphics card nothing, and a software rasteriser most of its frame.
+    if (!DrawsInSoftware() && !open(kSmoothingSamples)) open(0);
+    SDL_ShowWindow(window);
+}
+
+Window::Context::~Context() {
+    SDL_GL_DeleteContext(gl);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(Kind kind, std::optional<glm::ivec2> size) : Window(kind, size, AtlasPages()) {}
+
+Window::Window(Kind kind, std::optional<glm::ivec2> size, AtlasPages pages)
+    : context_(kind, size), renderer_(std::move(pages)) {}
+
+DrawStatistics Window::Draw() {
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(context_.window, &pixels.x, &pixels.y);
+    return renderer_.Draw(Viewport::FitInto(pixels));
+}
+
+void Window::Finish() {
+    glFinish();
+}
+
+Bitmap Window::Screenshot() {
+    Draw();
+    return renderer_.ReadBack();
+}
+
+void Window::Run(Application& application) {
+    SDL_GL_SetSwapInterval(1);
+    Clock::time_point nextFrame = Clock::now();
+    while (!closed_) {
+        // A paused game has nothing to do until something happens to its window.
+        if (application.Paused()) SDL_WaitEventTimeout(nullptr, 250);
+        std::this_thread::sleep_until(nextFrame);
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        application.SetPaused(!focused_ || minimised_);
+
+        // Half a frame of grace, so that a display at the same rate gets exactly one frame a picture.
+        const Clock::time_point now = Clock::now();
+        nextFrame = std::max(nextFrame, now - kMostFramesPerPicture * kFrameLength);
+        do {
+            application.Step();
+            nextFrame += kFrameLength;
+        } while (nextFrame + kFrameLength / 2 <= now);
+
+        FollowGame();
+        if (minimised_) continue;
+        Draw();
+        SDL_GL_SwapWindow(context_.window);
+    }
+}
+
+void Window::FollowGame() {
+    const bool typing = TextField::Focused() != nullptr;
+    if (typing != static_cast<bool>(SDL_IsTextInputActive())) typing ? SDL_StartTextInput() : SDL_StopTextInput();
+    SDL_ShowCursor(input::CursorVisible() ? SDL_ENABLE : SDL_DISABLE);
+}
