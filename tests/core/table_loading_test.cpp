@@ -2,6 +2,7 @@
 
 #include "core/tables/loading/csv.h"
 #include "core/tables/loading/load_tables.h"
+#include "core/text/my_game.h"
 #include "platform/error.h"
 #include "support/authored_tables.h"
 
@@ -13,7 +14,9 @@ using testing::StartsWith;
 using testing::ThrowsMessage;
 
 TEST(Csv, ReadsWhatSpreadsheetsWrite) {
-    const auto lines = csv::Parse("t.csv", "\xEF\xBB\xBF" "a,b\r\n\r\n# a note\n\"1,\"\"2\"\"\",\n, x");
+    const auto lines = csv::Parse("t.csv",
+                                  "\xEF\xBB\xBF"
+                                  "a,b\r\n\r\n# a note\n\"1,\"\"2\"\"\",\n, x");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_THAT(lines[0].cells, ElementsAre("a", "b"));
     EXPECT_THAT(lines[1].cells, ElementsAre("1,\"2\"", ""));
@@ -67,7 +70,8 @@ TEST(TableLoading, DamageStopsTheStartAndSaysWhere) {
         const auto read = [&](const std::string& file) {
             return file == damage.file ? Apply(damage, ReadAuthoredFile(file)) : ReadAuthoredFile(file);
         };
-        EXPECT_THAT([&] { tables::Load({.read = read}); }, ThrowsMessage<FatalError>(StartsWith(damage.file + ", " + damage.complaint)));
+        EXPECT_THAT([&] { tables::Load({.read = read}); },
+                    ThrowsMessage<FatalError>(StartsWith(damage.file + ", " + damage.complaint)));
     }
 }
 
@@ -77,6 +81,10 @@ TEST(TableLoading, ANameThatNoAssetHasStopsTheStart) {
                 ThrowsMessage<FatalError>(HasSubstr("equipment.csv, line 3, column 2")));
     EXPECT_THAT([&] { tables::Load({.read = ReadAuthoredFile, .hasModel = allBut("display/AUG")}); },
                 ThrowsMessage<FatalError>(HasSubstr("guns.csv, line 3, column 4")));
+}
+
+TEST(TableLoading, EveryAssetThatTheTablesNameIsBaked) {
+    EXPECT_NO_THROW(MyGame::Create());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "core/tables/loading/load_tables.h"
 #include "platform/device.h"
 #include "platform/log.h"
+#include "platform/render/model.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/node.h"
 #include "platform/storage/files.h"
 
@@ -16,7 +18,8 @@ void MyGame::OnCreate() {
 }
 
 void MyGame::Create() {
-    Data::Install(tables::Load({.read = files::ReadAsset}));
+    const auto hasSprite = [](const std::string& name) { return FindSprite(name) != nullptr; };
+    Data::Install(tables::Load({.read = files::ReadAsset, .hasSprite = hasSprite, .hasModel = ModelExists}));
     CutEventPlatform();
 }
 
