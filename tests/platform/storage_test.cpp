@@ -6,8 +6,8 @@
 #include "platform/storage/files.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/storage/settings.h"
+#include "playtest/temporary_folder.h"
 #include "support/log_capture.h"
-#include "support/temporary_folder.h"
 
 namespace {
 

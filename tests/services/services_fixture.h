@@ -9,8 +9,8 @@
 #include "core/save/save_manager.h"
 #include "platform/application.h"
 #include "platform/storage/settings.h"
+#include "playtest/temporary_folder.h"
 #include "support/log_capture.h"
-#include "support/temporary_folder.h"
 
 /// A new player's game with its managers and services, in an empty scene that carries a server client.
 class ServicesTest : public testing::Test {

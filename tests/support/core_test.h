@@ -10,8 +10,8 @@
 #include "core/game_manager/game_manager.h"
 #include "core/save/save_manager.h"
 #include "platform/application.h"
+#include "playtest/temporary_folder.h"
 #include "support/log_capture.h"
-#include "support/temporary_folder.h"
 
 /// A running game without a window: the real tables, managers and resources, a save in a temporary folder, English
 /// texts, and a clock that starts on 1 March 2026 at 10:00 and moves with the frames.

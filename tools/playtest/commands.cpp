@@ -1,0 +1,76 @@
+#include "playtest/commands.h"
+
+#include <fmt/format.h>
+
+#include "platform/time/wall_clock.h"
+#include "platform/ui/text.h"
+#include "playtest/screen.h"
+#include "playtest/script.h"
+
+namespace {
+
+void Hold(Script& script, Arguments& arguments) {
+    const Vec2 point = arguments.Place();
+    script.Play().Hold(point, arguments.Number());
+}
+
+void Drag(Script& script, Arguments& arguments) {
+    const Vec2 from = arguments.Place();
+    script.Play().Drag(from, arguments.Place());
+}
+
+void ExpectGone(Script&, Arguments& arguments) {
+    if (!screen::Find(arguments.Word()).empty()) throw PlayFailure("it is visible");
+}
+
+void ExpectText(Script&, Arguments& arguments) {
+    const std::vector<Node*> nodes = screen::Find(arguments.Word());
+    const std::string wanted = arguments.Rest();
+    std::string seen;
+    for (Node* node : nodes) {
+        for (const Text* text : node->GetAllInChildren<Text>()) {
+            if (!screen::IsVisible(text->GetNode())) continue;
+            if (text->text == wanted) return;
+            seen += fmt::format(" \"{}\"", text->text);
+        }
+    }
+    throw PlayFailure(seen.empty() ? "no such text is visible" : "it reads" + seen);
+}
+
+constexpr Command kCommands[] = {
+    {"wait", "SECONDS", "Let time pass", [](Script& script, Arguments& with) { script.Play().Wait(with.Number()); }},
+    {"wait-for", "NAME", "Wait up to 60 s for a scene or a visible node",
+     [](Script& script, Arguments& with) { script.Play().WaitFor(with.Word()); }},
+    {"tap", "PLACE", "Tap", [](Script& script, Arguments& with) { script.Play().Tap(with.Place()); }},
+    {"hold", "PLACE SECONDS", "Press, wait and release", Hold},
+    {"drag", "PLACE PLACE", "Drag from one place to the other", Drag},
+    {"type", "TEXT", "Type into the text field that was tapped",
+     [](Script& script, Arguments& with) { script.Play().Type(with.Rest()); }},
+    {"clock", "+SECONDS|-SECONDS", "Turn the wall clock",
+     [](Script&, Arguments& with) { wall_clock::Shift(with.Number()); }, false},
+    {"pause", "", "Send the game to the background", [](Script& script, Arguments&) { script.Game().SetPaused(true); }},
+    {"resume", "", "Bring it back", [](Script& script, Arguments&) { script.Game().SetPaused(false); }},
+    {"quit", "", "Quit; the next command that needs the game starts it again",
+     [](Script& script, Arguments&) { script.Quit(); }},
+    {"screenshot", "FILE", "Write a PNG",
+     [](Script& script, Arguments& with) { script.Play().Screenshot(with.Rest()); }},
+    {"tree", "", "Print the visible widgets", [](Script&, Arguments&) { fmt::print("{}", screen::Tree()); }},
+    {"expect-gone", "NAME", "Fail if the node is visible", ExpectGone},
+    {"expect-text", "NAME TEXT", "Fail unless a visible text on or under the node reads so", ExpectText},
+};
+
+}  // namespace
+
+std::span<const Command> AllCommands() {
+    return kCommands;
+}
+
+std::string CommandHelp() {
+    std::string help = "Commands, one a line; a line that starts with # is a comment:\n";
+    for (const Command& command : kCommands) {
+        help += fmt::format("  {:<28}{}\n", fmt::format("{} {}", command.name, command.arguments), command.help);
+    }
+    return help +
+           "\nA NAME is a node's name or the end of its path (Bag/3), in double quotes if it holds a blank.\n"
+           "A PLACE is a NAME, which must be visible and not covered, or X Y on the canvas as `tree` prints them.";
+}
