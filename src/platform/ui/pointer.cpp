@@ -95,11 +95,14 @@ void Drag(Pointer& pointer) {
     Send(event.dragged, &DragHandler::OnDrag, event);
 }
 
-void Release(Pointer& pointer, Node* hit) {
+void Release(Pointer& pointer, Node* hit, bool cancelled) {
     PointerEvent& event = pointer.event;
     Send(pointer.pressed, &PressHandler::OnPointerUp, event);
-    if (pointer.clickable == NearestWith<ClickHandler>(hit))
+    // A button that sank under the finger may be back beneath it only now.
+    const auto onClickable = [&](Node* node) { return pointer.clickable == NearestWith<ClickHandler>(node); };
+    if (!cancelled && (onClickable(hit) || onClickable(HitTest(event.position)))) {
         Send(pointer.clickable, &ClickHandler::OnPointerClick, event);
+    }
     if (event.dragging && event.dragged) {
         Send(NearestWith<DropHandler>(hit), &DropHandler::OnDrop, event);
         Send(event.dragged, &DragHandler::OnEndDrag, event);
@@ -136,7 +139,7 @@ void Dispatch(const InputEvent& event) {
     } else if (event.kind == Kind::Move) {
         Drag(pointer);
     } else {
-        Release(pointer, hit);
+        Release(pointer, hit, event.kind == Kind::Cancel);
     }
 }
 
