@@ -1,6 +1,5 @@
 #include "core/events/event_manager.h"
 #include "core/tables/data.h"
-#include "platform/scene/scenes.h"
 #include "platform/time/game_time.h"
 #include "platform/ui/controls.h"
 #include "services/ads/ad_manager.h"
@@ -82,17 +81,17 @@ TEST_F(Ads, EveryPlaceGoesFromRequestToBusEventAndReport) {
         log.lines.clear();
         const auto id = static_cast<UIButtonEvent>(std::atoi(event.c_str()));
         ListenTo(id);
-        const int counted = SavedPlayer()._adcount;
+        const int counted = Player()._adcount;
 
         Game().ShowRewardAd(static_cast<AdPlace>(place));
-        RunFor(2.9f);
+        Wait(2.9f);
         EXPECT_EQ(game_time::Scale(), 0);
         EXPECT_THAT(heard, IsEmpty());
 
-        RunFor(0.2f);
+        Wait(0.2f);
         EXPECT_FALSE(CardIsUp());
         EXPECT_EQ(game_time::Scale(), 1);
-        EXPECT_EQ(SavedPlayer()._adcount, counted + 1);
+        EXPECT_EQ(Player()._adcount, counted + 1);
         EXPECT_EQ(heard, noneOrOne(event));
         EXPECT_EQ(log.Containing("attribution: ad"),
                   noneOrOne(report.empty() ? "" : "attribution: ad id=" + report + " type=1"));
@@ -102,13 +101,13 @@ TEST_F(Ads, EveryPlaceGoesFromRequestToBusEventAndReport) {
 
 TEST_F(Ads, TheOnlineAwardIsPaidDoubleBeforeItsPanelHears) {
     StartGame();
-    const int before = SavedPlayer().gold;
+    const int before = Player().gold;
     int paid = 0;
-    EventManager::AddEvent(UIButtonEvent::GetOfflineReward, Game(), [&] { paid = SavedPlayer().gold - before; });
+    EventManager::AddEvent(UIButtonEvent::GetOfflineReward, Game(), [&] { paid = Player().gold - before; });
     Game().awaredCount = 100;
     Game().MinAddMoney = 0;
     Game().ShowRewardAd(AdPlace::OnlineAwardDouble);
-    RunFor(kWholeVideo);
+    Wait(kWholeVideo);
     EXPECT_EQ(paid, 200);
 }
 
@@ -120,7 +119,7 @@ TEST_F(Ads, AVideoThatIsNotWatchedOutResumesTheGameUnpaid) {
         {"closed early",
          [&] {
              request();
-             RunFor(1);
+             Wait(1);
              Tap("AdClose");
          }},
         {"fails to show",
@@ -141,9 +140,9 @@ TEST_F(Ads, AVideoThatIsNotWatchedOutResumesTheGameUnpaid) {
         mishap();
         EXPECT_EQ(game_time::Scale(), 1);
         EXPECT_FALSE(CardIsUp());
-        RunFor(kWholeVideo);
+        Wait(kWholeVideo);
         EXPECT_THAT(heard, IsEmpty());
-        EXPECT_EQ(SavedPlayer()._adcount, 0);
+        EXPECT_EQ(Player()._adcount, 0);
     }
 }
 
@@ -155,7 +154,7 @@ TEST_F(Ads, WithAdsOffARequestShowsATipAndLoadsAreRetried) {
     EXPECT_TRUE(TipIsUp());
     EXPECT_EQ(game_time::Scale(), 1);
 
-    RunFor(11);
+    Wait(11);
     EXPECT_THAT(log.Containing("interstitial load failed"), SizeIs(3));
 }
 
@@ -164,12 +163,12 @@ TEST_F(Ads, AnInterstitialOutlivesItsSceneBlocksInputAndIsReloaded) {
     Game().ShowIntersAd();
     game_time::SetScale(1);
     ChangeScene();
-    RunFor(kWholeVideo);
+    Wait(kWholeVideo);
     ASSERT_TRUE(CardIsUp());
     EXPECT_THAT(log.Containing("attribution: ad"), ElementsAre("attribution: ad id=插屏 type=0"));
 
     int taps = 0;
-    Node& beneath = scenes::Root().At("Canvas").AddRect("Beneath", {0, 0}, {200, 200});
+    Node& beneath = SceneCanvas().AddRect("Beneath", {0, 0}, {200, 200});
     beneath.Add<Image>();
     beneath.Add<Button>().onClick.Add(beneath, [&] { ++taps; });
     Tap("Beneath");
@@ -178,9 +177,9 @@ TEST_F(Ads, AnInterstitialOutlivesItsSceneBlocksInputAndIsReloaded) {
     Tap("Beneath");
     EXPECT_EQ(taps, 1);
 
-    RunFor(4.8f);
+    Wait(4.8f);
     EXPECT_FALSE(Network().IsInterstitialReady());
-    RunFor(0.4f);
+    Wait(0.4f);
     EXPECT_TRUE(Network().IsInterstitialReady());
 }
 

@@ -57,7 +57,7 @@ TEST_F(Servers, StartUpAsksForConfigurationSwitchCountryAndAdClick) {
     EXPECT_THAT(server.RequestsTo(kCountry), ElementsAre(FieldsAre("GET", kCountry, "", "")));
     const std::string click = kClickCheck + "?ifa=" + device::AdvertisingIdentifier() + "&app_name=Trevanok";
     EXPECT_THAT(server.RequestsTo(kClickCheck), ElementsAre(FieldsAre("GET", click, "", "")));
-    EXPECT_EQ(SavedPlayer()._CrossPromoteOpenWave, 7);
+    EXPECT_EQ(Player()._CrossPromoteOpenWave, 7);
 
     for (const std::string& secret : {settings.appKey, settings.appToken, settings.saveKey})
         EXPECT_THAT(log.Containing(secret), IsEmpty());
@@ -83,11 +83,12 @@ TEST_F(Servers, ALevelResultAndAPromotionClickAreReported) {
 }
 
 TEST_F(Servers, TheLeaderboardComesFromTheServerOrHoldsThePlayerAlone) {
-    server.Answer(kRank, {.body = R"({"user_rank_data": {"rank": "41"}, "rank_data": [{"name": "A"}, {"name": "B"}]})"});
+    server.Answer(kRank,
+                  {.body = R"({"user_rank_data": {"rank": "41"}, "rank_data": [{"name": "A"}, {"name": "B"}]})"});
     StartOnline();
-    SavedPlayer().fighting = 1234;
-    SavedPlayer().RankData.name = "O\"Neil";
-    SavedPlayer().RankData.state = "flag";
+    Player().fighting = 1234;
+    Player().RankData.name = "O\"Neil";
+    Player().RankData.state = "flag";
     AskForLeaderboard();
 
     const std::string request = R"({"app":"Trevanok","device_id":")" + device::AdvertisingIdentifier() +
@@ -115,10 +116,10 @@ TEST_F(Servers, TenAdsAreReportedAtThePriceOfTheCountry) {
     for (const Case& test : {Case{"DE", 9, 0, "2.5"}, Case{"XX", 104, 95, "0.01"}, Case{"DE", 500, 100, "2.5"}}) {
         log.lines.clear();
         server.Answer(kCountry, {.body = R"({"ip": "192.0.2.1", "country": ")" + test.country + "\"}"});
-        SavedPlayer()._adcount = test.countBefore;
+        Player()._adcount = test.countBefore;
         Game().AddADCount();
         FinishRequests();
-        EXPECT_EQ(SavedPlayer()._adcount, test.countAfter);
+        EXPECT_EQ(Player()._adcount, test.countAfter);
         EXPECT_THAT(log.Containing("purchase"),
                     ElementsAre("social: purchase " + test.price + " USD mygame_packagename=com.custom.purchasead"));
     }
@@ -141,7 +142,8 @@ TEST_F(Servers, TheCountryOrElseTheLanguageChoosesTheAdapter) {
 }
 
 TEST_F(Servers, BadRepliesChangeNothing) {
-    const std::string good = R"({"configure": {"CrossPromote": 7}, "country": "DE", "user_rank_data": {}, "rank_data": []})";
+    const std::string good =
+        R"({"configure": {"CrossPromote": 7}, "country": "DE", "user_rank_data": {}, "rank_data": []})";
     const LoopbackServer::Reply replies[] = {
         {.status = 500, .body = good},
         {.body = good + std::string(http::kMaxReplyBytes, ' ')},
@@ -156,16 +158,17 @@ TEST_F(Servers, BadRepliesChangeNothing) {
     };
     for (const auto& reply : replies) {
         SCOPED_TRACE(reply.body.substr(0, 100));
-        for (const std::string& path : {kConfiguration, kSwitch, kCountry, kClickCheck, kRank}) server.Answer(path, reply);
+        for (const std::string& path : {kConfiguration, kSwitch, kCountry, kClickCheck, kRank})
+            server.Answer(path, reply);
         StartOnline();
-        SavedPlayer()._adcount = 15;
-        const std::string before = IOhelper::ObjToString(SavedPlayer());
+        Player()._adcount = 15;
+        const std::string before = IOhelper::ObjToString(Player());
         AdManager::Instance()->synchronousIp();
         AskForLeaderboard();
 
-        EXPECT_EQ(IOhelper::ObjToString(SavedPlayer()), before);
-        EXPECT_EQ(SavedPlayer()._CrossPromoteOpenWave, PlayerInfo{}._CrossPromoteOpenWave);
-        EXPECT_FALSE(SavedPlayer().isPackB);
+        EXPECT_EQ(IOhelper::ObjToString(Player()), before);
+        EXPECT_EQ(Player()._CrossPromoteOpenWave, PlayerInfo{}._CrossPromoteOpenWave);
+        EXPECT_FALSE(Player().isPackB);
         EXPECT_EQ(boardsReceived, 0);
         EXPECT_TRUE(TipIsUp());
         EXPECT_THAT(log.Containing("purchase"), IsEmpty());
@@ -176,10 +179,10 @@ TEST_F(Servers, NeitherPlayNorQuitWaitsForASilentServer) {
     for (const std::string& path : {kConfiguration, kSwitch, kCountry, kClickCheck})
         server.Answer(path, {.neverComes = true});
     StartGame();
-    while (server.RequestsTo(kCountry).empty()) RunFor(0.1f);
+    while (server.RequestsTo(kCountry).empty()) Wait(0.1f);
     ChangeScene();
     EXPECT_EQ(http::PendingCount(), 2u);
-    application.reset();
+    Quit();
     EXPECT_EQ(http::PendingCount(), 0u);
 }
 
@@ -204,9 +207,9 @@ TEST_F(Servers, OnlyTheExactTriggersTurnTheCashFeaturesOn) {
         settings.attributionNetwork = test.network;
         settings.deepLink = test.deepLink;
         StartOnline();
-        RunFor(20);
+        Wait(20);
 
-        EXPECT_EQ(std::exchange(SavedPlayer().isPackB, false), test.on);
+        EXPECT_EQ(std::exchange(Player().isPackB, false), test.on);
         EXPECT_THAT(log.Containing("attribution: packb"), SizeIs(test.on ? 1 : 0));
         EXPECT_THAT(log.Containing("deep link: asked"), SizeIs(test.deepLink.empty() ? 6 : 1));
     }

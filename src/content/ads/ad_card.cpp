@@ -58,10 +58,10 @@ void AddReel(Node& root) {
 }
 
 void AddTip(Node& root) {
-    const auto tip = static_cast<STR>(dice.Int(static_cast<int>(STR::Hita), static_cast<int>(STR::Hitp) + 1));
+    const auto tip = static_cast<STR>(dice.Int(static_cast<int>(STR::Hita), static_cast<int>(STR::Hito) + 1));
     Node& plate = kit::Plate(root, "Tip", {0, -540}, {940, 220});
-    kit::Icon(plate, "Icon", {-365, 4}, 130, "icons/headshot");
-    kit::Paragraph(plate, "Text", {75, 4}, {700, 170}, tip, kit::kBody.Left());
+    kit::Icon(plate, "Icon", {-365, 4}, 130, "icons/helmet");
+    kit::Paragraph(plate, "Text", {75, 4}, {700, 170}, tip, kit::kBody.Sized(40).Left());
 }
 
 void AddCountdown(Node& root, AdCard& card) {
