@@ -58,6 +58,7 @@ Image& Glow(Node& parent, std::string name, Vec2 position, float size, Color col
 
 Image& Rays(Node& parent, std::string name, Vec2 position, float size, Color color) {
     Image& rays = Stretched(parent, std::move(name), position, Vec2(size), "kit/rays", color);
+    rays.additive = true;
     rays.GetNode().Add<Turning>();
     return rays;
 }

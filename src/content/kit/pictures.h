@@ -15,7 +15,7 @@ Image& Stretched(Node& parent, std::string name, Vec2 position, Vec2 size, std::
                  Color tint = kWhite);
 /// A sprite fitted inside the box, in its own proportions.
 Image& Picture(Node& parent, std::string name, Vec2 position, Vec2 size, std::string_view sprite, Color tint = kWhite);
-/// A picture in a square. The icons stay sharp up to about 200, the piles and boxes up to 400.
+/// A picture in a square. The icons stay sharp up to about 200, the piles 300 and the boxes 500.
 Image& Icon(Node& parent, std::string name, Vec2 position, float size, std::string_view sprite);
 
 enum class Surface {
