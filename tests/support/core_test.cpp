@@ -1,7 +1,5 @@
 #include "support/core_test.h"
 
-#include <cmath>
-
 #include "content/boot/managers.h"
 #include "content/resources.h"
 #include "content/scene_canvas.h"
@@ -12,7 +10,6 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
-#include "platform/time/game_time.h"
 #include "platform/time/wall_clock.h"
 #include "playtest/saved_record.h"
 
@@ -26,10 +23,6 @@ void BuildBareScene(Node& scene) {
 void BuildFirstScene(Node& scene) {
     AddManagers(scene);
     BuildBareScene(scene);
-}
-
-int FramesOf(float seconds) {
-    return static_cast<int>(std::lround(seconds * game_time::kFramesPerSecond));
 }
 
 }  // namespace
@@ -66,19 +59,6 @@ void CoreTest::Restart(double hoursLater) {
 void CoreTest::LoadSceneNow(std::string_view name) {
     scenes::Load(name);
     scenes::Advance();
-}
-
-void CoreTest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) application->Step();
-}
-
-void CoreTest::Wait(float seconds) {
-    Step(FramesOf(seconds));
-}
-
-bool CoreTest::WaitUntil(const std::function<bool()>& condition, float seconds) {
-    for (int left = FramesOf(seconds); left > 0 && !condition(); --left) Step();
-    return condition();
 }
 
 bool CoreTest::WaitForScene(std::string_view name) {

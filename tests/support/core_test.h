@@ -10,6 +10,7 @@
 #include "core/game_manager/game_manager.h"
 #include "core/save/save_manager.h"
 #include "platform/application.h"
+#include "playtest/driver.h"
 #include "playtest/temporary_folder.h"
 #include "support/log_capture.h"
 
@@ -32,11 +33,13 @@ protected:
     void Restart(double hoursLater = 0);
 
     static void LoadSceneNow(std::string_view name);
-    void Step(int frames = 1);
+    void Step(int frames = 1) { play.Step(frames); }
     /// Seconds of real time.
-    void Wait(float seconds);
+    void Wait(float seconds) { play.Wait(seconds); }
     /// False when the condition has not come true after `seconds`.
-    bool WaitUntil(const std::function<bool()>& condition, float seconds = 10);
+    bool WaitUntil(const std::function<bool()>& condition, float seconds = 10) {
+        return play.WaitUntil(condition, seconds);
+    }
     bool WaitForScene(std::string_view name);
 
     static GameMananger& Game() { return GameMananger::Get(); }
@@ -49,4 +52,6 @@ protected:
     TemporaryFolder dataFolder;
     LogCapture log;
     std::optional<Application> application;
+    /// For taps, drags and screenshots.
+    Driver play{application};
 };

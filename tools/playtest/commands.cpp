@@ -4,6 +4,7 @@
 
 #include "platform/time/wall_clock.h"
 #include "platform/ui/text.h"
+#include "playtest/saved_record.h"
 #include "playtest/screen.h"
 #include "playtest/script.h"
 
@@ -37,6 +38,20 @@ void ExpectText(Script&, Arguments& arguments) {
     throw PlayFailure(seen.empty() ? "no such text is visible" : "it reads" + seen);
 }
 
+void Given(Script& script, Arguments& arguments) {
+    if (script.Running()) throw PlayFailure("the game is running; quit it first");
+    saved_record::Give(arguments.Rest());
+}
+
+void Record(Script&, Arguments& arguments) {
+    fmt::print("{}\n", saved_record::Field(arguments.Empty() ? "" : arguments.Word()));
+}
+
+void Expect(Script&, Arguments& arguments) {
+    const std::string value = saved_record::Field(arguments.Word());
+    if (!saved_record::Matches(value, arguments.Rest())) throw PlayFailure("it is " + value);
+}
+
 constexpr Command kCommands[] = {
     {"wait", "SECONDS", "Let time pass", [](Script& script, Arguments& with) { script.Play().Wait(with.Number()); }},
     {"wait-for", "NAME", "Wait up to 60 s for a scene or a visible node",
@@ -55,6 +70,9 @@ constexpr Command kCommands[] = {
     {"screenshot", "FILE", "Write a PNG",
      [](Script& script, Arguments& with) { script.Play().Screenshot(with.Rest()); }},
     {"tree", "", "Print the visible widgets", [](Script&, Arguments&) { fmt::print("{}", screen::Tree()); }},
+    {"given", "JSON", "Before the game starts: lay these fields over the save, or over a new one", Given, false},
+    {"record", "[FIELD]", "Print the player's record, or one field, as a line of JSON", Record},
+    {"expect", "FIELD VALUE", "Fail unless the field has the value, which may follow != < <= > or >=", Expect},
     {"expect-gone", "NAME", "Fail if the node is visible", ExpectGone},
     {"expect-text", "NAME TEXT", "Fail unless a visible text on or under the node reads so", ExpectText},
 };
@@ -72,5 +90,6 @@ std::string CommandHelp() {
     }
     return help +
            "\nA NAME is a node's name or the end of its path (Bag/3), in double quotes if it holds a blank.\n"
+           "A FIELD is a key of the save, or a path into one: weaponDatas.0.lv, GridList.length.\n"
            "A PLACE is a NAME, which must be visible and not covered, or X Y on the canvas as `tree` prints them.";
 }

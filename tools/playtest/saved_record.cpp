@@ -1,7 +1,6 @@
 #include "playtest/saved_record.h"
 
 #include <ranges>
-#include <stdexcept>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -12,6 +11,7 @@
 #include "core/tables/cell_formats.h"
 #include "core/tables/constant.h"
 #include "core/text/my_game.h"
+#include "playtest/driver.h"
 
 namespace saved_record {
 namespace {
@@ -29,7 +29,7 @@ Json Member(const Json& parent, const std::string& key) {
         const auto index = tables::ParseNumber<int>(key);
         if (index && *index >= 0 && *index < std::ssize(parent)) return parent[*index];
     }
-    throw std::runtime_error(fmt::format("the record has no \"{}\" there", key));
+    throw PlayFailure(fmt::format("the record has no \"{}\" there", key));
 }
 
 /// Takes the comparison off the front of `expected`.
@@ -46,7 +46,7 @@ std::string_view TakeComparison(std::string_view& expected) {
 
 void Give(std::string_view fields) {
     const Json given = Parse(fields);
-    if (!given.is_object()) throw std::runtime_error("the fields must be a JSON object");
+    if (!given.is_object()) throw PlayFailure("the fields must be a JSON object");
 
     MyGame::Create();
     const PlayerInfo base = IOhelper::GteData(Constant::SavePaht()).value_or(save::NewPlayer());
@@ -69,7 +69,7 @@ bool Matches(std::string_view value, std::string_view expected) {
 
     if (comparison == "==") return actual == wanted;
     if (comparison == "!=") return actual != wanted;
-    if (!actual.is_number() || !wanted.is_number()) throw std::runtime_error("only numbers have an order");
+    if (!actual.is_number() || !wanted.is_number()) throw PlayFailure("only numbers have an order");
     if (actual == wanted) return comparison.ends_with('=');
     return (actual < wanted) == comparison.starts_with('<');
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-/// Prepares and inspects the player's record. Each function throws `std::runtime_error` for input that makes no sense.
+/// Prepares and inspects the player's record. Each function throws `PlayFailure` for input that makes no sense.
 namespace saved_record {
 
 /// Before the game starts: lays the keys of a JSON object over the save in the data folder, or over a new player's
