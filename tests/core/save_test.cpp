@@ -149,7 +149,7 @@ TEST_F(Save, AnImpossibleValueIsRepairedAndTheRestIsKept) {
         {R"("WeaponUnlock": [1, 0, 1])", "weaponDatas.1.id", "3"},
         {R"("GridList": [25, 3])", "GridList", "[0,3,5,9,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]"},
         {R"("EquipList": [0, 8, "x"], "EquipLevelList": [3, 101])", "EquipLevelList", "[0,1,0,0,0]"},
-        {R"("TalentLevelList": [4, -1])", "TalentLevelList", "[4,0,0,0,0,0]"},
+        {R"("TalentLevelList": [4, -1, 9999])", "TalentLevelList", "[4,0,0,0,0,0]"},
         {R"("ParticleUnlock": [1])", "ParticleNowTarget.length", "23"},
         {R"("OfflineLevel": 101)", "OfflineLevel", "0"},
         {R"("RecoverTime": "02/30/2026 10:00:00")", "RecoverTime", R"("01/01/1970 00:00:00")"},

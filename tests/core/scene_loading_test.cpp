@@ -1,3 +1,4 @@
+#include "content/scenes.h"
 #include "core/events/event_manager.h"
 #include "core/levels/level_bundles.h"
 #include "core/resources/resource.h"
@@ -11,6 +12,19 @@
 namespace {
 
 using SceneLoading = CoreTest;
+
+TEST_F(SceneLoading, TheBootSceneLeadsToTheHubAndSaysSoBeforeThatExists) {
+    application.emplace();
+    scenes::Register({"StartScene", [](Node&) {}});
+    RegisterScenes();
+    LoadSceneNow(kBootScene);
+
+    std::string announcedIn;
+    EventManager::AddEvent(UIButtonEvent::OnLoadingEnd, Game(), [&] { announcedIn = scenes::CurrentName(); });
+    EXPECT_TRUE(WaitForScene("StartScene"));
+    EXPECT_EQ(announcedIn, kBootScene);
+    EXPECT_TRUE(GameMananger::_instance);
+}
 
 TEST_F(SceneLoading, TheLoadingScreenCountsToAHundredAndStartsTheLevelAfresh) {
     bareScenes = {"Desert"};

@@ -24,12 +24,13 @@ Image& AddLogo(Node& parent, Vec2 position) {
 }
 
 void AddProgress(Node& canvas, LoadScene& screen) {
-    const auto bar = kit::Bar(canvas, "Progress", {0, -810}, {920, 56}, kit::kAmber);
+    Node& plate = kit::Plate(canvas, "Progress", {0, -815}, {940, 110});
+    const auto bar = kit::Bar(plate, "Bar", {-70, 3}, {730, 44}, kit::kAmber);
     Slider& slider = bar.node.Add<Slider>();
     slider.interactable = false;
     slider.fill = bar.fill;
     screen.PercentSlider = slider;
-    screen.text_Percent = bar.label;
+    screen.text_Percent = kit::Label(plate, "Percent", {375, 3}, {130, 60}, "0%", kit::kHeading);
 }
 
 void AddCrossedRifles(Node& canvas, Vec2 position) {

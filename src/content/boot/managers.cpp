@@ -10,6 +10,7 @@ namespace {
 void BuildTip(Node& root) {
     root.SetSize({940, 132});
     root.Add<Image>(LoadSprite("kit/plate"));
+    kit::Highlight(root, "Edge");
     kit::Paragraph(root, "Text", {0, 4}, {860, 104}, "", kit::kBody.Sized(40));
 }
 

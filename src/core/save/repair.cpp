@@ -94,7 +94,9 @@ void RepairUpgrades(PlayerInfo& player) {
     for (int& level : player.WeaponLevelBulletList) KeepWithin(level, 0, kMaxUpgradeLevel, 0);
 
     player.TalentLevelList.resize(kTalentCount);
-    for (int& level : player.TalentLevelList) KeepWithin(level, 0, kMaxUpgradeLevel, 0);
+    for (int i = 0; i < kTalentCount; ++i) {
+        KeepWithin(player.TalentLevelList[i], 0, Data::TalentData().at(i).LevelLimit, 0);
+    }
 
     if (!Data::GetParticleData(player.ParticleIndex)) player.ParticleIndex = 0;
     if (!player.ParticleUnlock.empty() || !player.ParticleNowTarget.empty()) player.PadGunEffects();
