@@ -1,0 +1,221 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/panels/ui_basic.h"
+#include "platform/ui/controls.h"
+
+class CdTime;
+class GridPanel;
+class NpcBasic;
+class ParticleSystem;
+class TextMove;
+struct SceneData;
+
+/// One of the three cards of the perk choice.
+struct PerkCard {
+    Ref<Button> button;
+    Ref<Image> icon;
+    Ref<Text> name, description;
+};
+
+/// A question that the hero mode asks over the paused level.
+struct HeroDialog {
+    Ref<Node> node;
+    Ref<Image> background;
+    Ref<Button> leave, stay;
+};
+
+/// The head-up display of a battle. It is placed in the scene, not opened as a panel, and must come before the player
+/// and the waves there: they call it as soon as they are created.
+class UICon : public UiBasic {
+public:
+    static inline Ref<UICon> instance;
+
+    void RemoveEeve() override;
+
+    // ---- The level (hud.cpp) ----
+
+    void UpDataBulletCount(int remine, int all);
+    /// Adds to the counter of a gold level.
+    void ShowGoldWaveAwared(int count);
+
+    Ref<Button> btn_Huandan, btn_SwappedGuns, setting;
+    Ref<Text> tex_BulletCount, _enemyCountText, enemy_text, _GoldWaveText, _waveHit_Text;
+    Ref<Image> _enemyCountSlider, _wavehitImage;
+    Ref<Node> _specailWaveg_obj;  ///< The objective's panel.
+    Ref<Node> _GoldWaveTran;      ///< The gold counter.
+    Ref<Node> _waveHit_Tran;      ///< The banner of gold and drone levels.
+    Ref<Node> _TipBg;             ///< Holds the objective's panel and the gold counter.
+
+    // ---- The player's health (health.cpp) ----
+
+    /// Works out `hpEquipAdd`.
+    void GetEquipInfo();
+    /// Sets the opacity of the low-health vignette.
+    void ShowHpTip(float a);
+
+    float hpEquipAdd = 0;
+    Ref<Text> HpText;
+    Ref<Slider> playerHpSlider, playerHpSlider2;  ///< The bar, and the one that trails it.
+    Ref<Image> playerHitImage, _HpzTip_image, deadImage;
+    Template text_MoveText;
+    Ref<Node> WordPool;  ///< Where the damage numbers start.
+
+    // ---- The crosshair (crosshair.cpp) ----
+
+    /// Whether the crosshair is on a target.
+    void OpenHitNpcSinght(bool isopen);
+    /// Flashes the hit marker.
+    void OpenHitNpcSinght();
+    void CloseHitNpcSinght() { OpenHitNpcSinght(false); }
+    void KillNpcImageCutRed(bool isRed);
+    /// Flashes the kill marker.
+    void CloseHitNpcKillNpc();
+
+    Ref<Image> sightBeadImage, _SightHitNpc_image, _SightKillNpc_image, image_Sniper;
+
+    // ---- Marks on enemies (enemy_marks.cpp) ----
+
+    /// Shows an enemy's bar: briefly (`IsShow`), sized for the distance `dir`, or draining after a hit. `Islower` is
+    /// for drones.
+    void HpShow(NpcBasic* npcBasic, float dir, bool Islower, bool IsShow);
+    /// Floats a damage or gold number from a point in the world.
+    void HpMove(float damage, Vec3 pos, bool isGold, bool ishead);
+    /// One frame of the ring over a marksman, or over a rocket trooper, who has aimed for `time` seconds.
+    void SpineTime(float time, Vec3 vector3);
+    void HuoJianPaoTime(float time, Vec3 vector3);
+    void CloseTime();
+
+    Ref<CanvasGroup> HpCanvasGroup;
+    Ref<Slider> HpSlider, GrayHpSlider;
+    Ref<Image> pointToIamge;  ///< The arrow to an enemy out of view.
+    Ref<CdTime> SpinCdTime, HuoJianTime;
+    Template hpshowPre;  ///< With a `TextMove`.
+    Ref<Node> floatingTexts;
+
+    // ---- Warnings (warnings.cpp) ----
+
+    /// An elite has fired.
+    void HitSpnieShow();
+    /// The bomb is about to go off.
+    void HitSpnieShow2();
+    /// A grenade has burst.
+    void Openflicker();
+
+    Ref<Image> hitSpnie, shanguang;  ///< The red edge and the white flash.
+
+    // ---- Kills (medals.cpp) ----
+
+    Ref<GridPanel> gridPanel;
+    Ref<Image> headShotImage, notHeadShotImage, headGoldShow_Image;
+    Ref<Text> _headcount_text;
+    Ref<Node> _headcounttext_con;
+    Ref<ParticleSystem> HitEffects;
+
+    // ---- Shooting by hand (shoot_area.cpp) ----
+
+    /// A touch that begins above this node's own x axis shoots, and any other turns. The node may be turned.
+    Node& GetShootRect() const { return *ShootRect; }
+
+    Ref<Node> ShootRect, HardShootArea, HardGuide;
+    Ref<Node> shootMark;  ///< Shows where to shoot; Space and the right mouse button touch its middle.
+
+    // ---- The hero's run (hero_run.cpp) ----
+
+    /// Counts the hero's gold up to the level's kills.
+    void ResetAward();
+    /// Shows the spare magazines.
+    void ResetSkillUiShow();
+    /// Shows the hit points that the hero brought along.
+    void HeroResetUiShow();
+
+    Ref<Node> skillConObj;        ///< All that only the hero mode shows.
+    Ref<Image> skillButonConObj;  ///< The perk choice, on its dimmer.
+    std::array<PerkCard, 3> buttoncon;
+    std::array<Ref<Image>, 4> skillIconCon;
+    std::array<Ref<Slider>, 3> HeroSlider;
+    Ref<Text> heroSliderText, bulletcount, gorldCountText;
+
+    // ---- The hero's dialogs (hero_dialogs.cpp) ----
+
+    /// Pauses the level and offers a revive. After a revive the HUD ends the body's protection, 5 seconds later.
+    void GameResurrection(std::function<void()> Close, std::function<void()> Resurrection);
+    /// Asks whether to leave the chain, and runs `action` if so.
+    void OpenHeroExitHitPanel(std::function<void()> action);
+
+    HeroDialog ResurrectionPanel, HeroExitPanel;
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnPhysicsStep() override { NpcPointTo(); }
+
+    void Listen();
+    void PopPanel(const SceneData& level);
+    Routine ShowBanner(std::string words);
+    void SetEmemyText(int max, int min);
+    Tween _enemyCountTween, goldTween_;
+    int goldEarned_ = 0;
+    float goldShown_ = 0;
+
+    void ShowStartingHp();
+    void PlayerHit();
+    void ShowPalyerHp(float hp, float ration);
+    void ShowReduceText(int damage);
+    Text& FreeDamageNumber();
+    int showHp = 0;  ///< What the next damage number is measured from.
+    std::vector<Ref<Text>> MoveTexts;
+    Tween playerHitTween, playerBarTween_;
+
+    void KickCrosshair();
+    void RelaxCrosshair();
+    void TightenCrosshair();
+    void ResizeCrosshair(float scale);
+    void ShowSniperImage(bool isOpen);
+    Tween crosshairTween_, _SightHitNpcTween, killMarkTween_;
+
+    void ShowEnemyBar(float distance);
+    void DrainEnemyBar();
+    void SliderUpdateReset();
+    void NpcPointTo();
+    TextMove& FreeFloatingText();
+    Ref<NpcBasic> barEnemy_;
+    bool barIsLower_ = false;
+    Sequence npcSequence;
+    Tween barHideTimer_, arrowFade_;
+    bool arrowShown_ = false;
+    std::vector<Ref<TextMove>> textMoves;
+
+    Tween HitSpnieTween, HitSpnieTween2, flashTween_;
+
+    void TestShowKillMsg(bool isHead);
+    void MedalSequenceTween(bool isHeadShot);
+    void ShowGoldMedal();
+    void ShowSilverMedal();
+    Sequence medalSequence_;
+
+    void SetUpShootArea();
+    void ShootInHard(bool isDown);
+    Routine ShowGuideLater();
+    RoutineHandle _HardGuide;
+
+    void SkillInfo();
+    void OfferPerks();
+    void TakePerk(SkillType type);
+    void StartHeroLevel();
+    void ShowChainProgress(int position);
+    void SkillInfoReset();
+    Tween ResetAwardTween;
+    float heroGoldShown_ = 0;
+
+    void RefuseRevive();
+    void AskForReviveVideo();
+    Routine AwaitReviveVideo();
+    void GrantRevive();
+    void CancelExit();
+    std::function<void()> onGiveUp_, onRevive_;  ///< Set while the revive offer waits for its answer.
+};
