@@ -1,0 +1,4 @@
+#pragma once
+
+/// How often this thread has called `new`.
+long AllocationCount();

@@ -1,0 +1,40 @@
+# What the tests of the real window share. They run under xvfb-run, with the build folder as their argument.
+set -euo pipefail
+programs=$1
+folder=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+# launch PROGRAM [OPTION...]: sets $pid and $window. What it prints goes to $folder/output.
+launch() {
+    "$programs/$1" --data-dir "$folder" --language en "${@:2}" >"$folder/output" 2>&1 &
+    pid=$!
+    window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Trevanok$') || fail "No window: $(<"$folder/output")"
+    xdotool windowmove --sync "$window" 0 0
+}
+
+# point_at X Y: moves the mouse to that point of the canvas, wherever the window's shape puts it.
+point_at() {
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local tall=$((WIDTH * 16 / 9 < HEIGHT ? WIDTH * 16 / 9 : HEIGHT))
+    xdotool mousemove --window "$window" $((WIDTH / 2 + $1 * tall / 1920)) $((HEIGHT / 2 - $2 * tall / 1920))
+}
+
+# eventually COMMAND...: until it succeeds, for up to two minutes.
+eventually() {
+    local end=$((SECONDS + 120))
+    until "$@"; do
+        ((SECONDS < end)) || fail "Never happened: $*. The program said: $(<"$folder/output")"
+        sleep 0.2
+    done
+}
+
+quit() {
+    kill -TERM "$pid"
+    wait "$pid" || fail "It did not quit cleanly: $(<"$folder/output")"
+}
