@@ -137,6 +137,10 @@ private:
         for (const MeshVertex& vertex : mesh.vertices) {
             mesh.bounds = {glm::min(mesh.bounds.min, vertex.position), glm::max(mesh.bounds.max, vertex.position)};
         }
+        if (const tinygltf::Value& area = Member(source.extras, "seenFrom"); area.ArrayLen() == 4) {
+            const auto edge = [&](int index) { return static_cast<float>(area.Get(index).GetNumberAsDouble()); };
+            mesh.seenFrom = Rect{{-edge(2), edge(1)}, {-edge(0), edge(3)}};
+        }
         return mesh;
     }
 

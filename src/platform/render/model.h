@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,9 @@ struct Mesh {
     std::vector<std::uint32_t> indices;
     std::vector<Part> parts;
     Bounds bounds;
+    /// When set, the mesh is drawn only for a camera over this area of the world's x and z. Scenery has meshes for
+    /// each stretch of the player's way, which hold only what can be seen from there.
+    std::optional<Rect> seenFrom;
 };
 
 /// A glTF file, converted to the game's space. Models live for the whole run.

@@ -91,6 +91,9 @@ void Painter::PaintComponents(const Node& node) {
 }
 
 void Painter::DrawMesh(const MeshRenderer& renderer) {
+    const std::optional<Rect>& seenFrom = renderer.mesh->seenFrom;
+    if (frustum_ && seenFrom && !seenFrom->Contains({list_.view->position.x, list_.view->position.z})) return;
+
     const Mat4& matrix = renderer.GetNode().WorldMatrix();
     const int firstJoint = static_cast<int>(list_.joints.size());
     const int jointCount = static_cast<int>(renderer.joints.size());

@@ -129,6 +129,14 @@ tinygltf::Value ExtrasOf(const Clip& clip) {
     return Value(extras);
 }
 
+/// The area's least x and z, then its greatest.
+tinygltf::Value ExtrasOf(const Rect& seenFrom) {
+    using tinygltf::Value;
+    Value::Array edges;
+    for (double edge : {-seenFrom.max.x, seenFrom.min.y, -seenFrom.min.x, seenFrom.max.y}) edges.emplace_back(edge);
+    return Value(Value::Object{{"seenFrom", Value(edges)}});
+}
+
 /// A mesh as glTF wants it: an array for each attribute, with equal vertices shared.
 struct VertexArrays {
     std::vector<Vec3> positions, normals;
@@ -220,6 +228,7 @@ private:
             node.skin = source.skinned ? 0 : -1;
             tinygltf::Mesh& mesh = gltf_.meshes.emplace_back();
             mesh.name = source.name;
+            if (source.seenFrom) mesh.extras = ExtrasOf(*source.seenFrom);
             for (const Surface& surface : source.surfaces) mesh.primitives.push_back(AddDraw(surface, source.skinned));
         }
         gltf_.nodes.push_back(node);

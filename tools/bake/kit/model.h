@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ struct ModelNode {
     Transform rest;
     std::vector<Surface> surfaces;
     bool skinned = false;
+    /// When set, the game draws the node's surfaces only for a camera over this area of x and z.
+    std::optional<Rect> seenFrom;
 };
 
 /// A tree of nodes with their meshes and clips. Nodes are known by their index; a parent comes before its children.

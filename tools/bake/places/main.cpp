@@ -27,8 +27,9 @@ Scenery Build(const Place& place) {
 }
 
 void BakePicture(const Place& place, const Bakery& bakery) {
-    const Model model = ChunkedModel(BakeLight(Build(place), place, {place.postcard.position}));
-    Render(model, ShotOf(place.look, place.postcard, kPictureWidth, kPictureHeight))
+    const Model model = ZonedModel(Build(place), place, {place.postcard.position});
+    Render(SurfacesSeenFrom(model, place.postcard.position),
+           ShotOf(place.look, place.postcard, kPictureWidth, kPictureHeight))
         .SavePng(bakery.PictureFile("places/" + place.name));
 }
 
@@ -36,7 +37,7 @@ void BakePicture(const Place& place, const Bakery& bakery) {
 std::vector<Level> BakePlace(const Place& place, const Bakery& bakery) {
     const PlaceRoutes routes = ReadRoutes(ReadFile(bakery.sources / "levels" / place.routesFile));
     const Scenery scenery = Build(place);
-    const Model model = ChunkedModel(BakeLight(scenery, place, Viewpoints(routes)));
+    const Model model = ZonedModel(scenery, place, Viewpoints(routes));
     WriteGlb(model, bakery.ModelFile("places/" + place.name));
     WriteText(bakery.output / "places" / (place.name + ".json"), layouts::ToJson(place.look));
 

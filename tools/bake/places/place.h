@@ -13,9 +13,9 @@ struct Place {
     std::string name;        ///< Of the scene, its model, its picture and its light file.
     std::string routesFile;  ///< In the authored "levels" folder.
     PlaceLook look;
-    /// The share of the look's sun and sky that the scenery gets. At night figures get more than it does, in place
-    /// of the lamps that they stand under.
-    float exposure = 1;
+    /// What the look's sun and sky are multiplied by for the scenery. At night the look itself is brighter and warmer,
+    /// in place of the lamps that the figures stand under.
+    Color dimming = kWhite;
     Camera postcard;  ///< For the picture in the hub and on the loading screen.
     void (*build)(Site) = nullptr;
 };

@@ -19,9 +19,10 @@ Mesh Dummy(const EnemyPathPoint& post) {
         .Move(post.position);
 }
 
-Picture ViewFrom(const Stop& stop, const EnemyWave& wave, std::vector<Surface> surfaces, const PlaceLook& look) {
+Picture ViewFrom(const Stop& stop, const EnemyWave& wave, const Model& model, const PlaceLook& look) {
+    std::vector<Surface> surfaces = SurfacesSeenFrom(model, stop.eye);
     for (const EnemyLayout& enemy : wave.enemies) surfaces.push_back({Dummy(enemy.path.back())});
-    return Render(surfaces, ShotOf(look, {stop.eye, FromEuler({0, stop.heading, 0})}, 324, 576));
+    return Render(surfaces, ShotOf(look, {stop.eye, FromEuler({0, stop.heading, 0})}, 270, 480));
 }
 
 Picture Map(std::vector<Surface> surfaces, const std::vector<Level>& levels) {
@@ -46,7 +47,6 @@ Picture Map(std::vector<Surface> surfaces, const std::vector<Level>& levels) {
 
 void WritePreviews(const Place& place, const Model& model, const std::vector<Level>& levels,
                    const std::filesystem::path& folder) {
-    const std::vector<Surface> surfaces = model.Posed(model.RestPose());
     const ViewMeter meter(model);
     ViewCost most;
     std::map<std::array<float, 3>, std::pair<Stop, EnemyWave>> fights;
@@ -61,10 +61,10 @@ void WritePreviews(const Place& place, const Model& model, const std::vector<Lev
         }
     }
     std::vector<Picture> views;
-    for (const auto& [where, fight] : fights)
-        views.push_back(ViewFrom(fight.first, fight.second, surfaces, place.look));
-    ContactSheet(views, 6).SavePng(folder / (place.name + "_stops.png"));
-    Map(surfaces, levels).SavePng(folder / (place.name + "_map.png"));
+
+    for (const auto& [where, fight] : fights) views.push_back(ViewFrom(fight.first, fight.second, model, place.look));
+    ContactSheet(views, 8).SavePng(folder / (place.name + "_stops.png"));
+    Map(model.Posed(model.RestPose()), levels).SavePng(folder / (place.name + "_map.png"));
     fmt::print("{}: {} triangles; at most {} triangles and {} draws in a view\n", place.name, model.TriangleCount(),
                most.triangles, most.draws);
 }

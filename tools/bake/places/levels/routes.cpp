@@ -60,7 +60,7 @@ PlaceRoutes ReadRoutes(std::string_view text) {
 }
 
 std::vector<Vec3> Viewpoints(const PlaceRoutes& place) {
-    constexpr float kSpacing = 2.2f;
+    constexpr float kSpacing = 1.3f;
     std::vector<Vec3> eyes;
     for (const Route& route : place.routes) {
         for (std::size_t i = 0; i < route.points.size(); ++i) {

@@ -17,6 +17,7 @@ constexpr Color kClay = Color::Hex(0xC9835A);
 constexpr Color kLime = Color::Hex(0xF2E2C0);
 constexpr Color kTeal = Color::Hex(0x22A39C);
 constexpr Color kSaffron = Color::Hex(0xF0A92E);
+constexpr Color kDryGrass = Color::Hex(0xAEB456);
 constexpr Color kWalls[] = {kMud, kLime, Color::Hex(0xE8BF88), kClay, kMud};
 
 constexpr float kStorey = 3.4f;
@@ -176,15 +177,28 @@ void MarketStall(Site site, Color cloth) {
     counter.At(0.4f, -0.2f).Turn({{0.33f, 0}, {0, 0.3f}}, 5, Color::Hex(0xC8482E));
 }
 
+void Stones(Site site) {
+    site.At(-0.2f, 0).Lump({0.27f, 0.135f, 0.2f}, kMud, 5);
+    site.At(0.25f, 0.2f).Turn({{0.13f, 0}, {0, 0.09f}}, 4, kClay);
+    site.At(0.15f, -0.25f).Turn({{0.09f, 0}, {0, 0.06f}}, 4, kMud);
+}
+
+void Scrub(Site site) {
+    for (const Vec2& at : {Vec2(0, 0), Vec2(0.25f, 0.2f), Vec2(-0.2f, 0.35f)})
+        GrassTuft(site.At(at.x, at.y, at.y * 300), kDryGrass);
+}
+
 void Ground(const Street& street) {
     for (const float offset : {-0.75f, 0.75f}) street.MarkLane(offset, 0.3f, kSand.Shaded(0.9f), 2);
     street.Scatter(4, 0.4f, [](Site at) {
         Stain(at, {1.35f, 0.9f}, kSand.Shaded(at.Luck().Chance(0.5f) ? 0.94f : 1.05f), 1);
     });
-    street.Scatter(3, 0.2f, [](Site at) {
+    street.Foregrounds({Stones, [](Site at) { Crack(at, kSand); }, Planks, Scrub,
+                        [](Site at) { Litter(at, kClay, kMud); }, FallenTyre, Stones});
+    street.Scatter(3, 0.1f, [](Site at) {
         at.Shadowless().Turn({{at.Luck().Between(0.1f, 0.18f), 0}, {0, 0.08f}}, 4, kClay);
     });
-    street.Scatter(3.7f, 0.2f, [](Site at) { GrassTuft(at, Color::Hex(0x9BA04E)); });
+    street.Scatter(3.7f, 0.2f, [](Site at) { GrassTuft(at, kDryGrass); });
 }
 
 void Frontages(const Street& street) {
@@ -257,10 +271,10 @@ Place Desert() {
                      .fogStart = 22,
                      .fogEnd = 240,
                      .toSun = glm::normalize(Vec3(0.42f, 0.78f, -0.5f)),
-                     .sunColor = {0.54f, 0.46f, 0.32f},
-                     .skyLight = {0.62f, 0.66f, 0.78f},
-                     .groundLight = {0.9f, 0.78f, 0.68f}},
-            .postcard = Camera::LookingAt({-20.5f, 5.5f, -19}, {-22.5f, 5.2f, 10}, 52),
+                     .sunColor = {0.48f, 0.4f, 0.18f},
+                     .skyLight = {0.69f, 0.71f, 0.88f},
+                     .groundLight = {1, 0.88f, 0.8f}},
+            .postcard = Camera::LookingAt({-21, 7.2f, -20}, {-22.3f, 5.6f, 10}, 50),
             .build = Build};
 }
 

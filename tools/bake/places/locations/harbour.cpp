@@ -12,7 +12,7 @@ namespace {
 
 using namespace palette;
 
-constexpr Color kQuay = Color::Hex(0xA4A8AB);
+constexpr Color kQuay = Color::Hex(0xB2B2AE);
 constexpr Color kSea = Color::Hex(0x2F84A8);
 constexpr Color kSteelBlue = Color::Hex(0x3F74A3);
 constexpr Color kRust = Color::Hex(0xC05C34);
@@ -119,7 +119,7 @@ void Hull(Site site, float length, float height, Color paint) {
 
 void Freighter(Site site) {
     constexpr float kDeck = 7;
-    Hull(site, 64, kDeck, Color::Hex(0x2C4A70));
+    Hull(site, 64, kDeck, Color::Hex(0x3C6494));
     const Site deck = site.Up(kDeck);
     OfficeBlock(deck.At(0, 17), {10, 9, 8}, kWhiteShed);
     deck.Box({0, 9.4f, 19}, {13, 0.3f, 3}, kOffWhite);
@@ -150,6 +150,24 @@ void Gull(Site site) {
         site.Glowing().Sheet({{0, 0, 0}, {side * 0.35f, 0.26f, 0.2f}, {side * 0.85f, 0.12f, 0.4f}}, kWhite);
 }
 
+void RopeCoil(Site site) {
+    site.Turn({{0.38f, 0}, {0.36f, 0.08f}, {0.29f, 0.08f}, {0.27f, 0.15f}, {0.17f, 0.15f}, {0.17f, 0}}, 8, kBurlap);
+    site.Shadowless().Bar({0.3f, 0.04f, -0.2f}, {0.7f, 0.04f, 0.3f}, 0.05f, kBurlap);
+}
+
+/// A flat rack laid across two stacks, with containers at its ends that soldiers wait between.
+void ContainerBridge(Site site) {
+    for (const float side : {-1, 1}) {
+        Container(site.At(side * 5, 0, 90), side < 0 ? kSteelBlue : kMustard, 4);
+        site.Box({side * 5, kContainerHeight, 0}, {2, kDeckHeight - kContainerHeight - 0.32f, 3.2f}, kDarkSteel);
+        for (const float z : {-1.3f, 1.3f}) {
+            Container(site.At(side * 5.3f, z).Up(kDeckHeight).Scaled({1, 0.9f, 0.45f}), site.Luck().Pick(kBoxes), 3.4f);
+        }
+    }
+    site.Walkable().Box({0, kDeckHeight - 0.32f, 0}, {14, 0.32f, 3.7f}, kRust);
+    for (const Site& edge : site.FrontAndBack(3.7f)) Stencil(edge, {0, kDeckHeight - 0.16f}, 0.22f, 4071, kOffWhite);
+}
+
 void Water(Site place) {
     const Site sea = place.Up(kSeaLevel);
     Terrain(sea, {{-300, -300}, {kQuayEdge, 300}}, kSea, 0.06f);
@@ -164,7 +182,7 @@ void Water(Site place) {
 
 void Ground(const Street& street) {
     street.Scatter(4, 0.3f, [](Site at) {
-        Stain(at, {1.3f, 0.75f}, at.Luck().Chance(0.5f) ? kQuay.Shaded(0.9f) : Color::Hex(0x93B2C6), 1);
+        Stain(at, {1.3f, 0.75f}, at.Luck().Chance(0.5f) ? kQuay.Shaded(0.9f) : Color::Hex(0x9CB6C6), 1);
     });
     Spread(kStreetLength, 4, [&](float z) {
         street.Halfway().Mark({0, z + 4.1f}, {12, 0.05f}, kQuay.Shaded(0.78f), 2);
@@ -177,6 +195,8 @@ void Ground(const Street& street) {
         TrafficCone(half.At(-1.2f, 11));
         Pallet(half.At(4.6f, 11.5f, 20));
     }
+    street.Foregrounds({[](Site at) { Manhole(at, kQuay); }, Planks, [](Site at) { Crack(at, kQuay); },
+                        [](Site at) { Drain(at, kQuay); }, RopeCoil});
     Gull(street.site.At(-2, 30, 20).Up(13).Tilted({0, 0, 15}));
     Gull(street.site.At(2, 14, -30).Up(11.5f).Tilted({0, 0, -12}));
 }
@@ -196,9 +216,9 @@ void ShipQuay(const Street& street) {
 void ContainerYard(const Street& street) {
     ContainerTerrace(street.Outer(0));
     ContainerTerrace(street.Outer(44).Mirrored());
-    StackRow(street.Outer(22, 0.6f), {2, 3, 2});
-    StackRow(street.Inner(17.5f, 0.6f), {3, 2, 3});
-    Footbridge(street.Halfway(), kRust, kMustard);
+    StackRow(street.Outer(22, 1.1f), {2, 3, 2});
+    StackRow(street.Inner(17.5f, 1.1f), {3, 2, 3});
+    ContainerBridge(street.Halfway());
     JibCrane(street.Outer(-3, 16), kSafetyYellow);
     Crane(street.Outer(46, 24), kSteelBlue);
     Stack(street.Outer(53.5f, 1.3f), 3);
@@ -211,7 +231,7 @@ void WarehouseRow(const Street& street) {
     Warehouse(street.Outer(30.5f, 0.6f), {12, 6.4f, 12}, kBlueShed);
     Warehouse(street.Inner(11.6f, 0.6f), {10, 6, 7}, kBlueShed);
     Warehouse(street.Inner(27.8f, 0.6f), {10, 6, 10}, kBrickShed);
-    Footbridge(street.Halfway(), kDarkSteel, kRust);
+    Footbridge(street.Halfway(), kSteel, kRust);
     JibCrane(street.Outer(22, 4).At(0, 0, 90), kRust);
     OfficeBlock(street.Outer(1, 10), {9, 12, 8}, kBlueShed);
     JibCrane(street.Outer(41, 14), kSteelBlue);
@@ -225,6 +245,8 @@ void OpenQuay(const Street& street) {
     QuaysideCargo(street.Outer(44), kMustard);
     Tug(street.Outer(3, 17).At(0, 0, 70).Up(kSeaLevel));
     Lighthouse(street.Outer(40, 42).Up(kSeaLevel));
+    JibCrane(street.Outer(-4, 30).Up(kSeaLevel), kRust);
+    street.Outer(-4, 30).Box({0, kSeaLevel, 0}, {16, 1.4f, 9}, kRubber);
     Freighter(street.Outer(-6, 90).At(0, 0, -80).Up(kSeaLevel).Distant());
 }
 
@@ -273,7 +295,7 @@ Place Harbour() {
                      .sunColor = {0.6f, 0.49f, 0.32f},
                      .skyLight = {0.68f, 0.76f, 0.9f},
                      .groundLight = {0.8f, 0.78f, 0.8f}},
-            .postcard = Camera::LookingAt({-21, 6, -33}, {-27, 8.5f, 0}, 58),
+            .postcard = Camera::LookingAt({-20, 4.5f, -30}, {-25.5f, 9, 0}, 56),
             .build = Build};
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using namespace palette;
 
-constexpr Color kCobbles = Color::Hex(0xA2949A);
+constexpr Color kCobbles = Color::Hex(0xB9A79E);
 constexpr Color kStone = Color::Hex(0xD9C3A2);
 constexpr Color kCream = Color::Hex(0xF4E6C8);
 constexpr Color kOchre = Color::Hex(0xE8AE52);
@@ -95,8 +95,8 @@ void CafeTerrace(Site site, Color plaster) {
 void Clock(Site wall, float radius) {
     wall.Panel(RegularOutline(radius * 1.15f, 12), kGloom);
     wall.Glowing().Panel(RegularOutline(radius, 12), Color::Hex(0xFFEDC0), 2);
-    wall.Panel({0, radius * 0.35f}, Vec2(0.1f, 0.85f) * radius, kGloom, 3);
-    wall.Tilted({0, 0, 125}).Panel({0, radius * 0.25f}, Vec2(0.13f, 0.6f) * radius, kGloom, 4);
+    wall.Panel({0, radius * 0.35f}, Vec2(0.13f, 0.85f) * radius, kGloom, 3);
+    wall.Tilted({0, 0, 125}).Panel({0, radius * 0.25f}, Vec2(0.17f, 0.62f) * radius, kGloom, 4);
 }
 
 void ClockTower(Site site, float height, Color spire) {
@@ -123,7 +123,7 @@ void Rotunda(Site site) {
 void Lantern(Site site) {
     site.Glowing().Taper({0, 0, 0}, {0.2f, 0.42f, 0.2f}, {0.36f, 0.36f}, kLamplight);
     site.Shadowless().Up(0.42f).Turn({{0, 0}, {0.33f, 0}, {0, 0.24f}}, 4, kGloom);
-    site.Light({0, 0, 0}, {0.5f, 0.33f, 0.1f}, 7);
+    site.Light({0, 0, 0}, {0.36f, 0.24f, 0.06f}, 7);
 }
 
 void StreetLamp(Site site) {
@@ -190,11 +190,15 @@ void PosterColumn(Site site) {
 
 void Ground(const Street& street) {
     for (const float side : {-1, 1}) street.Halfway().Mark({side * 5.4f, 0}, {2.6f, 32}, kStone.Shaded(0.9f), 2);
-    for (const float offset : {-0.6f, 0.6f}) street.MarkLane(offset, 0.09f, Color::Hex(0x5E5568), 3);
-    street.Scatter(1.7f, 0.4f, [](Site at) {
+    for (const float offset : {-0.6f, 0.6f}) street.MarkLane(offset, 0.09f, Color::Hex(0x75687A), 3);
+    street.Foregrounds({[](Site at) { Litter(at, kOchre, kTiles); }, [](Site at) { Manhole(at, kCobbles); },
+                        [](Site at) { Drain(at, kCobbles); }});
+    for (const float along : {9.0f, 35.0f})
+        Spread(7.6f, 1, [&](float x) { street.site.Mark({x, along}, {0.5f, 1.8f}, Lerp(kCobbles, kCream, 0.5f), 2); });
+    street.Scatter(1.25f, 0.5f, [](Site at) {
         const Color stone = kCobbles.Shaded(at.Luck().Pick(std::array{0.86f, 0.92f, 1.1f}));
-        at.Mark({-0.2f, 0}, {0.36f, 0.26f}, stone);
-        at.Mark({0.05f, 0.32f}, {0.36f, 0.26f}, stone.Shaded(0.96f));
+        at.Mark({-0.15f, -0.14f}, {0.34f, 0.24f}, stone);
+        at.Mark({0.08f, 0.14f}, {0.34f, 0.24f}, stone.Shaded(0.96f));
     });
 }
 
@@ -233,7 +237,7 @@ void Landmarks(const std::array<Street, 4>& streets) {
 void Build(Site place) {
     Terrain(place, {{-240, -240}, {240, 240}}, kCobbles, 0.05f);
     const Cover cover{.low = {Planter, Barricade, [](Site at) { Sandbags(at, kBurlap); },
-                              [](Site at) { LowCrates(at, kWood); }, [](Site at) { Barrels(at, kDarkWood, kWood); }},
+                              [](Site at) { LowCrates(at, kWood); }, [](Site at) { Barrels(at, kVerdigris, kWood); }},
                       .tall = {PosterColumn, [](Site at) { CrateStack(at, kWood); }},
                       .big = {[](Site at) { Car(at, Color::Hex(0x5FA8C4)); }, [](Site at) { Van(at, kViolet, kOchre); },
                               [](Site at) { Car(at, kOchre); }, [](Site at) { Truck(at, kTiles, kCream); },
@@ -269,10 +273,10 @@ Place OldTown() {
                      .fogStart = 20,
                      .fogEnd = 220,
                      .toSun = glm::normalize(kToSun),
-                     .sunColor = {0.62f, 0.38f, 0.1f},
-                     .skyLight = {0.74f, 0.68f, 0.86f},
+                     .sunColor = {0.52f, 0.32f, 0.06f},
+                     .skyLight = {0.78f, 0.72f, 0.9f},
                      .groundLight = {0.84f, 0.66f, 0.68f}},
-            .postcard = Camera::LookingAt({-23, 5, -20}, {-21.5f, 6, 10}, 54),
+            .postcard = Camera::LookingAt({-22.6f, 6.8f, -21}, {-21.7f, 6.4f, 10}, 50),
             .build = Build};
 }
 

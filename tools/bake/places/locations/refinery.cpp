@@ -12,14 +12,14 @@ namespace {
 
 using namespace palette;
 
-constexpr Color kAsphalt = Color::Hex(0x8C8F98);
+constexpr Color kAsphalt = Color::Hex(0x98A0AE);
 constexpr Color kShell = Color::Hex(0xCDD2D8);
 constexpr Color kNavy = Color::Hex(0x4A6694);
 constexpr Color kOrange = Color::Hex(0xE67E2A);
 constexpr Color kRed = Color::Hex(0xD0503C);
 constexpr Color kPipeGreen = Color::Hex(0x4E9C88);
 constexpr Color kSodium = Color::Hex(0xFFC470);
-constexpr Color kSodiumPool{1.35f, 0.72f, 0.12f};
+constexpr Color kSodiumPool{1.6f, 0.76f, 0.02f};
 constexpr Color kBeacon = Color::Hex(0xFF4A3A);
 
 constexpr Livery kPumpHouse{Color::Hex(0xAEB6C0), kNavy, kOrange, 0.8f};
@@ -29,12 +29,12 @@ constexpr Vec3 kToMoon{0.2f, 0.5f, 0.84f};
 
 void SodiumLamp(Site site) {
     Floodlight(site, 6.4f, kSodium);
-    site.Light({0, 5.2f, -2.2f}, kSodiumPool, 13);
+    site.Light({0, 4.6f, -3}, kSodiumPool, 10.5f);
 }
 
 void WallLamp(Site wall) {
     wall.Glowing().Box({0, 0, -0.12f}, {0.6f, 0.16f, 0.24f}, kSodium);
-    wall.Light({0, 0.6f, -2}, kSodiumPool.Shaded(0.75f), 9);
+    wall.Light({0, 0.6f, -2}, kSodiumPool.Shaded(0.5f), 8);
 }
 
 void Bulb(Site site, Color color) {
@@ -75,7 +75,7 @@ void Chimney(Site site, float height) {
 }
 
 void GasSphere(Site site, float radius) {
-    site.Up(radius + 2).Add(Sphere(radius, 12, 7, kShell));
+    site.Up(radius + 2).Add(Sphere(radius, 12, 6, kShell));
     site.Shadowless().Turn({{radius + 0.1f, radius + 1.7f}, {radius + 0.1f, radius + 2.3f}}, 12, kOrange);
     for (float turn = 30; turn < 360; turn += 60)
         site.Shadowless().At(0, 0, turn).Bar({0, 0, radius}, {0, radius + 2, radius}, 0.35f, kNavy);
@@ -125,6 +125,31 @@ void SwitchCabinet(Site site) {
     }
 }
 
+/// Closes a street with an open steel floor over pumps, with vessels on it that soldiers come out from behind.
+void ProcessDeck(Site site) {
+    constexpr float kFloor = 3.3f;
+    site.Walkable().Box({0, kFloor - 0.35f, 3}, {11.7f, 0.35f, 6}, kOrange);
+    Railing(site.Up(kFloor).At(0, 0.08f), 11.7f, kSafetyYellow);
+    Spread(14.8f, 3.7f, [&](float x) { site.Box({x, 0, 0.25f}, {0.3f, kFloor - 0.35f, 0.3f}, kNavy); });
+    site.Pipe({-4.6f, 1.3f, 3}, {1.2f, 1.3f, 3}, 1.1f, kShell, 8);
+    site.Pipe({-5.8f, 2.5f, 1}, {5.8f, 2.5f, 1}, 0.2f, kPipeGreen);
+    SwitchCabinet(site.At(3.6f, 2.4f));
+    for (const float x : {-3.6f, 3.4f}) Vessel(site.Up(kFloor).At(x, 2.2f));
+
+    // A pale wall behind, against which the soldiers stand out from the night.
+    const Site back = site.At(0, 6);
+    back.Box({0, 0, 0.5f}, {11.7f, 6.6f, 1}, kShell);
+    back.Panel({0, 6.2f}, {11.7f, 0.4f}, kNavy);
+    Ladder(back.At(1.4f, 0).Up(kFloor), 3.3f, kNavy);
+    WallLamp(back.At(-1, 0).Up(5.7f));
+}
+
+/// Fills the block in the middle of the works.
+void PowerHouse(Site site) {
+    OfficeBlock(site.At(0, -7), {14, 9, 14}, kControlRoom);
+    Chimney(site.At(3, 2), 26);
+}
+
 void FarWorks(Site site) {
     Dice& dice = site.Luck();
     site.Box({0, 0, 0}, {22, dice.Between(12, 24), 10}, kNavy);
@@ -140,6 +165,8 @@ void Ground(const Street& street) {
     street.Scatter(4, 0.35f, [](Site at) {
         Stain(at, {1.3f, 0.75f}, kAsphalt.Shaded(at.Luck().Between(0.72f, 0.9f)), 1);
     });
+    street.Foregrounds({[](Site at) { Drain(at, kAsphalt); }, [](Site at) { Crack(at, kAsphalt); },
+                        [](Site at) { Manhole(at, kAsphalt); }, FallenTyre});
     for (const float offset : {-1.3f, 1.3f}) street.MarkLane(offset, 0.13f, kSafetyYellow, 2);
     for (const Site& half : street.Halves()) {
         HazardStripes(half.At(2.1f, 10.4f, 11).Tilted({90, 0, 0}), {0, 0}, {2.2f, 0.45f}, kRubber, kSafetyYellow, 2);
@@ -152,7 +179,8 @@ void Lamps(const Street& street) {
         SodiumLamp(half.At(5.2f, 12.4f, 90));
         WallLamp(half.At(0, 20.8f).Up(kDeckHeight - 0.66f));
     }
-    for (const float along : {0, 44}) WallLamp(street.Outer(along).Up(3));
+    for (const float along : {0, 44}) WallLamp(street.Outer(along).Up(3.05f));
+    SodiumLamp(street.site.At(-5.2f, 49.2f, -45));
 }
 
 void TankFarm(const Street& street) {
@@ -160,17 +188,17 @@ void TankFarm(const Street& street) {
     StorageTank(street.Outer(22, 5), 4.3f, 11, kShell, kOrange);
     StorageTank(street.Outer(32, 5), 4.3f, 8.5f, kShell, kOrange);
     StorageTank(street.Inner(11, 4.6f), 4.2f, 8, kShell, kNavy);
-    Column(street.Inner(27, 3.6f), 1.3f, 17);
-    PipeRack(street.Inner(22, 1.5f), 12, 2.4f);
+
+    Warehouse(street.Inner(23, 0.8f), {13, 5, 7}, kPumpHouse);
 }
 
 void ProcessUnit(const Street& street) {
     Warehouse(street.Outer(13, 0.6f), {11, 6.4f, 10}, kControlRoom);
     Column(street.Outer(27.5f, 2.4f), 1.5f, 19);
     Column(street.Outer(33, 2.8f), 1.9f, 13);
-    PipeRack(street.Outer(29, 6), 16, 3);
+
     OfficeBlock(street.Inner(11, 0.2f), {9.4f, 8.6f, 8}, kPumpHouse);
-    GasSphere(street.Inner(24, 4.8f), 3.6f);
+    StorageTank(street.Inner(23, 5), 4.2f, 9.5f, kShell, kRed);
 }
 
 /// What stands behind the roofs that close each street.
@@ -202,18 +230,19 @@ void Build(Site place) {
         Ground(street);
         Lamps(street);
         street.Furnish(cover);
-        Blockhouse(street.Outer(0), isOdd ? kControlRoom : kPumpHouse);
-        Blockhouse(street.Outer(44), kPumpHouse);
+        Blockhouse(street.Outer(isOdd ? 44 : 0), street.index < 2 ? kPumpHouse : kControlRoom);
+        ProcessDeck(street.Outer(isOdd ? 0 : 44));
         StorageTank(street.Outer(54.5f, 4.5f), 4, 7, kShell, kNavy);
         Footbridge(street.Halfway(), isOdd ? kOrange : kNavy, kShell);
         PipeRack(street.Halfway().At(0, isOdd ? -2.6f : 2.6f), 13, 7.6f);
         (isOdd ? ProcessUnit : TankFarm)(street);
     }
     Landmarks(streets);
+    PowerHouse(place);
 
-    AroundHorizon(place, 20, 120, 170, FarWorks);
-    Stars(place, 260);
-    SkyDisc(place, kToMoon * Vec3(1, 0.8f, 1), 1.7f, Color::Hex(0xEEF2FF), Color::Hex(0x1E2A54));
+    AroundHorizon(place, 16, 120, 170, FarWorks);
+    Stars(place, 200);
+    SkyDisc(place, kToMoon * Vec3(1, 0.8f, 1), 1.7f, Color::Hex(0xEEF2FF), Color::Hex(0x30407A));
 }
 
 }  // namespace
@@ -221,18 +250,18 @@ void Build(Site place) {
 Place Refinery() {
     return {.name = "Refinery",
             .routesFile = "refinery.json",
-            .look = {.skyTop = Color::Hex(0x0C1536),
-                     .skyHorizon = Color::Hex(0x4A4C7C),
+            .look = {.skyTop = Color::Hex(0x14245A),
+                     .skyHorizon = Color::Hex(0x8878A8),
                      .skyGround = Color::Hex(0x2C3452),
-                     .fogColor = Color::Hex(0x343C68),
+                     .fogColor = Color::Hex(0x56588C),
                      .fogStart = 20,
                      .fogEnd = 170,
                      .toSun = glm::normalize(kToMoon),
-                     .sunColor = {0.2f, 0.27f, 0.36f},
-                     .skyLight = {0.62f, 0.76f, 1.05f},
-                     .groundLight = {0.96f, 0.84f, 0.88f}},
-            .exposure = 0.52f,
-            .postcard = Camera::LookingAt({-23, 5, -21}, {-21, 7, 10}, 56),
+                     .sunColor = {0.24f, 0.26f, 0.28f},
+                     .skyLight = {0.95f, 0.88f, 0.82f},
+                     .groundLight = {1.15f, 0.9f, 0.66f}},
+            .dimming = {0.34f, 0.45f, 0.66f},
+            .postcard = Camera::LookingAt({-21.5f, 3.6f, 6}, {-21, 8, 35}, 52),
             .build = Build};
 }
 

@@ -95,11 +95,37 @@ void Grove(Site site, float width, int count) {
     });
 }
 
+void Footprints(Site site) {
+    const Site trail = site.At(0, 0, site.Luck().Between(30, 150));
+    for (int step = 0; step < 6; ++step)
+        trail.Mark({step % 2 ? 0.1f : -0.1f, step * 0.36f - 0.9f}, {0.12f, 0.26f}, kSlush.Shaded(0.92f), 4);
+}
+
+void SnowyRock(Site site) {
+    site.Turn({{0.3f, 0}, {0.24f, 0.1f}, {0, 0.16f}}, 5, kSlate);
+    site.At(0.42f, 0.2f).Turn({{0.14f, 0}, {0.11f, 0.07f}, {0, 0.1f}}, 4, kSlate);
+}
+
+/// The wooded knoll in the middle of the base.
+void Knoll(Site site) {
+    site.Lump({11.5f, 9, 11.5f}, Color::Hex(0x8E9CAC), 7);
+    for (const float turn : {0, 120, 240}) Pine(site.At(0, 0, turn).At(0, 4).Up(5.5f), 8, kSnow);
+}
+
+/// Closes a street with a hangar, and stores in front of it that soldiers climb onto.
+void HangarEnd(Site site, int number) {
+    Hangar(site.At(0, 5), 17, number);
+    for (const float z : {1.2f, 3.6f}) Container(site.At(3, z), kPineGreen.Shaded(1.25f));
+    CrateStack(site.At(4.4f, 1.4f).Up(kContainerHeight), kWood);
+    Snowcat(site.At(-3.4f, 2.2f, 70), Color::Hex(0xE0862E));
+}
+
 void Ground(const Street& street) {
     for (const float offset : {-0.7f, 0.7f}) street.MarkLane(offset, 0.4f, kSlush, 2);
     street.Scatter(4, 0.4f, [](Site at) {
         Stain(at, {1.3f, 0.8f}, Color::Hex(at.Luck().Chance(0.4f) ? 0xBFDAEA : 0xDFE7F2), 1);
     });
+    street.Foregrounds({Footprints, SnowyRock, Planks, [](Site at) { Litter(at, kSlush, kSlate); }, SnowyRock});
     street.Scatter(3.4f, 0.15f, [](Site at) { GrassTuft(at, Color::Hex(0x8C7F6A)); });
     for (const Site& half : street.Halves()) {
         half.Shadowless().At(5.6f, 10.5f).Lump({1.2f, 0.7f, 2.4f}, kSnow);
@@ -109,7 +135,7 @@ void Ground(const Street& street) {
 }
 
 void HangarRow(const Street& street) {
-    Hangar(street.Outer(13, 0.7f), 13, 11);
+    Hangar(street.Outer(15.3f, 0.7f), 13, 11);
     Hangar(street.Outer(31, 0.7f), 13, 12);
     Warehouse(street.Inner(11.5f, 0.5f), {9, 3.4f, 8}, kRedHut);
     Warehouse(street.Inner(32, 0.5f), {8, 3.4f, 6}, kRedHut);
@@ -127,11 +153,11 @@ void ForestRoad(const Street& street) {
 }
 
 void FuelDepot(const Street& street) {
-    for (const float along : {11, 22, 33}) StorageTank(street.Outer(along, 4.6f), 3.8f, 7.5f, kOffWhite, kSignalRed);
+    for (const float along : {13, 23, 33}) StorageTank(street.Outer(along, 4.6f), 3.8f, 7.5f, kOffWhite, kSignalRed);
     for (const float y : {0.5f, 1.0f}) street.site.Pipe({-6.5f, y, 7}, {-6.5f, y, 37}, 0.17f, kSignalRed, 4);
     Hangar(street.Inner(12.5f, 0.6f).Scaled({1, 1, 0.6f}), 11, 21);
     Watchtower(street.Inner(27, 1.6f), 7, kDarkSteel, kSignalRed, kSlate);
-    Footbridge(street.Halfway(), kDarkSteel, kSignalRed);
+    Footbridge(street.Halfway(), kSlate, kSignalRed);
 }
 
 void Barracks(const Street& street) {
@@ -143,15 +169,20 @@ void Barracks(const Street& street) {
     for (const float x : {-5, 5}) street.Halfway().Taper({x, 7.75f, 0}, {3.6f, 1, 4.2f}, {1, 1.4f}, kSnow);
 }
 
-/// What stands behind the roofs that close each street.
+/// What closes each street, or stands behind the roofs that do.
 void Landmarks(const std::array<Street, 4>& streets) {
-    RadioMast(streets[0].Outer(1, 14));
+    HangarEnd(streets[0].Outer(0), 7);
+    RadioMast(streets[0].Outer(3, 22));
     Radome(streets[0].Outer(45, 17));
     RadarDish(streets[1].Outer(0, 15));
+    Blockhouse(streets[1].Outer(44), kWhiteHut);
+    Grove(streets[1].Outer(44, 14), 16, 3);
     Watchtower(streets[1].Outer(44, 11), 9, kDarkSteel, kSignalRed, kSlate);
-    ControlTower(streets[2].Outer(1, 13));
+    HangarEnd(streets[2].Outer(0).Mirrored(), 4);
+    ControlTower(streets[2].Outer(-3, 24).Scaled(1.3f));
     RadarDish(streets[2].Outer(44, 18));
     Radome(streets[3].Outer(-1, 15));
+    Blockhouse(streets[3].Outer(44), kRedHut);
     ControlTower(streets[3].Outer(43, 15));
 }
 
@@ -170,17 +201,19 @@ void Build(Site bare) {
     for (const Street& street : streets) {
         Ground(street);
         street.Furnish(cover);
-        Blockhouse(street.Outer(0), street.index % 2 ? kBunker : kRedHut);
-        Blockhouse(street.Outer(44), street.index % 2 ? kRedHut : kWhiteHut);
+        const bool isOdd = street.index % 2;
+        Blockhouse(street.Outer(isOdd ? 0 : 44), street.index < 2 ? kRedHut : kBunker);
         Floodlight(street.lane.At(5.7f, 25, 90), 7.5f, kLamplight);
         Pine(street.Outer(53, 3), 11, kSnow);
-        for (const float along : {-6, 6, 38, 50}) Pine(street.Outer(along, 10), place.Luck().Between(10, 14), kSnow);
+        for (const float along : {-6, 6})
+            Pine(street.Outer(along + (isOdd ? 0 : 44), 10), place.Luck().Between(10, 14), kSnow);
     }
     HangarRow(streets[0]);
     ForestRoad(streets[1]);
     FuelDepot(streets[2]);
     Barracks(streets[3]);
     Landmarks(streets);
+    Knoll(place);
 
     AroundHorizon(bare, 16, 170, 230,
                   [](Site at) { Mountain(at, 75, at.Luck().Between(65, 115), Color::Hex(0x5E7490), kWhite); });

@@ -1,10 +1,32 @@
 #include "bake/places/locations/streets.h"
 
+#include <ranges>
+
 namespace bake {
 namespace {
 
-constexpr Vec2 kLane[] = {{0, 1.5f},      {1, 5},      {2.6f, 13}, {2.2f, 17.5f},
-                          {-2.2f, 26.5f}, {-2.6f, 31}, {-1, 39},   {0, 42.5f}};
+/// The lane from the street's start to its middle, and round the corner at its far end into the next street.
+constexpr Vec2 kLaneToMiddle[] = {{0, 4}, {0.3f, 5.6f}, {1.7f, 8.5f}, {2.5f, 12}, {2.6f, 15}, {2, 18}};
+constexpr Vec2 kCorner[] = {{0.3f, 41.5f}, {1.2f, 42.8f}, {2.5f, 43.7f}, {4, 44}};
+
+std::vector<Vec2> LaneLine(bool isMirrored) {
+    const Vec2 mirror{isMirrored ? -1 : 1, 1};
+    std::vector<Vec2> line;
+    for (const Vec2& point : kLaneToMiddle) line.push_back(point * mirror);
+    for (const Vec2& point : kLaneToMiddle | std::views::reverse)
+        line.push_back(Vec2(0, kStreetLength) - point * mirror);
+    line.insert(line.end(), std::begin(kCorner), std::end(kCorner));
+    return line;
+}
+
+/// Across the line at one of its points, to the right. The ends are square, to meet those of the neighbouring streets.
+Vec2 Across(const std::vector<Vec2>& line, std::size_t point) {
+    if (point == 0) return {1, 0};
+    if (point + 1 == line.size()) return {0, -1};
+    const Vec2 along =
+        glm::normalize(glm::normalize(line[point + 1] - line[point]) + glm::normalize(line[point] - line[point - 1]));
+    return {along.y, -along.x};
+}
 
 /// Hands out the props of a list in turn.
 class Stock {
@@ -45,11 +67,23 @@ void Street::Furnish(const Cover& cover) const {
 }
 
 void Street::MarkLane(float offset, float width, Color color, int layer) const {
-    const Vec2 left{offset - width / 2, 0};
-    const Vec2 right{offset + width / 2, 0};
-    for (std::size_t i = 1; i < std::size(kLane); ++i) {
-        lane.Mark({kLane[i - 1] + left, kLane[i - 1] + right, kLane[i] + right, kLane[i] + left}, color, layer);
+    const std::vector<Vec2> line = LaneLine(lane.IsMirrored());
+    const auto edge = [&](std::size_t point, float side) {
+        return line[point] + Across(line, point) * (offset + side * width / 2);
+    };
+    for (std::size_t i = 1; i < line.size(); ++i)
+        site.Mark({edge(i - 1, -1), edge(i - 1, 1), edge(i, 1), edge(i, -1)}, color, layer);
+}
+
+void Street::Foregrounds(const std::vector<Prop>& details) const {
+    Stock stock(details, index * 3);
+    for (const Site& half : Halves()) {
+        stock.Put(half.At(-0.3f, 9.8f));
+        stock.Put(half.At(1.1f, 18.6f));
+        stock.Put(half.At(-2.3f, 38.6f));
     }
+    stock.Put(site.At(-0.9f, 42));
+    stock.Put(site.At(2.2f, 45.3f));
 }
 
 void Street::Scatter(float square, float share, const Prop& place) const {

@@ -39,6 +39,9 @@ struct Street {
     void Furnish(const Cover& cover) const;
     /// A band of paint that follows the lane, `offset` to its side.
     void MarkLane(float offset, float width, Color color, int layer) const;
+    /// Lays `details`, each flat and up to 1.4 m across, on the ground that fills the bottom of the view from the
+    /// stops.
+    void Foregrounds(const std::vector<Prop>& details) const;
     /// Calls `place` for about `share` of the squares of the street and its far corner, somewhere near each one's
     /// middle. What reaches out less than a third of `square` never overlaps.
     void Scatter(float square, float share, const Prop& place) const;

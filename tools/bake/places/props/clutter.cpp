@@ -1,5 +1,6 @@
 #include "bake/places/props/clutter.h"
 
+#include <cmath>
 #include <string>
 
 #include "bake/places/props/palette.h"
@@ -134,6 +135,45 @@ void TrafficCone(Site site) {
     site.Mark({0, 0}, {0.42f, 0.42f}, kRubber, 4);
     site.Turn({{0.17f, 0}, {0, 0.66f}}, 5, Color::Hex(0xF0671E));
     site.Turn({{0.115f, 0.26f}, {0.074f, 0.42f}}, 5, kOffWhite);
+}
+
+void Manhole(Site site, Color ground) {
+    site.Mark(RegularOutline(0.5f, 10), ground.Shaded(0.62f), 3);
+    site.Mark(RegularOutline(0.42f, 10), ground.Shaded(0.8f), 4);
+    for (const float z : {-0.2f, 0.0f, 0.2f}) site.Mark({0, z}, {0.64f - std::abs(z), 0.06f}, ground.Shaded(0.62f), 5);
+}
+
+void Drain(Site site, Color ground) {
+    site.Mark({0, 0}, {1, 0.6f}, ground.Shaded(0.78f), 4);
+    Spread(0.9f, 0.15f, [&](float x) { site.Mark({x, 0}, {0.07f, 0.46f}, ground.Shaded(0.4f), 5); });
+}
+
+void Crack(Site site, Color ground) {
+    const Site turned = site.At(0, 0, site.Luck().Between(0, 360));
+    const auto split = [&](Vec2 from, Vec2 to) {
+        turned.Mark({from - Vec2(0.03f), from + Vec2(0.03f), to}, ground.Shaded(0.68f), 4);
+    };
+    split({0, 0}, {0.45f, -0.3f});
+    split({0, 0}, {-0.35f, 0.3f});
+    split({0.3f, -0.2f}, {0.75f, -0.25f});
+    split({-0.25f, 0.22f}, {-0.3f, 0.75f});
+    split({-0.1f, 0.08f}, {-0.6f, 0});
+}
+
+void Planks(Site site) {
+    site.At(0, 0, 25).Box({0, 0, 0}, {1.3f, 0.06f, 0.2f}, kWood);
+    site.At(0.1f, 0.1f, -35).Box({0, 0.05f, 0}, {1.1f, 0.05f, 0.18f}, kWood.Shaded(0.82f));
+}
+
+void FallenTyre(Site site) {
+    site.Turn({{0.4f, 0}, {0.4f, 0.11f}, {0.33f, 0.16f}, {0.21f, 0.16f}, {0.21f, 0}}, 8, kDarkSteel);
+}
+
+void Litter(Site site, Color color, Color other) {
+    for (int piece = 0; piece < 7; ++piece) {
+        const Site at = site.At(0, 0, piece * 137.5f).At(0, 0.15f + piece * 0.09f, site.Luck().Between(0, 180));
+        at.Mark({{-0.11f, 0}, {0, 0.06f}, {0.1f, 0}, {0.02f, -0.06f}}, piece % 2 ? color : other, 4);
+    }
 }
 
 void HazardStripes(Site site, Vec2 centre, Vec2 size, Color ground, Color stripes, int layer) {

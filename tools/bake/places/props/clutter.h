@@ -24,6 +24,16 @@ void CableDrum(Site site);
 void Generator(Site site, Color color);
 void TrafficCone(Site site);
 
+// Low enough to step over.
+
+void Manhole(Site site, Color ground);
+void Drain(Site site, Color ground);
+void Crack(Site site, Color ground);
+void Planks(Site site);
+void FallenTyre(Site site);
+/// Leaves, paper or gravel.
+void Litter(Site site, Color color, Color other);
+
 /// Slanted stripes over a strip of the plane z = 0.
 void HazardStripes(Site site, Vec2 centre, Vec2 size, Color ground, Color stripes, int layer = 1);
 /// Digits made of bars, as a stencil paints them.

@@ -72,18 +72,18 @@ void Palm(Site site, float height) {
 
 void Pine(Site site, float height, Color snow) {
     const Site tree = site.At(0, 0, site.Luck().Between(0, 60)).Scaled(height).Topped(kClear).OneShadow();
-    const Color needles = Color::Hex(0x2F6154).Shaded(site.Luck().Between(0.85f, 1.15f));
+    const Color needles = Color::Hex(0x3A7362).Shaded(site.Luck().Between(0.85f, 1.15f));
     tree.Turn({{0.03f, 0}, {0.03f, 0.2f}}, 3, palette::kDarkWood);
     // Each tier is its radius, the height of its foot and its own height.
     for (const Vec3& tier : {Vec3(0.27f, 0.14f, 0.42f), Vec3(0.2f, 0.4f, 0.36f), Vec3(0.13f, 0.66f, 0.34f)}) {
         const Site bough = tree.Up(tier.y).At(0, 0, tier.y * 130);
-        bough.Turn({{0, 0.02f}, {tier.x, 0}, {tier.x * 0.68f, tier.z * 0.32f}}, 5, needles);
-        bough.Turn({{tier.x * 0.68f, tier.z * 0.32f}, {0, tier.z}}, 5, snow);
+        bough.Turn({{0, 0.02f}, {tier.x, 0}, {tier.x * 0.55f, tier.z * 0.45f}}, 5, needles);
+        bough.Turn({{tier.x * 0.55f, tier.z * 0.45f}, {0, tier.z}}, 5, snow);
     }
 }
 
 void Cypress(Site site, float height) {
-    site.Scaled(height).Turn({{0.02f, 0}, {0.1f, 0.2f}, {0.085f, 0.6f}, {0, 1}}, 6, Color::Hex(0x4A7046));
+    site.Scaled(height).Turn({{0.02f, 0}, {0.1f, 0.2f}, {0.085f, 0.6f}, {0, 1}}, 6, Color::Hex(0x5E8C50));
 }
 
 void AroundHorizon(Site place, int count, float nearest, float farthest, const std::function<void(Site)>& build) {

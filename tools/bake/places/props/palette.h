@@ -6,8 +6,8 @@
 
 namespace bake::palette {
 
-inline constexpr Color kWood = Color::Hex(0xB9854C);
-inline constexpr Color kDarkWood = Color::Hex(0x75502F);
+inline constexpr Color kWood = Color::Hex(0xCC9858);
+inline constexpr Color kDarkWood = Color::Hex(0x855C38);
 inline constexpr Color kBurlap = Color::Hex(0xC2A878);
 inline constexpr Color kSteel = Color::Hex(0x8793A0);
 inline constexpr Color kDarkSteel = Color::Hex(0x454E5A);

@@ -32,6 +32,28 @@ void Walls(Site site, Vec3 size, const Livery& livery) {
     });
 }
 
+void GarageFront(Site wall, const Livery& livery) {
+    RollerDoor(wall.At(-1.6f, 0), {3, 2.4f}, livery);
+    Stencil(wall, {1.1f, 2.3f}, 0.8f, 1 + static_cast<int>(wall.Luck().Below(9)), livery.trim);
+    Window(wall, {3.2f, 1.9f}, {1.9f, 1}, livery);
+}
+
+void DockFront(Site wall, const Livery& livery) {
+    for (const float x : {-1.9f, 1.9f}) RollerDoor(wall.At(x, 0), {2.4f, 2.2f}, livery);
+    wall.Box({0, 2.62f, -0.45f}, {7.4f, 0.24f, 0.9f}, livery.trim);
+    HazardStripes(wall.At(0, -0.9f), {0, 2.74f}, {7.4f, 0.24f}, kSafetyYellow, kRubber);
+    Window(wall, {4.7f, 1.9f}, {1.1f, 0.8f}, livery);
+}
+
+void OfficeFront(Site wall, const Livery& livery) {
+    wall.Panel({0, 1.15f}, {1.4f, 2.3f}, livery.trim, 2);
+    wall.Panel({0, 1.05f}, {1.1f, 2.1f}, livery.door, 3);
+    wall.Panel({0, 1.6f}, {0.5f, 0.5f}, kGlass, 4);
+    GableRoof(wall.Up(2.35f).At(0, -0.2f), {1.6f, 0.4f, 0.4f}, livery.wall, livery.trim);
+    for (const float x : {-2.6f, 2.4f, 4.5f}) Window(wall, {x, 1.8f}, {1.6f, 1.1f}, livery);
+    wall.Shadowless().Box({-1.2f, 1.2f, -0.1f}, {0.45f, 0.7f, 0.2f}, kSteel);
+}
+
 }  // namespace
 
 void Blockhouse(Site site, const Livery& livery) {
@@ -39,10 +61,8 @@ void Blockhouse(Site site, const Livery& livery) {
     if (site.Luck().Chance(0.5f)) site = site.Mirrored();
     Walls(site, size, livery);
     Parapet(site, size, livery.trim);
-    RollerDoor(site.At(-1.6f, 0), {3, 2.4f}, livery);
-    Stencil(site, {1.1f, 2.3f}, 0.8f, 1 + static_cast<int>(site.Luck().Below(9)), livery.trim);
-    Window(site, {3.2f, 1.9f}, {1.9f, 1}, livery);
-    Ladder(site.At(-4.3f, 0), size.y - 0.2f, kDarkSteel);
+    site.Luck().Pick(std::array{GarageFront, DockFront, OfficeFront})(site, livery);
+    Ladder(site.At(-4.6f, 0), size.y - 0.2f, kDarkSteel);
     for (const Site& flank : site.At(0, size.z / 2).Flanks(size.x)) Window(flank, {0, 1.9f}, {2.4f, 1}, livery);
 
     const Site stairHead = site.Up(size.y).At(3.2f, 2.2f).OneShadow();

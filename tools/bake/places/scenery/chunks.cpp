@@ -2,80 +2,142 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <fmt/format.h>
+
+#include "bake/places/scenery/light_baker.h"
 
 namespace bake {
 namespace {
 
-constexpr int kColumns = 5;
-constexpr int kRows = 5;
-constexpr int kSectors = 8;
-/// The few triangles that are wider or farther out than this would swell a chunk's box, and get a chunk to themselves.
-constexpr float kWidestTriangle = 7.5f;
-constexpr float kTownRadius = 45;
+/// In both x and z: the corners and the streets between them. They lie where no stop does, since a camera exactly on
+/// an edge draws both zones.
+constexpr float kZoneEdges[] = {-1000, -12.37f, 12.37f, 1000};
+/// Viewpoints this far outside a zone count too, so that nothing is missing at its edge.
+constexpr float kZoneMargin = 1.5f;
+
+constexpr std::size_t kNearChunks = 19;
+constexpr std::size_t kDistantChunks = 2;
+constexpr std::size_t kContactChunks = 2;
 
 const Material kNearMaterial{.name = "Scenery", .lit = false};
+const Material kContactMaterial{.name = "ContactShade", .lit = false, .blended = true};
 const Material kDistantMaterial{.name = "Skyline", .lit = false, .fog = false};
 
-Vec3 Middle(const Triangle& triangle) {
-    return (triangle[0].position + triangle[1].position + triangle[2].position) / 3.0f;
+/// Something that a chunk's triangles can be ordered by, to be cut in two.
+using Measure = float (*)(const Bounds&);
+
+float Girth(const Bounds& box) {
+    return box.Size().x + box.Size().z;
 }
 
-bool IsOutlying(const Triangle& triangle) {
-    const Bounds bounds = BoundsOf({triangle[0].position, triangle[1].position, triangle[2].position});
-    const Vec3 out = glm::abs(bounds.Centre());
-    return std::max(bounds.Size().x, bounds.Size().z) > kWidestTriangle || std::max(out.x, out.z) > kTownRadius;
+/// Position, and also size: a few big triangles swell the box of many small ones.
+constexpr Measure kMeasures[] = {[](const Bounds& box) { return box.min.x; },
+                                 [](const Bounds& box) { return box.max.x; },
+                                 [](const Bounds& box) { return box.min.z; },
+                                 [](const Bounds& box) { return box.max.z; },
+                                 Girth,
+                                 [](const Bounds& box) {
+                                     return std::max({-box.min.x, -box.min.z, box.max.x, box.max.z});
+                                 }};
+
+Bounds BoxOf(const Triangle& triangle) {
+    return BoundsOf({triangle[0].position, triangle[1].position, triangle[2].position});
 }
 
-/// Cuts the mesh across `axis` into slices with as many triangles each, keeping their order.
-std::vector<Mesh> Slices(const Mesh& mesh, int axis, int count) {
-    std::vector<float> positions;
-    for (const Triangle& triangle : mesh.triangles) positions.push_back(Middle(triangle)[axis]);
-    std::ranges::sort(positions);
-    std::vector<Mesh> slices(count);
-    for (const Triangle& triangle : mesh.triangles) {
-        const auto rank = std::ranges::lower_bound(positions, Middle(triangle)[axis]) - positions.begin();
-        slices[rank * count / positions.size()].triangles.push_back(triangle);
+/// For each count of the first `boxes`, a measure of the triangles that they would add to a view as one chunk.
+std::vector<float> RunningCosts(const std::vector<Bounds>& boxes) {
+    constexpr float kAlwaysInView = 130;
+    std::vector<float> costs{0};
+    Bounds all = boxes.front();
+    for (const Bounds& box : boxes) {
+        all = Joined(all, box);
+        costs.push_back(costs.size() * std::min(Girth(all), kAlwaysInView));
     }
-    return slices;
+    return costs;
 }
 
-void AddChunk(Model& model, const Mesh& mesh, const Material& material) {
-    if (mesh.triangles.empty()) return;
-    model.AddMesh(model.AddNode(fmt::format("{}{}", material.name, model.nodes.size())), mesh, material);
-}
-
-void AddSectors(Model& model, const Mesh& mesh, const Material& material) {
-    std::vector<Mesh> sectors(kSectors);
-    for (const Triangle& triangle : mesh.triangles) {
-        const float turn = std::atan2(Middle(triangle).x, Middle(triangle).z) / (2 * kPi) + 1;
-        sectors[static_cast<int>(turn * kSectors) % kSectors].triangles.push_back(triangle);
+/// A chunk, and the best way to cut it in two.
+struct Part {
+    explicit Part(Mesh whole) : mesh(std::move(whole)) {
+        std::vector<Bounds> boxes;
+        std::ranges::transform(mesh.triangles, std::back_inserter(boxes), BoxOf);
+        for (const Measure candidate : kMeasures) {
+            std::ranges::sort(boxes, {}, candidate);
+            const std::vector<float> below = RunningCosts(boxes);
+            const std::vector<float> above = RunningCosts({boxes.rbegin(), boxes.rend()});
+            for (std::size_t cut = 1; cut < boxes.size(); ++cut) {
+                const float gain = below.back() - below[cut] - above[boxes.size() - cut];
+                if (gain <= saving || candidate(boxes[cut - 1]) == candidate(boxes[cut])) continue;
+                saving = gain;
+                measure = candidate;
+                threshold = candidate(boxes[cut]);
+            }
+        }
     }
-    for (const Mesh& sector : sectors) AddChunk(model, sector, material);
+
+    Mesh mesh;
+    float saving = -1;
+    Measure measure = nullptr;
+    float threshold = 0;
+};
+
+/// Cuts the mesh again and again where that saves the most. The triangles of a chunk keep their order.
+void AddChunks(Model& model, const Mesh& mesh, std::size_t count, const Material& material, const Rect& zone) {
+    std::vector<Part> parts{Part(mesh)};
+    while (parts.size() < count) {
+        Part& best = *std::ranges::max_element(parts, {}, &Part::saving);
+        Mesh below;
+        Mesh above;
+        for (const Triangle& triangle : best.mesh.triangles) {
+            (best.measure(BoxOf(triangle)) < best.threshold ? below : above).triangles.push_back(triangle);
+        }
+        best = Part(std::move(below));
+        parts.emplace_back(std::move(above));
+    }
+    for (const Part& part : parts) {
+        const int node = model.AddNode(fmt::format("{}{}", material.name, model.nodes.size()));
+        model.AddMesh(node, part.mesh, material);
+        model.nodes[node].seenFrom = zone;
+    }
+}
+
+void AddZone(Model& model, const Rect& zone, const LightBaker& baker, std::vector<Vec3> viewpoints) {
+    const Rect surroundings{zone.min - kZoneMargin, zone.max + kZoneMargin};
+    std::erase_if(viewpoints, [&](Vec3 eye) { return !surroundings.Contains({eye.x, eye.z}); });
+    if (viewpoints.empty()) return;
+    const LitScenery lit = baker.SeenFrom(viewpoints);
+    AddChunks(model, lit.near, kNearChunks, kNearMaterial, zone);
+    AddChunks(model, lit.contactShade, kContactChunks, kContactMaterial, zone);
+    AddChunks(model, lit.distant, kDistantChunks, kDistantMaterial, zone);
 }
 
 }  // namespace
 
-Model ChunkedModel(const LitScenery& scenery) {
-    Mesh town;
-    Mesh outskirts;
-    for (const Triangle& triangle : scenery.near.triangles) {
-        (IsOutlying(triangle) ? outskirts : town).triangles.push_back(triangle);
-    }
+Model ZonedModel(const Scenery& scenery, const Place& place, const std::vector<Vec3>& viewpoints) {
+    const LightBaker baker(scenery, place);
     Model model;
-    for (const Mesh& column : Slices(town, 0, kColumns)) {
-        for (const Mesh& chunk : Slices(column, 2, kRows)) AddChunk(model, chunk, kNearMaterial);
+    for (std::size_t x = 1; x < std::size(kZoneEdges); ++x) {
+        for (std::size_t z = 1; z < std::size(kZoneEdges); ++z) {
+            AddZone(model, {{kZoneEdges[x - 1], kZoneEdges[z - 1]}, {kZoneEdges[x], kZoneEdges[z]}}, baker, viewpoints);
+        }
     }
-    AddChunk(model, outskirts, kNearMaterial);
-    AddSectors(model, scenery.distant, kDistantMaterial);
     return model;
+}
+
+std::vector<Surface> SurfacesSeenFrom(const Model& model, Vec3 eye) {
+    std::vector<Surface> surfaces;
+    for (const ModelNode& node : model.nodes) {
+        if (node.seenFrom->Contains({eye.x, eye.z})) std::ranges::copy(node.surfaces, std::back_inserter(surfaces));
+    }
+    return surfaces;
 }
 
 ViewMeter::ViewMeter(const Model& model) {
     for (const ModelNode& node : model.nodes) {
         for (const Surface& surface : node.surfaces) {
-            chunks_.push_back({surface.mesh.Extent(), static_cast<int>(surface.mesh.triangles.size())});
+            chunks_.push_back({*node.seenFrom, surface.mesh.Extent(), static_cast<int>(surface.mesh.triangles.size())});
         }
     }
 }
@@ -87,6 +149,7 @@ ViewCost ViewMeter::From(Vec3 eye, float heading) const {
     const Quat rotation = FromEuler({0, heading, 0});
     ViewCost cost;
     for (const Chunk& chunk : chunks_) {
+        if (!chunk.zone.Contains({eye.x, eye.z})) continue;
         const bool isInView = std::ranges::all_of(inwards, [&](Vec3 side) {
             const Vec3 normal = rotation * side;
             return glm::dot(chunk.bounds.Centre() - eye, normal) + glm::dot(chunk.bounds.Size(), glm::abs(normal)) / 2 >

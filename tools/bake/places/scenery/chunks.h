@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bake/kit/model.h"
-#include "bake/places/scenery/light_baker.h"
+#include "bake/places/place.h"
 
 namespace bake {
 
@@ -11,10 +11,15 @@ struct ViewCost {
     int draws = 0;
 };
 
-/// One node and one draw for each compact part of the scenery, so that the game can skip what is out of view.
-Model ChunkedModel(const LitScenery& scenery);
+/// The lit model of a place. The map is cut into zones, and each has its own copy of only what can be seen from the
+/// `viewpoints` in it, in compact chunks of one draw each. So the game skips both what is hidden and what is out of
+/// view.
+Model ZonedModel(const Scenery& scenery, const Place& place, const std::vector<Vec3>& viewpoints);
 
-/// Tells what a view of a chunked model costs, culling by boxes as the game does.
+/// What the game draws of a zoned model for a camera at `eye`.
+std::vector<Surface> SurfacesSeenFrom(const Model& model, Vec3 eye);
+
+/// Tells what a view of a zoned model costs, culling by boxes as the game does.
 class ViewMeter {
 public:
     explicit ViewMeter(const Model& model);
@@ -23,6 +28,7 @@ public:
 
 private:
     struct Chunk {
+        Rect zone;
         Bounds bounds;
         int triangles = 0;
     };

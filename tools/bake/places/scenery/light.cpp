@@ -15,6 +15,7 @@ constexpr float kIndoorReach = 12;
 constexpr float kIndoorOcclusion = 0.45f;
 constexpr float kSurfaceOffset = 0.06f;
 
+constexpr float kLampGlare = 0.32f;
 constexpr float kMottleSize = 7;
 constexpr float kHazeDistance = 330;
 constexpr float kHazeDepth = 45;
@@ -48,7 +49,7 @@ Vec3 Light::InShade(Vec3 point, const Face& face) const {
 Vec3 Light::FromSun(Vec3 point, const Face& face) const {
     if (face.glows) return Vec3(0);
     const float slant = std::max(0.0f, glm::dot(face.normal, place_.look.toSun));
-    return PaintAt(point, face) * place_.look.sunColor.Rgb() * slant * place_.exposure;
+    return PaintAt(point, face) * place_.look.sunColor.Rgb() * slant * place_.dimming.Rgb();
 }
 
 Vec3 Light::ThroughHaze(Vec3 point, const Face& face) const {
@@ -81,11 +82,12 @@ Vec3 Light::FromLamps(Vec3 point, Vec3 normal) const {
         const float facing = Clamp01(Lerp(glm::dot(normal, lamp.position - point) / distance, 1.0f, kWrap));
         sum += lamp.color.Rgb() * facing * glm::smoothstep(0.0f, 1.0f, 1 - distance / lamp.reach);
     }
-    return sum;
+    // Where pools overlap they level off, and keep their hue rather than burn out to white.
+    return sum / (1 + kLampGlare * sum.r);
 }
 
 Vec3 Light::FromSky(Vec3 normal) const {
-    return Lerp(place_.look.groundLight, place_.look.skyLight, normal.y * 0.5f + 0.5f).Rgb() * place_.exposure;
+    return Lerp(place_.look.groundLight, place_.look.skyLight, normal.y * 0.5f + 0.5f).Rgb() * place_.dimming.Rgb();
 }
 
 }  // namespace bake

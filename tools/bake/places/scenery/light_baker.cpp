@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "bake/places/scenery/light.h"
-#include "bake/places/scenery/shadows.h"
-
 namespace bake {
 namespace {
 
@@ -12,7 +9,9 @@ namespace {
 /// middle differs by more than `kLightTolerance` from what its corners would give.
 constexpr float kLongestPiece = 13;
 constexpr float kShortestPiece = 2.6f;
-constexpr float kLightTolerance = 0.045f;
+constexpr float kLightTolerance = 0.05f;
+/// The ground fills half the view, and shows the seams between pieces of different sizes.
+constexpr float kGroundTolerance = 0.02f;
 /// Beyond this distance from the middle of the place, nobody is near enough to see coarse light.
 constexpr float kOutskirts = 52;
 
@@ -20,7 +19,15 @@ constexpr float kOutskirts = 52;
 constexpr float kSmallestShadowedWall = 1.2f;
 constexpr float kSmallestShadowedGround = 0.1f;
 constexpr int kShadowLayers = 10;
-constexpr float kSightSpacing = 1.2f;
+
+constexpr float kSightSpacing = 1;
+/// Smaller faces are taken to hide nothing, since the eye may be between two viewpoints.
+constexpr float kSmallestObstacle = 3;
+/// What never fills more of the view than this, in steradians, is left out: some 16 pixels of a solid, which leave no
+/// hole to speak of, and some 80 of paint or shadow, which leave none.
+constexpr float kSmallestSolid = 6e-6f;
+constexpr float kSmallestPaint = 3e-5f;
+constexpr float kSmallestContactShade = 8e-4f;
 
 /// The light at the corners of a piece of a face.
 struct Piece {
@@ -72,29 +79,36 @@ void AddFan(Mesh& mesh, const Polygon& corners, const std::function<Vec3(Vec3)>&
     }
 }
 
-/// Turns faces into lit triangles, spending them only where they are seen and where the light changes.
-class LightBaker {
+}  // namespace
+
+/// The work for one set of viewpoints.
+class LightBaker::Pass {
 public:
-    LightBaker(const Scenery& scenery, const Place& place, const std::vector<Vec3>& viewpoints)
-        : viewpoints_(viewpoints),
-          obstacles_(scenery.faces, [](const Face& face) { return !face.distant && AreaOf(face.corners) > 1; }),
-          light_(scenery, place),
-          shadows_(scenery, place.look.toSun) {}
+    Pass(const LightBaker& baker, const std::vector<Vec3>& viewpoints)
+        : viewpoints_(viewpoints), obstacles_(baker.obstacles_), light_(baker.light_), shadows_(baker.shadows_) {}
 
     void Bake(const Face& face) {
         if (!face.distant) return BakePiece(face.corners, face);
-        if (!IsSeen(face.corners, face.normal)) return;
+        if (!IsSeen(face.corners, face.normal, 0)) return;
         AddFan(lit.distant, face.corners, [&](Vec3 corner) { return light_.ThroughHaze(corner, face); });
+    }
+
+    void Bake(const ContactShade& shade) {
+        if (IsSeen(shade.outline, kUp, kSmallestContactShade)) lit.contactShade.Add(shade.mesh);
     }
 
     LitScenery lit;
 
 private:
-    bool IsSeen(const Polygon& corners, Vec3 normal) const {
+    bool IsSeen(const Polygon& corners, Vec3 normal, float smallest) const {
+        const Vec3 centre = CentreOf(corners);
+        const float area = AreaOf(corners);
         const float spacing = std::max(kSightSpacing, glm::length(LongestEdge(corners)) / 8);
         const std::vector<Vec3> samples = SamplePoints(Moved(corners, normal * LayerGap(normal) / 4.0f), spacing);
         return std::ranges::any_of(viewpoints_, [&](Vec3 eye) {
-            return glm::dot(eye - corners[0], normal) > 0 &&
+            const float distance = glm::distance(eye, centre);
+            const float apparentSize = area * glm::dot(eye - centre, normal) / (distance * distance * distance);
+            return apparentSize > smallest &&
                    std::ranges::any_of(samples, [&](Vec3 point) { return !obstacles_.Blocks(point, eye); });
         });
     }
@@ -104,12 +118,14 @@ private:
         const float length = glm::length(LongestEdge(piece.corners));
         if (face.glows || length < kShortestPiece || AreaOf(piece.corners) < kShortestPiece) return false;
         if (glm::length(centre) > kOutskirts) return length > glm::length(centre) / 2;
+        const float tolerance = face.floor ? kGroundTolerance : kLightTolerance;
         const Vec3 error = glm::abs(light_.InShade(centre, face) - piece.ShadeAt(centre));
-        return length > kLongestPiece || std::max({error.r, error.g, error.b}) > kLightTolerance;
+        return length > kLongestPiece || std::max({error.r, error.g, error.b}) > tolerance;
     }
 
     void BakePiece(const Polygon& corners, const Face& face) {
-        if (corners.empty() || !IsSeen(corners, face.normal)) return;
+        const float smallest = face.paint && !face.glows ? kSmallestPaint : kSmallestSolid;
+        if (corners.empty() || !IsSeen(corners, face.normal, smallest)) return;
         Piece piece{corners};
         for (const Vec3& corner : corners) piece.shade.push_back(light_.InShade(corner, face));
         if (!NeedsHalving(piece, face)) return AddPiece(piece, face);
@@ -127,6 +143,7 @@ private:
         const bool isEven = shadowed == 1 || AreaOf(piece.corners) < smallest;
         const float sun = isEven ? 1 - shadowed : 1;
         AddFan(lit.near, piece.corners, [&](Vec3 at) { return piece.ShadeAt(at) + light_.FromSun(at, face) * sun; });
+
         if (!isEven) AddShadows(piece, shadows, face.normal);
     }
 
@@ -134,29 +151,37 @@ private:
     void AddShadows(const Piece& piece, const std::vector<Polygon>& shadows, Vec3 normal) {
         int layer = 0;
         for (const Polygon& shadow : shadows) {
-            if (!IsSeen(shadow, normal)) continue;
+            if (!IsSeen(shadow, normal, kSmallestPaint)) continue;
+
             const Vec3 lift = normal * LayerGap(normal) * (0.3f + 0.5f * (layer++ % kShadowLayers) / kShadowLayers);
             AddFan(lit.near, Moved(shadow, lift), [&](Vec3 at) { return piece.ShadeAt(at - lift); });
         }
     }
 
     const std::vector<Vec3>& viewpoints_;
-    FaceTree obstacles_;
-    Light light_;
-    Shadows shadows_;
+    const FaceTree& obstacles_;
+    const Light& light_;
+    const Shadows& shadows_;
 };
 
-}  // namespace
+LightBaker::LightBaker(const Scenery& scenery, const Place& place)
+    : faces_(scenery.faces),
+      obstacles_(scenery.faces,
+                 [](const Face& face) { return !face.distant && AreaOf(face.corners) > kSmallestObstacle; }),
+      light_(scenery, place),
+      shadows_(scenery, place.look.toSun),
+      contactShades_(ContactShades(scenery)) {}
 
-LitScenery BakeLight(const Scenery& scenery, const Place& place, const std::vector<Vec3>& viewpoints) {
-    LightBaker baker(scenery, place, viewpoints);
+LitScenery LightBaker::SeenFrom(const std::vector<Vec3>& viewpoints) const {
+    Pass pass(*this, viewpoints);
     // The game draws a chunk's triangles in order: paint goes first, so that what it hides is never shaded.
     for (const bool paint : {true, false}) {
-        for (const Face& face : scenery.faces) {
-            if (face.paint == paint) baker.Bake(face);
+        for (const Face& face : faces_) {
+            if (face.paint == paint) pass.Bake(face);
         }
     }
-    return std::move(baker.lit);
+    for (const ContactShade& shade : contactShades_) pass.Bake(shade);
+    return std::move(pass.lit);
 }
 
 }  // namespace bake
