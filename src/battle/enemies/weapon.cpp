@@ -30,10 +30,9 @@ void Weapon::OnFirstFrame() {
     hp = kGearHitPoints * npcBasic->m_hp;
     if (IsFily) StartDrone();
 
-    // The effects move out, so that they go on once the gear is hidden. The hit effect keeps its size.
+    // The effects move out, so that they go on once the gear is hidden.
     Node& mount = *GetNode().Parent();
-    hiteffects = GameMananger::Get().GetShotEffects(npcBasic->GetNode()).Get<ParticleSystem>();
-    hiteffects->GetNode().SetParent(mount);
+    hiteffects = GameMananger::Get().GetShotEffects(mount).Get<ParticleSystem>();
     explode->GetNode().SetParent(mount);
     explode->GetNode().SetLocalScale(kExplosionScale);
 

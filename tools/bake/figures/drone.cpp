@@ -55,7 +55,7 @@ Model DroneModel() {
     Model model;
     const int body = model.AddNode("Mesh", model.AddNode("无人机"));
     model.AddNode("BulletPos", body, {kMuzzle * kShrink});
-    model.AddNode("MuzzleFlashEffect", body, {kMuzzle * kShrink, kNoRotation, Vec3(kShrink)});
+    model.AddNode("MuzzleFlashEffect", body, {kMuzzle * kShrink});
 
     Mesh mesh = Hull().Bind(body);
     for (int rotor = 0; rotor < kRotors; ++rotor) {
