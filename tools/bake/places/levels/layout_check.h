@@ -9,7 +9,7 @@
 namespace bake {
 
 /// The most scenery that one view may submit; figures, the gun and the HUD come on top.
-inline constexpr ViewCost kViewBudget{.triangles = 9500, .draws = 20};
+inline constexpr ViewCost kViewBudget{.triangles = 9200, .draws = 20};
 
 /// The stops of a walk, in order.
 std::vector<Stop> StopsOf(const PlayerPath& path);

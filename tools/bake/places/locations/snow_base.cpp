@@ -203,7 +203,7 @@ void Build(Site bare) {
         street.Furnish(cover);
         const bool isOdd = street.index % 2;
         Blockhouse(street.Outer(isOdd ? 0 : 44), street.index < 2 ? kRedHut : kBunker);
-        Floodlight(street.lane.At(5.7f, 25, 90), 7.5f, kLamplight);
+        Floodlight(street.lane.At(5.9f, 27, 90), 7.5f, kLamplight);
         Pine(street.Outer(53, 3), 11, kSnow);
         for (const float along : {-6, 6})
             Pine(street.Outer(along + (isOdd ? 0 : 44), 10), place.Luck().Between(10, 14), kSnow);

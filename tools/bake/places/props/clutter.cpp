@@ -56,7 +56,7 @@ void Barrels(Site site, Color color, Color other) {
 
 void Sandbags(Site site, Color color) {
     constexpr float kBag = 0.76f;
-    constexpr float kRowShifts[] = {-0.15f, 0.17f, -0.03f};
+    constexpr float kRowShifts[] = {-0.06f, 0.08f, 0};
     const Outline bag = {{-0.39f, 0.13f}, {-0.3f, 0.3f}, {0.3f, 0.3f}, {0.39f, 0.13f}, {0.32f, 0}, {-0.32f, 0}};
     site = site.OneShadow();
     site.Box({0, 0, 0}, {1.8f, 0.55f, 0.3f}, color.Shaded(0.5f));

@@ -20,7 +20,7 @@ constexpr float kSmallestShadowedWall = 1.2f;
 constexpr float kSmallestShadowedGround = 0.1f;
 constexpr int kShadowLayers = 10;
 
-constexpr float kSightSpacing = 1;
+constexpr float kSightSpacing = 0.7f;
 /// Smaller faces are taken to hide nothing, since the eye may be between two viewpoints.
 constexpr float kSmallestObstacle = 3;
 /// What never fills more of the view than this, in steradians, is left out: some 16 pixels of a solid, which leave no
@@ -55,6 +55,11 @@ Vec3 LongestEdge(const Polygon& polygon) {
         if (glm::length(edge) > glm::length(longest)) longest = edge;
     }
     return longest;
+}
+
+bool IsOversized(const Polygon& piece) {
+    const float distance = glm::length(CentreOf(piece));
+    return glm::length(LongestEdge(piece)) > (distance > kOutskirts ? distance / 2 : kLongestPiece);
 }
 
 float ShadowedShare(const Polygon& piece, const std::vector<Polygon>& shadows, Vec3 normal) {
@@ -103,7 +108,7 @@ private:
     bool IsSeen(const Polygon& corners, Vec3 normal, float smallest) const {
         const Vec3 centre = CentreOf(corners);
         const float area = AreaOf(corners);
-        const float spacing = std::max(kSightSpacing, glm::length(LongestEdge(corners)) / 8);
+        const float spacing = std::max(kSightSpacing, glm::length(LongestEdge(corners)) / 16);
         const std::vector<Vec3> samples = SamplePoints(Moved(corners, normal * LayerGap(normal) / 4.0f), spacing);
         return std::ranges::any_of(viewpoints_, [&](Vec3 eye) {
             const float distance = glm::distance(eye, centre);
@@ -113,22 +118,28 @@ private:
         });
     }
 
-    bool NeedsHalving(const Piece& piece, const Face& face) const {
+    bool IsTooCoarse(const Piece& piece, const Face& face) const {
         const Vec3 centre = CentreOf(piece.corners);
         const float length = glm::length(LongestEdge(piece.corners));
         if (face.glows || length < kShortestPiece || AreaOf(piece.corners) < kShortestPiece) return false;
-        if (glm::length(centre) > kOutskirts) return length > glm::length(centre) / 2;
+        if (glm::length(centre) > kOutskirts) return false;
         const float tolerance = face.floor ? kGroundTolerance : kLightTolerance;
         const Vec3 error = glm::abs(light_.InShade(centre, face) - piece.ShadeAt(centre));
-        return length > kLongestPiece || std::max({error.r, error.g, error.b}) > tolerance;
+        return std::max({error.r, error.g, error.b}) > tolerance;
     }
 
     void BakePiece(const Polygon& corners, const Face& face) {
-        const float smallest = face.paint && !face.glows ? kSmallestPaint : kSmallestSolid;
-        if (corners.empty() || !IsSeen(corners, face.normal, smallest)) return;
+        if (corners.empty()) return;
+        // Sight is tested at too few points of a piece to be trusted until it is down to size.
+        if (IsOversized(corners)) return BakeHalves(corners, face);
+        if (!IsSeen(corners, face.normal, face.paint && !face.glows ? kSmallestPaint : kSmallestSolid)) return;
         Piece piece{corners};
         for (const Vec3& corner : corners) piece.shade.push_back(light_.InShade(corner, face));
-        if (!NeedsHalving(piece, face)) return AddPiece(piece, face);
+        if (IsTooCoarse(piece, face)) return BakeHalves(corners, face);
+        AddPiece(piece, face);
+    }
+
+    void BakeHalves(const Polygon& corners, const Face& face) {
         for (const float side : {-1.0f, 1.0f}) {
             BakePiece(ConvexHull(Clipped(corners, CentreOf(corners), LongestEdge(corners) * side), face.normal), face);
         }
