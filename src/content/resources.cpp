@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/effects/shot_effects.h"
 #include "core/resources/resource.h"
 #include "core/rules/equipment.h"
 #include "platform/audio/sound_clip.h"
@@ -39,6 +40,7 @@ Resource& AddResource(Node& scene) {
                               Resource& resource = node.Add<Resource>();
                               FillSounds(resource);
                               FillPictures(resource);
+                              effects::FillResources(resource);
                               FillBattleResources(resource);
                               FillHubResources(resource);
                               FillRewardResources(resource);

@@ -1,0 +1,121 @@
+#include "content/effects/battle_effects.h"
+
+#include <vector>
+
+#include "content/effects/layers.h"
+
+namespace effects {
+namespace {
+
+constexpr Color kDust = Color::Hex(0xD9D2C4, 0.7f);
+constexpr Color kSoot = Color::Hex(0x4A4644, 0.85f);
+constexpr Color kScrap = Color::Hex(0x39424C);
+constexpr Color kSpark = Color::Hex(0xFFC83D);
+
+// The scales that the rules give these effects' nodes.
+constexpr float kGearScale = 0.5f;
+constexpr float kGoldHitScale = 0.03f;
+constexpr float kBombScale = 10;
+
+/// The layer thrown along the node's z.
+ParticleSettings Forwards(ParticleSettings layer, float coneAngle) {
+    layer.shape = ParticleSettings::Shape::Cone;
+    layer.coneAngle = coneAngle;
+    layer.radius = 0;
+    return layer;
+}
+
+/// The layer staying where it was born when its node is played somewhere else.
+ParticleSettings LeftBehind(ParticleSettings layer) {
+    layer.worldSpace = true;
+    return layer;
+}
+
+/// The layer laid along its node's way, without end.
+ParticleSettings Trail(ParticleSettings layer, float perMetre) {
+    layer.burst = 0;
+    layer.perMetre = perMetre;
+    layer.perSecond = 20;
+    layer.loop = true;
+    layer.duration = 1;
+    return LeftBehind(layer);
+}
+
+/// Puffs that cool from yellow to a dark red.
+ParticleSettings Fireball(int count, float size, float seconds) {
+    ParticleSettings fire = Smoke(Color::Hex(0xFFC23A), count, size, seconds);
+    fire.endTint = {0.9f, 0.12f, 0.05f};
+    fire.fadeOut = 0.35f;
+    return fire;
+}
+
+/// An explosion `diameter` across.
+std::vector<ParticleSettings> Explosion(float diameter) {
+    std::vector layers{Delayed(Smoke(kSoot, 7, 1.15f, 0.85f), 0.08f),
+                       Fireball(9, 1, 0.5f),
+                       Smoke(kHeat, 4, 0.6f, 0.25f),
+                       Shockwave(kHeat.WithAlpha(0.7f), 1.7f, 0.3f),
+                       Falling(Pieces("effects/chip", kScrap, 9, 0.09f, 1, 0.8f), 3.5f),
+                       Falling(Sparks(kSpark, 14, 1, 0.5f), 1.5f),
+                       Flash("effects/flash", kHeat, 1.3f, 0.1f)};
+    for (ParticleSettings& layer : layers) layer = LeftBehind(Scaled(layer, diameter));
+    return layers;
+}
+
+}  // namespace
+
+ParticleSystem& AddMuzzleFlash(Node& node) {
+    return AddInWorld(
+        node, {Flash("effects/flash", kFire, 0.3f, 0.07f), Additive(Flash("effects/flash", kHeat, 0.17f, 0.06f)),
+               Glow(kWhite, 0.16f, 0.06f), Forwards(Sparks(kHeat, 4, 0.22f, 0.1f), 40),
+               LeftBehind(Delayed(Smoke(kDust.WithAlpha(0.16f), 2, 0.12f, 0.4f), 0.04f))});
+}
+
+ParticleSystem& AddEnemyMuzzleFlash(Node& node) {
+    return AddInWorld(node, {Flash("effects/flash", kFire, 0.85f, 0.1f), Flash("effects/flash", kHeat, 0.5f, 0.09f),
+                             Glow(kFire, 1, 0.1f)});
+}
+
+ParticleSystem& AddBulletImpact(Node& node) {
+    return AddInWorld(node, {Smoke(kDust, 2, 0.3f, 0.35f), Falling(Sparks(kHeat, 4, 0.3f, 0.2f), 3)});
+}
+
+ParticleSystem& AddRocketTrail(Node& node) {
+    return AddInWorld(node, {Trail(Smoke(kDust.WithAlpha(0.5f), 0, 0.5f, 0.7f), 4), Trail(Fireball(0, 0.45f, 0.16f), 6),
+                             Trail(Glow(kFire, 0.7f, 0.06f), 0)});
+}
+
+ParticleSystem& AddExplosion(Node& node, float diameter) {
+    return AddInWorld(node, Explosion(diameter));
+}
+
+ParticleSystem& AddGearExplosion(Node& node) {
+    return AddInWorld(node, Explosion(1.8f), kGearScale);
+}
+
+ParticleSystem& AddGrenadeSmoke(Node& node) {
+    ParticleSettings smoke = Trail(Smoke(kWhite.WithAlpha(0.55f), 0, 0.4f, 0.6f), 2.5f);
+    smoke.playOnEnable = true;
+    return AddInWorld(node, {smoke});
+}
+
+ParticleSystem& AddPlainHit(Node& node) {
+    return AddInWorld(
+        node, {LeftBehind(Smoke(kDust, 3, 0.6f, 0.35f)), Flash("effects/flash", kFire, 0.7f, 0.1f),
+               Flash("effects/flash", kHeat, 0.42f, 0.08f), LeftBehind(Falling(Sparks(kSpark, 7, 0.65f, 0.25f), 5))});
+}
+
+ParticleSystem& AddGoldHit(Node& node) {
+    ParticleSettings coins = Falling(Pieces("icons/gold", kWhite, 6, 0.3f, 1.1f, 0.8f), 9);
+    coins.endSize = 0.9f;
+    return AddInWorld(node, {Glow(kSpark, 1.3f, 0.2f), coins, Pieces("kit/sparkle", kHeat, 5, 0.3f, 0.9f, 0.5f)},
+                      kGoldHitScale);
+}
+
+ParticleSystem& AddBombBlast(Node& node) {
+    std::vector layers = Explosion(6);
+    layers.push_back(Scaled(Delayed(Fireball(7, 1, 0.7f), 0.25f), 7));
+    return AddInWorld(node, layers, kBombScale);
+}
+
+}  // namespace effects
