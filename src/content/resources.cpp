@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/effects/shot_effects.h"
+#include "content/battle/battle_scenes.h"
 #include "core/resources/resource.h"
 #include "core/rules/equipment.h"
 #include "platform/audio/sound_clip.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr std::string_view kPlaces[] = {"Desert", "Harbour", "SnowBase", "OldTown", "Refinery"};
 constexpr std::string_view kItemKinds[] = {"Hp", "Power", "Crit", "Clip", "Gold", "Dodge"};
 
 void FillSounds(Resource& resource) {

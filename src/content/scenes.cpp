@@ -1,5 +1,6 @@
 #include "content/scenes.h"
 
+#include "content/battle/battle_scenes.h"
 #include "content/boot/loading_screens.h"
 #include "core/tables/constant.h"
 #include "platform/scene/scenes.h"
@@ -7,4 +8,5 @@
 void RegisterScenes() {
     scenes::Register({std::string(kBootScene), BuildBootScene});
     scenes::Register({Constant::LoadSceneName, BuildLoadScene});
+    RegisterBattleScenes();
 }

@@ -23,6 +23,7 @@ struct Touch;
 class PlayerCon : public Component {
 public:
     static inline Ref<PlayerCon> _instance;
+    static constexpr float kFieldOfView = 60;
 
     // ---- Set-up (gun_controller.cpp, gun_loading.cpp) ----
 
@@ -123,10 +124,13 @@ private:
     void TintMuzzle();
 
     // aiming.cpp
+    void Aim();
     bool CastAimRay();
     void FollowDrag();
     void FollowTwoFingers();
     void TakeFinger(const Touch& touch);
+    void FollowTurningFinger();
+    void FollowShootingFinger();
     void BeginTurning(const Touch& touch);
     void Turn(const Touch& touch);
     void EndTurning();

@@ -54,7 +54,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnFirstFrame() override;
     void OnFrame() override;
 
     // player_body.cpp
@@ -67,6 +66,7 @@ private:
 
     // walking.cpp
     void ContinueRotaet(float time);
+    void ApproachStop();
     void ReachPoint();
 
     const ::SceneData* SceneData = nullptr;

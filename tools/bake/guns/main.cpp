@@ -9,6 +9,7 @@
 #include "bake/guns/display.h"
 #include "bake/guns/in_hand.h"
 #include "bake/guns/previews.h"
+#include "bake/guns/tracer.h"
 #include "bake/kit/bakery.h"
 #include "bake/kit/gltf_writer.h"
 
@@ -58,6 +59,7 @@ void BakeGuns(Bakery& bakery) {
     std::vector<Likeness> guns(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i)
         bakery.Add(rows[i].type, [&, i] { guns[i] = BakeGun(bakery, rows[i]); });
+    bakery.Add("tracer", [&] { WriteGlb(TracerModel(), bakery.ModelFile("guns/tracer")); });
     bakery.Finish();
     if (!bakery.previews) return;
     SaveSheet(guns, &Likeness::icon, *bakery.previews / "gun_icons.png");
