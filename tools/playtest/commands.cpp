@@ -4,6 +4,7 @@
 
 #include "platform/time/wall_clock.h"
 #include "platform/ui/text.h"
+#include "playtest/fighter.h"
 #include "playtest/saved_record.h"
 #include "playtest/screen.h"
 #include "playtest/script.h"
@@ -18,6 +19,15 @@ void Hold(Script& script, Arguments& arguments) {
 void Drag(Script& script, Arguments& arguments) {
     const Vec2 from = arguments.Place();
     script.Play().Drag(from, arguments.Place());
+}
+
+void Fight(Script& script, Arguments& arguments) {
+    Fighter fighter(script.Play());
+    if (arguments.Empty()) {
+        fmt::print("{}\n", fighter.Fight() ? "won" : "lost");
+    } else {
+        fighter.FightUntil([] { return false; }, static_cast<float>(arguments.Number()));
+    }
 }
 
 void ExpectGone(Script&, Arguments& arguments) {
@@ -61,6 +71,7 @@ constexpr Command kCommands[] = {
     {"drag", "PLACE PLACE", "Drag from one place to the other", Drag},
     {"type", "TEXT", "Type into the text field that was tapped",
      [](Script& script, Arguments& with) { script.Play().Type(with.Rest()); }},
+    {"fight", "[SECONDS]", "Let a bot play the level or hero chain to its result, or for a time", Fight},
     {"clock", "+SECONDS|-SECONDS", "Turn the wall clock",
      [](Script&, Arguments& with) { wall_clock::Shift(with.Number()); }, false},
     {"pause", "", "Send the game to the background", [](Script& script, Arguments&) { script.Game().SetPaused(true); }},

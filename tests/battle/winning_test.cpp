@@ -1,0 +1,44 @@
+#include "battle/perks/skill_manager.h"
+#include "core/rules/sections.h"
+#include "support/battle_test.h"
+
+using ClassEnum::GameType;
+
+namespace {
+
+class Section : public BattleTest, public testing::WithParamInterface<int> {};
+
+TEST_P(Section, IsWonLevelByLevelWithTheAdvisedAttack) {
+    for (int level = sections::FirstLevelOf(GetParam()); level <= sections::LastLevelOf(GetParam()); ++level) {
+        Arm(GunType::M4A1, AdvisedAttack(level));
+        EnterLevel(level);
+        EXPECT_TRUE(fighter.Fight()) << "level " << level;
+        EXPECT_EQ(Player().wave, level + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Section, testing::Range(1, sections::SectionOf(sections::kLayoutCount) + 1));
+
+using Winning = BattleTest;
+
+TEST_F(Winning, EveryClassOfGunWinsInTheNormalAndHardModes) {
+    constexpr int kLevel = 10;  // With a grenadier, a shield and a drone.
+    for (const GameType mode : {GameType::Start, GameType::True}) {
+        for (const GunType gun : {GunType::M9, GunType::UMP9, GunType::AK47, GunType::M870, GunType::Kar98K}) {
+            Arm(gun, AdvisedAttack(kLevel));
+            EnterLevel(kLevel, mode);
+            EXPECT_TRUE(fighter.Fight()) << EnumName(gun) << " in the mode " << EnumName(mode);
+        }
+    }
+}
+
+TEST_F(Winning, AHeroGoesThroughElevenLevelsWithPerks) {
+    Arm(GunType::AK47, 2 * AdvisedAttack(sections::kLevelsPerSection));
+    EnterLevel(1, GameType::Hero);
+
+    EXPECT_TRUE(fighter.Fight());
+    EXPECT_EQ(Player().herowave, 12);
+    EXPECT_FALSE(Skill::SkillMananger::GetskillObjs().empty());
+}
+
+}  // namespace
