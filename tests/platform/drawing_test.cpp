@@ -41,6 +41,21 @@ TEST_F(Drawing, ThreeHundredWidgetsWithTextShareADrawCall) {
     EXPECT_GT(drawn.triangles, 300 * 2 * 5);
 }
 
+TEST_F(Drawing, APlaceDrawsOnlyTheSceneryMadeForWhereTheCameraIs) {
+    AttachModel(Root().AddChild("place"), "places/Desert");
+
+    Root().AddChild("eye", {-21, 1.7f, -17}).Add<Camera>();
+    driver.Wait(0.1f);
+
+    Painter painter;
+    const DrawList& list = painter.Paint(0.5f);
+    ASSERT_FALSE(list.opaque.empty());
+    for (const auto& draw : list.opaque) {
+        ASSERT_TRUE(draw.mesh->seenFrom);
+        EXPECT_TRUE(draw.mesh->seenFrom->Contains({-21, -17}));
+    }
+}
+
 TEST_F(Drawing, ASteadyFrameAllocatesNothing) {
     AddWidgets(100);
     Node& soldier = AddSoldier();

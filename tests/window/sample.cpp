@@ -14,7 +14,7 @@
 namespace {
 
 void BuildWorld(Node& scene) {
-    AttachModel(scene.AddChild("Place"), "places/Desert");
+    AttachModel(scene.AddChild("Place", {21, 0, 13}), "places/Desert");
     scene.Add<Atmosphere>();
     scene.AddChild("Eye", {0, 1.2f, -4}).Add<Camera>();
 

@@ -33,8 +33,8 @@ struct Mesh {
     std::vector<std::uint32_t> indices;
     std::vector<Part> parts;
     Bounds bounds;
-    /// When set, the mesh is drawn only for a camera over this area of the world's x and z. Scenery has meshes for
-    /// each stretch of the player's way, which hold only what can be seen from there.
+    /// When set, the mesh is drawn only for a camera over this area of x and z, measured from its node. Scenery has
+    /// meshes for each stretch of the player's way, which hold only what can be seen from there.
     std::optional<Rect> seenFrom;
 };
 

@@ -23,6 +23,12 @@ bool IsCanvas(const Node& node) {
     return std::ranges::any_of(Canvas::All(), [&](const Canvas* canvas) { return &canvas->GetNode() == &node; });
 }
 
+bool IsMeantToBeSeenFrom(const MeshRenderer& renderer, Vec3 eye) {
+    if (!renderer.mesh->seenFrom) return true;
+    const Vec3 local = eye - renderer.GetNode().Position();
+    return renderer.mesh->seenFrom->Contains({local.x, local.z});
+}
+
 }  // namespace
 
 const DrawList& Painter::Paint(float pixelsPerUnit) {
@@ -91,8 +97,7 @@ void Painter::PaintComponents(const Node& node) {
 }
 
 void Painter::DrawMesh(const MeshRenderer& renderer) {
-    const std::optional<Rect>& seenFrom = renderer.mesh->seenFrom;
-    if (frustum_ && seenFrom && !seenFrom->Contains({list_.view->position.x, list_.view->position.z})) return;
+    if (frustum_ && !IsMeantToBeSeenFrom(renderer, list_.view->position)) return;
 
     const Mat4& matrix = renderer.GetNode().WorldMatrix();
     const int firstJoint = static_cast<int>(list_.joints.size());
