@@ -3,8 +3,8 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <vector>
 
+#include "battle/hud/running_number.h"
 #include "core/panels/ui_basic.h"
 #include "platform/ui/controls.h"
 
@@ -44,8 +44,8 @@ public:
     void ShowGoldWaveAwared(int count);
 
     Ref<Button> btn_Huandan, btn_SwappedGuns, setting;
-    Ref<Text> tex_BulletCount, _enemyCountText, enemy_text, _GoldWaveText, _waveHit_Text;
-    Ref<Image> _enemyCountSlider, _wavehitImage;
+    Ref<Text> tex_BulletCount, _enemyCountText, _GoldWaveText, _waveHit_Text;
+    Ref<Image> _enemyCountSlider, _wavehitImage, bannerEmblem;
     Ref<Node> _specailWaveg_obj;  ///< The objective's panel.
     Ref<Node> _GoldWaveTran;      ///< The gold counter.
     Ref<Node> _waveHit_Tran;      ///< The banner of gold and drone levels.
@@ -60,9 +60,9 @@ public:
 
     float hpEquipAdd = 0;
     Ref<Text> HpText;
-    Ref<Slider> playerHpSlider, playerHpSlider2;  ///< The bar, and the one that trails it.
+    Ref<Image> playerHpSlider, playerHpSlider2;  ///< The bar, and the one that trails it.
     Ref<Image> playerHitImage, _HpzTip_image, deadImage;
-    Template text_MoveText;
+    Template text_MoveText;  ///< With a child "Text".
     Ref<Node> WordPool;  ///< Where the damage numbers start.
 
     // ---- The crosshair (crosshair.cpp) ----
@@ -76,7 +76,8 @@ public:
     /// Flashes the kill marker.
     void CloseHitNpcKillNpc();
 
-    Ref<Image> sightBeadImage, _SightHitNpc_image, _SightKillNpc_image, image_Sniper;
+    Ref<Image> sightBeadImage, _SightHitNpc_image, _SightKillNpc_image;
+    Ref<Node> image_Sniper;  ///< The scope.
 
     // ---- Marks on enemies (enemy_marks.cpp) ----
 
@@ -91,7 +92,7 @@ public:
     void CloseTime();
 
     Ref<CanvasGroup> HpCanvasGroup;
-    Ref<Slider> HpSlider, GrayHpSlider;
+    Ref<Image> HpSlider, GrayHpSlider;
     Ref<Image> pointToIamge;  ///< The arrow to an enemy out of view.
     Ref<CdTime> SpinCdTime, HuoJianTime;
     Template hpshowPre;  ///< With a `TextMove`.
@@ -137,7 +138,7 @@ public:
     Ref<Image> skillButonConObj;  ///< The perk choice, on its dimmer.
     std::array<PerkCard, 3> buttoncon;
     std::array<Ref<Image>, 4> skillIconCon;
-    std::array<Ref<Slider>, 3> HeroSlider;
+    std::array<Ref<Image>, 3> HeroSlider;
     Ref<Text> heroSliderText, bulletcount, gorldCountText;
 
     // ---- The hero's dialogs (hero_dialogs.cpp) ----
@@ -158,18 +159,16 @@ private:
     void PopPanel(const SceneData& level);
     Routine ShowBanner(std::string words);
     void SetEmemyText(int max, int min);
-    Tween _enemyCountTween, goldTween_;
-    int goldEarned_ = 0;
-    float goldShown_ = 0;
+    Tween _enemyCountTween;
+    RunningNumber waveGold_;
 
     void ShowStartingHp();
     void PlayerHit();
     void ShowPalyerHp(float hp, float ration);
     void ShowReduceText(int damage);
-    Text& FreeDamageNumber();
+    Node& FreeDamageNumber();
     int showHp = 0;  ///< What the next damage number is measured from.
-    std::vector<Ref<Text>> MoveTexts;
-    Tween playerHitTween, playerBarTween_;
+    Sequence playerHitTween, playerBarTween_;
 
     void KickCrosshair();
     void RelaxCrosshair();
@@ -177,6 +176,7 @@ private:
     void ResizeCrosshair(float scale);
     void ShowSniperImage(bool isOpen);
     Tween crosshairTween_, _SightHitNpcTween, killMarkTween_;
+    float crosshairGoal_ = 0;
 
     void ShowEnemyBar(float distance);
     void DrainEnemyBar();
@@ -185,17 +185,14 @@ private:
     TextMove& FreeFloatingText();
     Ref<NpcBasic> barEnemy_;
     bool barIsLower_ = false;
-    Sequence npcSequence;
-    Tween barHideTimer_, arrowFade_;
+    Tween enemyBarTween_, arrowFade_;
     bool arrowShown_ = false;
-    std::vector<Ref<TextMove>> textMoves;
 
     Tween HitSpnieTween, HitSpnieTween2, flashTween_;
 
     void TestShowKillMsg(bool isHead);
     void MedalSequenceTween(bool isHeadShot);
     void ShowGoldMedal();
-    void ShowSilverMedal();
     Sequence medalSequence_;
 
     void SetUpShootArea();
@@ -209,13 +206,15 @@ private:
     void StartHeroLevel();
     void ShowChainProgress(int position);
     void SkillInfoReset();
-    Tween ResetAwardTween;
-    float heroGoldShown_ = 0;
+    Tween perkChoiceTween_;
+    RunningNumber heroGold_;
 
+    void BindHeroDialogs();
     void RefuseRevive();
-    void AskForReviveVideo();
-    Routine AwaitReviveVideo();
+    Routine AwaitReviveAnswer();
     void GrantRevive();
+    void ConfirmExit();
     void CancelExit();
-    std::function<void()> onGiveUp_, onRevive_;  ///< Set while the revive offer waits for its answer.
+    bool reviveOnOffer_ = false;
+    std::function<void()> onGiveUp_, onRevive_, onExit_;
 };

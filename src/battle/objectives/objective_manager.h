@@ -27,7 +27,8 @@ private:
 
     bool counting_ = false;
     Countdown timeLeft_;
-    float _sunsec = 0;  ///< Towards the next whole second.
+    int stepsIntoSecond_ = 0;
+    bool lost_ = false;
     float _Maxhp = 0, _hp = 0;
     Tween _hpTween;
 };

@@ -86,7 +86,7 @@ void BuildAdCard(Node& root) {
     AddCountdown(root, card);
 
     Node& mark = kit::Plate(root, "Mark", {-430, 870}, {150, 64}, kit::Surface::Light);
-    kit::Label(mark, "Text", {0, 2}, {120, 50}, MyGame::IsChinese() ? "广告" : "AD");
+    kit::Label(mark, "Text", {0, 2}, {120, 50}, {"AD", "广告"});
     card.closeButton = kit::CloseButton(root, {450, 870}, "AdClose");
     card.continueButton = kit::TextButton(root, "AdContinue", {0, -790}, STR::OK, kit::Role::Main, kit::kLargeButton);
 }

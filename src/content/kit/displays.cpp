@@ -47,6 +47,12 @@ private:
     Align align_;
 };
 
+Image& BarFill(Node& track, std::string name, Color color) {
+    Image& fill = track.AddStretched(std::move(name), {5, 5}).Add<Image>(LoadSprite("kit/bar_fill"), color);
+    fill.fill = Image::Fill::FromLeft;
+    return fill;
+}
+
 }  // namespace
 
 std::string_view IconOf(Currency currency) {
@@ -95,9 +101,13 @@ BarParts Bar(Node& parent, std::string name, Vec2 position, Vec2 size, Color col
     Image& track = Stretched(parent, std::move(name), position, size, "kit/bar_track");
     track.borderScale = 1;
     Node& node = track.GetNode();
-    Image& fill = node.AddStretched("Fill", {5, 5}).Add<Image>(LoadSprite("kit/bar_fill"), color);
-    fill.fill = Image::Fill::FromLeft;
-    return {node, fill, Label(node, "Text", {0, 0}, size, "", kCaption)};
+    return {node, BarFill(node, "Fill", color), Label(node, "Text", {0, 0}, size, "", kCaption)};
+}
+
+Image& AddLeadingFill(const BarParts& bar, Color color) {
+    Image& fill = BarFill(bar.node, "LeadingFill", color);
+    bar.label.GetNode().MoveToFront();
+    return fill;
 }
 
 Image& Ring(Node& parent, std::string name, Vec2 position, float size, Color color) {

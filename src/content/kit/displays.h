@@ -33,6 +33,8 @@ struct BarParts {
     Text& label;  ///< "Text", over the bar and empty at first. It needs a bar 36 tall.
 };
 BarParts Bar(Node& parent, std::string name, Vec2 position, Vec2 size, Color color = kGreen);
+/// A second fill over a bar's own, which can then trail behind it to show what was lost.
+Image& AddLeadingFill(const BarParts& bar, Color color);
 /// A bar bent into a circle. Returns "Fill", which runs clockwise from the top.
 Image& Ring(Node& parent, std::string name, Vec2 position, float size, Color color = kAmber);
 

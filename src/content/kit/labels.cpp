@@ -16,6 +16,8 @@ constexpr float kShadowEms = 0.05f;
 
 Words::Words(STR key) : text(text::BreakLines(MyGame::GetStrLanguage(key), '^')) {}
 
+Words::Words(const char* english, const char* chinese) : text(MyGame::IsChinese() ? chinese : english) {}
+
 Text& Label(Node& parent, std::string name, Vec2 position, Vec2 size, Words words, TextStyle style) {
     const TextFormat format{.size = style.size, .minSize = std::min(style.size, kSmallestText), .align = style.align};
     Text& label = parent.AddRect(std::move(name), position, size).Add<Text>(std::move(words.text), format);

@@ -14,6 +14,8 @@ struct Words {
     Words(STR key);
     Words(std::string string) : text(std::move(string)) {}
     Words(const char* string) : text(string) {}
+    /// For words that the text table has no key for.
+    Words(const char* english, const char* chinese);
 
     std::string text;
 };

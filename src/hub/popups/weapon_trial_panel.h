@@ -26,4 +26,6 @@ public:
 private:
     void OnCreate() override { AddEeve(); }
     void CutWeapon();
+
+    int WeaponID = 0;
 };

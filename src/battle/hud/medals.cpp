@@ -1,0 +1,55 @@
+#include <fmt/format.h>
+
+#include "battle/hud/hud.h"
+#include "battle/hud/kill_feed.h"
+#include "core/game_manager/game_manager.h"
+#include "core/tables/data.h"
+#include "platform/particles/particle_system.h"
+#include "platform/ui/ui_tweens.h"
+
+namespace {
+
+constexpr float kStepSeconds = 0.1f;
+constexpr float kMedalSeconds = 1;
+constexpr float kGlowSeconds = 1.5f;
+constexpr float kScale = Image::kLayoutScale;
+
+/// Adds a medal's coming and going to `timeline`.
+void Present(const Sequence& timeline, Image& medal) {
+    Node& node = medal.GetNode();
+    medal.color = kWhite;
+    node.SetLocalScale(0);
+    timeline.Insert(0, tween::Scale(node, 1, kStepSeconds).SetEase(Ease::OutCubic))
+        .Insert(kMedalSeconds, tween::Fade(medal, 0, kStepSeconds))
+        .Insert(kMedalSeconds, tween::Scale(node, 0, kStepSeconds));
+}
+
+}  // namespace
+
+void UICon::TestShowKillMsg(bool isHead) {
+    gridPanel->ShowKillMsg("You", Data::GetNpcName(), isHead);
+    MedalSequenceTween(isHead);
+}
+
+void UICon::MedalSequenceTween(bool isHeadShot) {
+    medalSequence_.Complete();
+    medalSequence_ = Sequence(*this);
+    if (isHeadShot) {
+        ShowGoldMedal();
+    } else {
+        Present(medalSequence_, *notHeadShotImage);
+    }
+}
+
+void UICon::ShowGoldMedal() {
+    _headcount_text->text = fmt::format("X{}", GameMananger::Get().GetGameData().headCount);
+    HitEffects->Play();
+    headGoldShow_Image->color = kWhite;
+    _headcounttext_con->SetLocalScale({kScale, 0.1f, kScale});
+
+    Present(medalSequence_, *headShotImage);
+    medalSequence_
+        .Insert(2 * kStepSeconds, tween::ScaleY(*_headcounttext_con, kScale, kStepSeconds).SetEase(Ease::OutCubic))
+        .Insert(kMedalSeconds, tween::ScaleY(*_headcounttext_con, 0, kStepSeconds))
+        .Insert(kGlowSeconds, tween::Fade(*headGoldShow_Image, 0, kStepSeconds));
+}

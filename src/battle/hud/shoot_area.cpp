@@ -1,0 +1,31 @@
+#include "battle/hud/hud.h"
+#include "core/game_manager/game_manager.h"
+#include "core/save/save_manager.h"
+#include "platform/input/input.h"
+
+namespace {
+
+constexpr float kSecondsBeforeGuide = 10;
+
+}  // namespace
+
+void UICon::SetUpShootArea() {
+    const bool byHand = GameMananger::Get().GetIsManual();
+    HardShootArea->SetActive(byHand);
+    HardGuide->SetActive(byHand && SavedPlayer().trueWave == 1);
+    if (!byHand) return;
+
+    input::SetSecondFingerPosition(Canvas::WorldToScreen(shootMark->Position()));
+    _HardGuide = Start(ShowGuideLater());
+}
+
+void UICon::ShootInHard(bool isDown) {
+    _HardGuide.Stop();
+    if (!isDown) _HardGuide = Start(ShowGuideLater());
+    HardGuide->SetActive(false);
+}
+
+Routine UICon::ShowGuideLater() {
+    co_await Seconds{kSecondsBeforeGuide};
+    HardGuide->SetActive(true);
+}

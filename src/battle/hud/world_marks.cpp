@@ -1,0 +1,101 @@
+#include "battle/hud/world_marks.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/resources/resource.h"
+#include "platform/random.h"
+#include "platform/time/game_time.h"
+#include "platform/ui/ui_tweens.h"
+
+namespace {
+
+constexpr Vec2 kOffScreen = kScreenSize * -2.0f;
+
+constexpr Vec3 kRingOffset{0, 2, 0};
+constexpr float kFullRingSeconds = 5;
+constexpr float kSecondsAfterShot = 1;
+constexpr float kRingShrinkPerFrame = game_time::kPhysicsStep * 5;
+
+constexpr Vec3 kNumberOffset{0, 1.3f, 0};
+constexpr float kNumberScatter = 1.1f;
+constexpr Color kGoldColor = Color::Bytes(238, 185, 0);
+constexpr Color kHeadShotColor{1, 0, 0};
+
+Random scatter;
+
+}  // namespace
+
+void PlaceOver(Node& widget, Vec3 worldPoint) {
+    const Vec3 seen = Camera::Main()->WorldToScreenPoint(worldPoint);
+    widget.SetPosition(Canvas::ScreenToWorld(seen.z > 0 ? Vec2(seen) : kOffScreen));
+}
+
+void CdTime::Snipe(float time, Vec3 vector3) {
+    using enum ClassEnum::State;
+    Node& marker = GetNode();
+    switch (SpnieState) {
+    case Exit: SpnieState = One; break;
+    case One:
+        spnieImage->sprite = Resource::Get().spnieStart;
+        marker.SetLocalScale(1);
+        SpnieState = Start;
+        [[fallthrough]];
+    case Start:
+        cdText->text = fmt::format("{:.1f}", std::clamp(cd - time, 0.0f, kFullRingSeconds));
+        cdImage->fillAmount = Clamp01((cd - time) / kFullRingSeconds);
+        if (time >= cd) SpnieState = Update;
+        break;
+    case Update:
+        spnieImage->sprite = Resource::Get().spnieExit;
+        marker.SetLocalScale(marker.LocalScale() * (1 - kRingShrinkPerFrame));
+        if (time >= cd + kSecondsAfterShot) SpnieState = Exit;
+        break;
+    }
+    PlaceOver(marker, vector3 + kRingOffset);
+}
+
+void CdTime::Hide() {
+    GetNode().SetLocalScale(0);
+    SpnieState = ClassEnum::State::One;
+}
+
+void TextMove::Move(float damage, Vec3 pos, bool isGold, bool isHead) {
+    IsOpen = false;
+    worldPoint_ = pos + kNumberOffset;
+    GetNode().SetLocalScale(0);
+    _Gold->alpha = isGold ? 1 : 0;
+    if (isGold) {
+        ShowGold(damage);
+    } else {
+        ShowDamage(damage, isHead);
+    }
+}
+
+void TextMove::OnAnimate() {
+    if (!IsOpen) PlaceOver(GetNode(), worldPoint_);
+}
+
+void TextMove::ShowGold(float amount) {
+    text->text = fmt::format("+{:.0f}", amount);
+    text->color = kGoldColor;
+    Sequence(*this)
+        .Append(tween::Scale(GetNode(), 1, 1.5f))
+        .Join(tween::Field(*this, worldPoint_, worldPoint_ + kUp, 1))
+        .Append(tween::Fade(*text, 0, 0.1f))
+        .Join(tween::Fade(*_Gold, 0, 0.1f))
+        .OnComplete([this] { IsOpen = true; });
+}
+
+void TextMove::ShowDamage(float amount, bool isHead) {
+    text->text = fmt::format("- {:.0f}", amount);
+    text->color = (isHead ? kHeadShotColor : kWhite).WithAlpha(0);
+    const Vec3 drift{scatter.Float(-kNumberScatter, kNumberScatter), scatter.Float(-kNumberScatter, kNumberScatter), 0};
+    Sequence(*this)
+        .Append(tween::Fade(*text, 1, 0.1f))
+        .Join(tween::Scale(GetNode(), scatter.Float(0.8f, 1.8f), 0.8f))
+        .Join(tween::Field(*this, worldPoint_, worldPoint_ + drift, 0.7f))
+        .Insert(0.1f, tween::Fade(*text, 0, 1.4f).SetEase(Ease::InQuad))
+        .OnComplete([this] { IsOpen = true; });
+}

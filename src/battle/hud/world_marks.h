@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/tables/class_enum.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+/// Puts a widget where the player sees a point of the world; off the screen when the point is behind him.
+void PlaceOver(Node& widget, Vec3 worldPoint);
+
+/// The ring over an elite, which counts down to its shot.
+class CdTime : public Component {
+public:
+    /// One frame: the elite stands at `vector3` and has aimed for `time` seconds.
+    void Snipe(float time, Vec3 vector3);
+    /// Until the next `Snipe`.
+    void Hide();
+
+    float cd = 0;  ///< The seconds that the elite aims for.
+    Ref<Text> cdText;
+    Ref<Image> cdImage, spnieImage;  ///< The ring, and the marker that holds it.
+
+private:
+    void OnCreate() override { Hide(); }
+
+    ClassEnum::State SpnieState = ClassEnum::State::One;
+};
+
+/// A damage or gold number that floats from a point in the world. It is used again once it has faded.
+class TextMove : public Component {
+public:
+    void Move(float damage, Vec3 pos, bool isGold, bool isHead);
+
+    bool IsOpen = true;  ///< Free for another number.
+    Ref<Text> text;
+    Ref<CanvasGroup> _Gold;  ///< The coin beside a gold number.
+
+private:
+    void OnAnimate() override;
+    void ShowGold(float amount);
+    void ShowDamage(float amount, bool isHead);
+
+    Vec3 worldPoint_{0};
+};

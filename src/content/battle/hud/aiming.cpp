@@ -1,0 +1,129 @@
+#include "battle/hud/hud.h"
+#include "battle/hud/world_marks.h"
+#include "content/battle/hud/parts.h"
+#include "content/kit/kit.h"
+
+namespace {
+
+constexpr Color kScopeBody = Color::Hex(0x05080C);
+
+Image& Overlay(Node& root, std::string name, std::string_view sprite, Color tint = kWhite) {
+    return kit::Stretched(root, std::move(name), {0, 0}, kScreenSize, sprite, tint.WithAlpha(0));
+}
+
+/// A lens as wide as the screen, made of one quarter turned four times, and the scope's body above and below it.
+Node& Scope(Node& root) {
+    Node& scope = root.AddRect("Scope", {0, 0}, kScreenSize);
+    const float radius = kScreenCentre.x;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        Node& lens = kit::Stretched(scope, "Lens", {0, 0}, Vec2(radius), "hud/scope_quarter").GetNode();
+        lens.SetPivot({0, 0});
+        lens.SetLocalAngles({0, 0, 90.0f * quarter});
+    }
+    const Vec2 body{kScreenSize.x, kScreenCentre.y - radius + 4};
+    for (const float side : {-1.0f, 1.0f})
+        kit::Stretched(scope, "Body", {0, side * (kScreenCentre.y - body.y / 2)}, body, "kit/white", kScopeBody);
+    scope.SetActive(false);
+    return scope;
+}
+
+void AddEnemyBar(Node& root, UICon& hud) {
+    const kit::BarParts bar = kit::Bar(root, "EnemyBar", {0, 0}, {220, 32}, kit::kQuietText);
+    hud.GrayHpSlider = bar.fill;
+    hud.HpSlider = kit::AddLeadingFill(bar, kit::kRed);
+    hud.HpCanvasGroup = bar.node.Add<CanvasGroup>();
+    hud.HpCanvasGroup->alpha = 0;
+}
+
+/// It stands on its point, so that it clears the enemy's head and bar.
+CdTime& CountdownRing(Node& root, std::string name, float seconds, Color color) {
+    constexpr float kSize = 128;
+    constexpr float kLift = 0.6f;
+    Image& marker = kit::Icon(root, std::move(name), {0, 0}, kSize, "hud/elite_aiming");
+    Node& node = marker.GetNode();
+    node.SetPivot({0.5f, 0.5f - kLift});
+    const Vec2 middle{0, kSize * kLift};
+
+    CdTime& ring = node.Add<CdTime>();
+    ring.cd = seconds;
+    ring.spnieImage = marker;
+    ring.cdImage = kit::Picture(node, "Image", middle, Vec2(98), "kit/ring", color);
+    ring.cdImage->fill = Image::Fill::Clockwise;
+    ring.cdText = kit::Label(node, "Text", middle, {80, 50}, "");
+    return ring;
+}
+
+void BuildFloatingNumber(Node& root) {
+    TextMove& number = root.Add<TextMove>();
+    number.text = kit::Label(root, "Text", {0, 0}, {260, 60}, "", kit::kHeading.Sized(46));
+    number._Gold = kit::Icon(root, "Gold", {-78, 0}, 60, "icons/gold").GetNode().Add<CanvasGroup>();
+}
+
+Image& Marker(Node& root, std::string name, float size, std::string_view sprite) {
+    Image& marker = kit::Icon(root, std::move(name), {0, 0}, size, sprite);
+    marker.GetNode().SetLocalScale(0);
+    return marker;
+}
+
+Node& Hint(Node& guide, std::string name, Vec2 position, float width, kit::Words action, kit::Words desktop) {
+    Node& plate = kit::Plate(guide, std::move(name), position, {width, 124});
+    kit::Label(plate, "Action", {0, 22}, {width - 30, 54}, std::move(action), kit::kHeading.Tinted(kit::kAmber));
+    kit::Label(plate, "Means", {0, -26}, {width - 30, 40}, std::move(desktop), kit::kCaption.Sized(28));
+    return plate;
+}
+
+Node& Guide(Node& area, const Node& shootRect, Vec2 shootMark) {
+    Node& guide = area.AddChild("HardGuide");
+    Node& zone = kit::Fade(guide, "Zone", {0, 0}, {1100, 420}, kit::kOrange.WithAlpha(0.55f)).GetNode();
+    zone.SetPivot({0.5f, 0});
+    zone.SetLocalPose(shootRect.LocalPosition(), shootRect.LocalRotation(), Vec3(1));
+    kit::Stretched(zone, "Edge", {0, 0}, {1100, 5}, "kit/white", kit::kAmber);
+
+    Hint(guide, "Shoot", shootMark + Vec2(80, 200), 450, {"Hold to fire", "按住开火"},
+         {"or Space, or right mouse button", "或按空格键、鼠标右键"});
+    Node& aim = Hint(guide, "Aim", {270, -440}, 450, {"Drag to aim", "拖动瞄准"},
+                     {"anywhere else on the screen", "屏幕其余位置均可"});
+    kit::Icon(aim, "Left", {-120, 130}, 64, "kit/arrow_left");
+    kit::Icon(aim, "Right", {120, 130}, 64, "kit/arrow_right");
+    kit::Icon(aim, "Hand", {0, 130}, 120, "icons/hand").GetNode().Add<kit::Floating>();
+    return guide;
+}
+
+}  // namespace
+
+void AddOverlays(Node& root, UICon& hud) {
+    hud.image_Sniper = Scope(root);
+    hud._HpzTip_image = Overlay(root, "LowHealth", "hud/vignette");
+    hud.playerHitImage = Overlay(root, "Hit", "hud/warning_edge", kWhite.Shaded(0.7f));
+    hud.hitSpnie = Overlay(root, "Warning", "hud/warning_edge");
+    hud.hitSpnie->borderScale = 5;
+    hud.shanguang = Overlay(root, "Flash", "kit/white");
+    hud.deadImage = Overlay(root, "Death", "kit/white", Color::Hex(0x1C0507));
+}
+
+void AddAimingMarks(Node& root, UICon& hud) {
+    hud.hpshowPre = Template("FloatingNumber", BuildFloatingNumber);
+    hud.floatingTexts = root.AddChild("FloatingNumbers");
+    AddEnemyBar(root, hud);
+    hud.SpinCdTime = CountdownRing(root, "MarksmanRing", 3, kit::kRed);
+    hud.HuoJianTime = CountdownRing(root, "RocketRing", 5, kit::kOrange);
+    hud.pointToIamge = kit::Picture(root, "Arrow", {0, 0}, Vec2(104), "hud/arrow", kClear);
+
+    hud.sightBeadImage = kit::Icon(root, "Crosshair", {0, 0}, 80, "hud/crosshair");
+    hud._SightHitNpc_image = Marker(root, "HitMark", 120, "hud/hit_mark");
+    hud._SightKillNpc_image = Marker(root, "KillMark", 180, "hud/kill_mark");
+}
+
+void AddShootArea(Node& root, UICon& hud) {
+    // The bottom left corner shoots, cut off along a diagonal. All the rest turns, wherever a mouse is pressed.
+    Node& shootRect = root.AddRect("ShootRect", {-180, -600}, {1020, 1020});
+    shootRect.SetLocalAngles({0, 0, 135});
+    hud.ShootRect = shootRect;
+
+    constexpr Vec2 kShootMark{-380, -640};
+    Node& area = root.AddChild("HardShootArea");
+    hud.HardGuide = Guide(area, shootRect, kShootMark);
+    hud.shootMark = kit::Icon(area, "Fire", kShootMark, 220, "hud/fire").GetNode();
+    hud.HardShootArea = area;
+    area.SetActive(false);
+}
