@@ -2,11 +2,13 @@
 
 #include "content/battle/battle_scenes.h"
 #include "content/boot/loading_screens.h"
+#include "content/rewards/settlement.h"
 #include "core/tables/constant.h"
 #include "platform/scene/scenes.h"
 
 void RegisterScenes() {
     scenes::Register({std::string(kBootScene), BuildBootScene});
     scenes::Register({Constant::LoadSceneName, BuildLoadScene});
+    scenes::Register({Constant::BalanceSceneName, BuildResultScene});
     RegisterBattleScenes();
 }

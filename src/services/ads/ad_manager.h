@@ -11,6 +11,8 @@ class AdManager : public Component {
 public:
     /// Null until the boot scene has made it.
     static AdManager* Instance() { return instance; }
+    /// False also while there is no adapter.
+    static bool IsVideoReady() { return instance && instance->AdPlayer && instance->AdPlayer->getVideo(); }
     static bool IsInChina(std::string_view str) { return str == "CN"; }
 
     /// Reports ten ads as a purchase priced by the player's country, and takes them off the count if that succeeds.

@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+void BuildResultScene(Node& scene);
+void BuildRevivePanel(Node& root);

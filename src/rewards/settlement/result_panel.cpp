@@ -1,0 +1,156 @@
+#include "rewards/settlement/result_panel.h"
+
+#include <fmt/format.h>
+
+#include "core/audio/audio_manager.h"
+#include "core/events/event_manager.h"
+#include "core/game_manager/game_manager.h"
+#include "core/panels/ui_manager.h"
+#include "core/rules/saturating.h"
+#include "core/save/save_manager.h"
+#include "core/tables/constant.h"
+#include "platform/device.h"
+#include "platform/storage/settings.h"
+#include "platform/time/game_time.h"
+#include "services/ads/ad_manager.h"
+#include "services/server/log_server_manager.h"
+
+namespace {
+
+constexpr float kBannerOvershoot = 2;
+constexpr float kBannerGrowSeconds = 0.2f;
+constexpr float kBannerSettleSeconds = 0.1f;
+constexpr float kUnfoldSeconds = 0.3f;
+constexpr float kButtonPopSeconds = 0.1f;
+/// How long the offer to double is alone on the screen.
+constexpr float kCollectDelaySeconds = 1.5f;
+constexpr int kFirstPromotedWave = 10;
+
+Tween PopIn(Node& button) {
+    button.SetActive(true);
+    return tween::Scale(button, Image::kLayoutScale, kButtonPopSeconds);
+}
+
+std::string GainText(float gold) {
+    return fmt::format("+ {:g}", gold);
+}
+
+}  // namespace
+
+void UIBalancePanel::OnCreate() {
+    _infoBgTran->SetLocalScale({1, 0, 1});
+    for (Node* button : {_doubleButton.Get(), _GetHomeButotn.Get()}) {
+        button->SetActive(false);
+        button->SetLocalScale(0);
+    }
+    _buttonConTran->SetActive(false);
+    _doublegoldText_con->SetActive(!settlement::IsNewPlayer(SavedPlayer().wave));
+    _skip_button->GetNode().SetActive(SavedPlayer().wave >= kFirstPromotedWave);
+    AddEeve();
+}
+
+void UIBalancePanel::AddEeve() {
+    btn_Get->onClick.Add(*this, [this] { OnceGet(); });
+    btn_DoubleGet->onClick.Add(*this, [this] { ShowBalanceAd(); });
+    _awardClose_Button->onClick.Add(*this, [this] { ClosePanel(); });
+    _skip_button->onClick.Add(*this, [this] {
+        PlayClik();
+        SkipStore();
+    });
+    EventManager::AddEvent(UIButtonEvent::BalanceMultiAward, *this, &UIBalancePanel::GetMultiAward);
+}
+
+void UIBalancePanel::RemoveEeve() {
+    EventManager::Removemag(UIButtonEvent::BalanceMultiAward);
+}
+
+void UIBalancePanel::Reveal(bool won) {
+    AudioMananger::GetAudioMananger().SoundPlay(won ? DBMusic::Victory : DBMusic::Failure);
+    WinPanel->SetActive(won);
+    LosePanel->SetActive(!won);
+    ParticleSystem->Play();
+
+    Image& emblem = won ? *Win : *lose;
+    emblem.SetNativeSize();
+    emblem.GetNode().SetLocalScale(Image::kLayoutScale);
+
+    Node& banner = (won ? victory : Failure)->GetNode();
+    banner.SetLocalScale(0);
+    Sequence(*this)
+        .Append(tween::Scale(banner, kBannerOvershoot, kBannerGrowSeconds).SetEase(Ease::Linear))
+        .Append(tween::Scale(banner, Image::kLayoutScale, kBannerSettleSeconds).SetEase(Ease::Linear))
+        .Append(tween::ScaleY(*_infoBgTran, 1, kUnfoldSeconds))
+        .AppendCallback([this] { TextShow(earnings_.perkFactor); });
+}
+
+void UIBalancePanel::TextShow(float count) {
+    earnings_.perkFactor = count;
+    moneynum = settlement::Reward(earnings_);
+    SavedPlayer().HeadShotNum += earnings_.tally.headCount;
+
+    text_Kill->text = std::to_string(earnings_.tally.killCount);
+    text_Head->text = std::to_string(earnings_.tally.headCount);
+    text_AddKillMoney->text = GainText(earnings_.KillGold());
+    text_AddHeadMoney->text = GainText(earnings_.HeadShotGold());
+    text_LevelMoney->text = GainText(earnings_.levelGold);
+    text_VirMoney->text = std::to_string(moneynum);
+    text_Money->text = std::to_string(2 * moneynum);
+    ShowButtons();
+}
+
+void UIBalancePanel::ShowButtons() {
+    _buttonConTran->SetActive(true);
+    if (settlement::IsNewPlayer(SavedPlayer().wave)) {
+        PopIn(*_GetHomeButotn);
+        return;
+    }
+    Sequence(*this).Append(PopIn(*_doubleButton)).AppendInterval(kCollectDelaySeconds).AppendCallback([this] {
+        PopIn(*_GetHomeButotn);
+    });
+}
+
+void UIBalancePanel::GetAward(int coefficient) {
+    if (std::exchange(paid_, true)) return;
+    const int gold = coefficient * moneynum;
+    GameMananger::Get().balanceMoney = gold;
+    // Not `AddGold`: the hub shows the gain once it is back.
+    SavedPlayer().gold = SaturatingAdd(SavedPlayer().gold, gold);
+}
+
+void UIBalancePanel::OnceGet() {
+    if (paid_) return;
+    PlayClik();
+    GameMananger& game = GameMananger::Get();
+    if (!game.ComputeNetwork()) return game.ShowTips(STR::Tip_CheckNet);
+
+    if (!settlement::IsNewPlayer(SavedPlayer().wave)) {
+        game.ShowIntersAd();
+        game_time::SetScale(1);
+    }
+    GetMultiAward(1);
+}
+
+void UIBalancePanel::ShowBalanceAd() {
+    if (paid_) return;
+    PlayClik();
+    GameMananger& game = GameMananger::Get();
+    if (!AdManager::IsVideoReady()) return game.ShowTips(STR::Ad_Hit);
+    if (!game.ComputeNetwork()) return game.ShowTips(STR::Tip_CheckNet);
+    game.ShowRewardAd(AdPlace::SettlementDouble);
+}
+
+void UIBalancePanel::GetMultiAward(int times) {
+    GetAward(times);
+    UiMananger::Get().CutScene(Constant::StartSceneName);
+}
+
+void UIBalancePanel::MainPage() {
+    PlayClik();
+    GetMultiAward(1);
+}
+
+void UIBalancePanel::SkipStore() {
+    LogServerManager::Instance()->Promote();
+    const std::string& page = settings::Get().promotedStorePage;
+    if (!page.empty()) device::OpenLink(page);
+}
