@@ -3,6 +3,7 @@
 #include "content/battle/battle_scenes.h"
 #include "content/boot/loading_screens.h"
 #include "content/rewards/settlement.h"
+#include "content/hub/start_scene.h"
 #include "core/tables/constant.h"
 #include "platform/scene/scenes.h"
 
@@ -10,5 +11,6 @@ void RegisterScenes() {
     scenes::Register({std::string(kBootScene), BuildBootScene});
     scenes::Register({Constant::LoadSceneName, BuildLoadScene});
     scenes::Register({Constant::BalanceSceneName, BuildResultScene});
+    scenes::Register({Constant::StartSceneName, BuildStartScene});
     RegisterBattleScenes();
 }

@@ -1,13 +1,11 @@
 #include "content/resources.h"
 
 #include "content/hub/level_dialogs.h"
+#include "content/hub/main_screen/pieces.h"
 #include "core/resources/resource.h"
-#include "platform/render/sprite.h"
 
 void FillHubResources(Resource& resource) {
     AddLevelDialogs(resource);
-    resource._gunbg = {LoadSprite("kit/card_1"), LoadSprite("kit/card_2"), LoadSprite("kit/card_3"),
-                       LoadSprite("kit/card_4")};
-    resource._Wavegold = LoadSprite("icons/gold");
-    resource._WaveUAV = LoadSprite("icons/drone");
+    main_screen::FillStageResources(resource);
+    main_screen::FillGunResources(resource);
 }

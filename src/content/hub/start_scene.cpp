@@ -1,0 +1,78 @@
+// The hub, from back to front. The nodes marked * are places for things that have a template of their own.
+//
+//   Backdrop          behind the shop and the equipment
+//   Home              hidden while one of those is open
+//     the level picture, the stage, the mode carousel, the buttons down both edges
+//     BoxSlots *      522 x 240: three box slots side by side, as its only children
+//     VideoSlots *    522 x 240: three video slots; the tutorial looks for the tag "Nov5" on the box's
+//     the guns page, the talents page
+//     Airdrop *       the whole screen
+//   ArmourPage        the helmet and armour rows, under the equipment screen
+//   ShopPage *        `hub_layout::kFullPage`; shown and hidden with its tab
+//   the counters, the tabs, the banner of a new section
+//   Middle            where an opened box flies to
+//   Tutorial *        the whole screen. The start button is "Nov1", the first gun card "Nov2", the row of cards "Nov3"
+//   Console *         the whole screen
+//
+// Panels open on the canvas, in front of all this.
+
+#include "content/hub/start_scene.h"
+
+#include "content/hub/hub_layout.h"
+#include "content/hub/main_screen/pieces.h"
+#include "content/kit/kit.h"
+#include "content/resources.h"
+#include "content/scene_canvas.h"
+#include "hub/main_screen/main_panel.h"
+#include "services/server/log_server_manager.h"
+
+namespace {
+
+constexpr Vec2 kSlotsSize{522, 240};
+constexpr float kSlotsY = -272;
+
+void AddSlots(Node& home, UiMainPanel& panel) {
+    panel.cutboxBg = kit::TapArea(home, "SlotsBackground", {0, kSlotsY}, {kScreenSize.x, 260});
+    panel.boxTran = home.AddRect("BoxSlots", {-267, kSlotsY}, kSlotsSize);
+    home.AddRect("VideoSlots", {267, kSlotsY}, kSlotsSize);
+}
+
+void AddHome(Node& root, UiMainPanel& panel) {
+    Node& home = root.AddStretched("Home");
+    panel.home = home;
+    main_screen::AddStage(home, panel);
+    main_screen::AddCarousel(home, panel);
+    main_screen::AddSideButtons(home, panel);
+    AddSlots(home, panel);
+    main_screen::AddGunsPage(home, panel);
+    main_screen::AddTalentsPage(home, panel);
+    home.AddStretched("Airdrop");
+}
+
+void AddFullPages(Node& root, UiMainPanel& panel) {
+    main_screen::AddArmourPage(root, panel);
+    panel.shopPage = root.AddRect("ShopPage", hub_layout::kFullPage.Centre(), hub_layout::kFullPage.Size());
+    panel.shopPage->SetActive(false);
+}
+
+}  // namespace
+
+void BuildStartScene(Node& scene) {
+    AddResource(scene);
+    scene.AddChild("LogServerManager").Add<LogServerManager>();
+
+    Node& canvas = AddSceneCanvas(scene);
+    Node& root = canvas.AddStretched("UiMainPanel");
+    UiMainPanel& panel = root.Add<UiMainPanel>();
+    panel.SetPrameter(ClassEnum::UIType::UiMainPanel, canvas);
+
+    panel.backdrop = kit::Stretched(root, "Backdrop", {0, 0}, kScreenSize, "kit/white", kit::kBackdrop).GetNode();
+    AddHome(root, panel);
+    AddFullPages(root, panel);
+    main_screen::AddCounters(root, panel);
+    main_screen::AddTabs(root, panel);
+    main_screen::AddSectionBanner(root, panel);
+    panel.middleRoot = root.AddChild("Middle");
+    root.AddStretched("Tutorial");
+    root.AddStretched("Console");
+}

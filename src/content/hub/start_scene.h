@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+/// The hub's scene.
+void BuildStartScene(Node& scene);

@@ -1,0 +1,163 @@
+#include <algorithm>
+
+#include "core/audio/audio_manager.h"
+#include "core/game_manager/game_manager.h"
+#include "core/panels/tween_help.h"
+#include "core/panels/ui_manager.h"
+#include "core/save/save_manager.h"
+#include "core/tables/data.h"
+#include "hub/main_screen/hub_rules.h"
+#include "hub/main_screen/main_panel.h"
+#include "hub/main_screen/tutorial_steps.h"
+#include "hub/tapping_hand.h"
+#include "platform/random.h"
+#include "platform/ui/scroll_view.h"
+#include "services/ads/ad_manager.h"
+#include "hub/popups/new_item_panel.h"
+#include "rewards/airdrop/parachute.h"
+
+using Panel = ClassEnum::UIType;
+
+namespace {
+
+// When each greeting comes, in seconds from the hub's first frame.
+constexpr float kBattleGoldDelay = 0.02f;
+constexpr float kRatingDelay = 0.04f;
+constexpr float kFreeGunDelay = 1.5f;
+constexpr float kAirdropDelay = 5;
+
+constexpr int kTutorialGunAward = 1;
+constexpr int kTutorialGunFragments = 15;
+constexpr float kTutorialStripX = 240;
+constexpr float kTutorialStripSeconds = 0.3f;
+
+/// A roll of 0 to 10 that is at most this drops a box.
+constexpr int kBoxRollLimit = 5;
+
+constexpr float kBannerSlideSeconds = 0.5f;
+constexpr float kBannerRestSeconds = 3;
+constexpr int kFirstGuidedLevel = 3;
+constexpr int kLastGuidedLevel = 12;
+
+constexpr struct {
+    int wave;
+    GunType gun;
+} kFreeGuns[] = {{11, GunType::AK47}, {21, GunType::AWM}, {31, GunType::MG34}};
+
+void OpenWalkThrough(PlayerInfo& player) {
+    const auto step = std::ranges::find(player._novDatas, tutorial::kWalkThroughStep, &ClassEnum::NovData::ID);
+    if (step == player._novDatas.end() || std::exchange(step->IsNov, true)) return;
+    UiMananger::Get().OpenUi(Panel::UITutorialPanel);
+    player._iscloseNov = true;
+}
+
+}  // namespace
+
+void UiMainPanel::OfferCashOrTutorial() {
+    NextNov();
+}
+
+void UiMainPanel::NextNov() {
+    PlayerInfo& player = SavedPlayer();
+    if (player._iscloseNov) return;
+    switch (player.wave) {
+    case tutorial::kStartLevel: return tutorial::OpenStep(tutorial::kStartStep);
+    case tutorial::kGunLevel: tutorial::OpenStep(tutorial::kChooseGunStep); return GiveTutorialGun();
+    case tutorial::kBoxLevel: return tutorial::OpenStep(tutorial::kOpenBoxStep);
+    case tutorial::kWalkThroughLevel: return OpenWalkThrough(player);
+    default: return;
+    }
+}
+
+void UiMainPanel::GiveTutorialGun() {
+    PlayerInfo& player = SavedPlayer();
+    const int gift = Data::GetNewPlayerWaveAward(kTutorialGunAward)->AwardID;
+    if (player.FindWeapon(gift)) return;
+    player.OwnWeapon(gift).count = kTutorialGunFragments;
+    ResetGun();
+}
+
+void UiMainPanel::SetNovWeaponItemShowPOS() {
+    tween::LocalMoveX(gunStrip->GetNode(), kTutorialStripX, kTutorialStripSeconds).OnComplete([this] {
+        _weaponMaskGridLayoutGroup->SetEnabled(false);
+    });
+}
+
+void UiMainPanel::BalanceAwared() {
+    const GameMananger& game = GameMananger::Get();
+    if (game.balanceMoney > 0) {
+        Start(waitToFlyMoney());
+    } else if (game.GetIsGameExit() && rng::Int(0, 11) <= kBoxRollLimit && hub::MayDropBox(SavedPlayer().wave)) {
+        UnfoldBox();
+    }
+}
+
+Routine UiMainPanel::waitToFlyMoney() {
+    co_await Seconds{kBattleGoldDelay};
+    GameMananger& game = GameMananger::Get();
+    game.NeedShowMoney = game.balanceMoney;
+    game.WhitchRewardShow = GameMananger::kGoldReward;
+    UiMananger::Get().OpenUi(Panel::UIMoneyPanel);
+    AudioMananger::GetAudioMananger().SoundPlay(DBMusic::GetMoney);
+}
+
+void UiMainPanel::UnfoldBox() {
+    if (std::exchange(GameMananger::Get().IsGameOverExit, false)) UiMananger::Get().OpenUi(Panel::Box);
+}
+
+Routine UiMainPanel::ComputeToShowThanks() {
+    co_await Seconds{kRatingDelay};
+    if (!SavedPlayer().HaveMark && GameMananger::Get().NeedToShowThanks) UiMananger::Get().OpenUi(Panel::UIThanksPanel);
+}
+
+void UiMainPanel::LevelPopGunPanel() {
+    const PlayerInfo& player = SavedPlayer();
+    for (const auto& [wave, gun] : kFreeGuns) {
+        if (player.wave == wave && !player.FindWeapon(GunId(gun))) Start(WaitSendingWeapons(GunId(gun)));
+    }
+}
+
+Routine UiMainPanel::WaitSendingWeapons(int id) {
+    co_await Seconds{kFreeGunDelay};
+    if (auto* gift = UiMananger::Open<UiNewEquip>(Panel::UiNewEquip)) gift->Info(id, ClassEnum::TxAwaredType::Gun);
+}
+
+void UiMainPanel::OpenNewWave() {
+    if (!std::exchange(GameMananger::Get().IsOpenWave, false)) return;
+
+    Node& banner = *_OpenNewWaveTran;
+    banner.SetLocalPosition({-kScreenSize.x, banner.LocalPosition().y, 0});
+    banner.SetActive(true);
+    Sequence(banner)
+        .Append(TweenHelp::AddTweenKillEase(tween::LocalMoveX(banner, 0, kBannerSlideSeconds)))
+        .AppendInterval(kBannerRestSeconds)
+        .Append(tween::LocalMoveX(banner, kScreenSize.x, kBannerSlideSeconds))
+        .OnComplete([&banner] { banner.SetActive(false); });
+}
+
+void UiMainPanel::OpenAirdrops() {
+    tween::After(*this, kAirdropDelay, [this] {
+        if (UiParachute::_instance) UiParachute::_instance->Info();
+        AddPopWin();
+    });
+}
+
+void UiMainPanel::AddPopWin() {
+    if (tutorial::CurrentStep() != 0 || !SavedPlayer()._iscloseNov) return;
+    PopUpOffline();
+}
+
+void UiMainPanel::PopUpOffline() {
+    GameMananger& game = GameMananger::Get();
+    const AdManager* ads = AdManager::Instance();
+    const bool videoIsReady = ads && ads->AdPlayer && ads->AdPlayer->getVideo();
+    if (game._lineIsGet || game.GetOfflineearnings() <= 0 || !videoIsReady) return;
+    game._lineIsGet = true;
+    UiMananger::Get().OpenUi(Panel::OfflineEarningsPanel);
+}
+
+void UiMainPanel::OnCLickMove() {
+    const int wave = SavedPlayer().wave;
+    _waveGuide->SetActive(wave >= kFirstGuidedLevel && wave <= kLastGuidedLevel);
+    if (_waveGuide->ActiveSelf()) TapForever(*_waveGuide);
+}

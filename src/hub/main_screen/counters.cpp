@@ -1,0 +1,151 @@
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/game_manager/game_manager.h"
+#include "core/panels/tween_help.h"
+#include "core/panels/ui_manager.h"
+#include "core/rules/countdown.h"
+#include "core/rules/saturating.h"
+#include "core/save/save_manager.h"
+#include "core/text/game_state_help.h"
+#include "hub/main_screen/hub_rules.h"
+#include "hub/main_screen/main_panel.h"
+#include "platform/time/game_time.h"
+#include "platform/time/wall_clock.h"
+
+namespace {
+
+constexpr float kRollSeconds = 0.3f;
+
+/// The online award glows from this much gold on.
+constexpr float kAwardWorthTaking = 100;
+constexpr Vec3 kAwardGlowStep{0, 0, -2};
+
+// Of the glow behind the cash button, a second.
+constexpr float kRaysDegrees = 30;
+constexpr float kRippleGrowth = 0.6f;
+constexpr float kWidestRipple = 2;
+
+/// Counts `label` from the number that it shows to `end`.
+Tween Roll(Text& label, double end, std::string (*write)(double)) {
+    const double start = GameStateHelp::STRTOINT(label.text);
+    const auto show = [=, &label](float share) { label.text = write(std::lerp(start, end, double{share})); };
+    return TweenHelp::AddTweenKillEase(tween::Value(label, 0, 1, kRollSeconds, show));
+}
+
+std::string ShortAmount(double amount) {
+    return GameStateHelp::INTToK(SaturateToInt(amount));
+}
+
+std::string CashAmount(double amount) {
+    return fmt::format("{:.2f}", amount);
+}
+
+}  // namespace
+
+void UiMainPanel::InfoComponent() {
+    FreshGold();
+    FreshDiamond();
+    FreshCash();
+    FreshFight();
+    tili->text = std::to_string(SavedPlayer().tili);
+}
+
+void UiMainPanel::FreshGold() {
+    gold->text = GameStateHelp::INTToK(SavedPlayer().gold);
+}
+
+void UiMainPanel::FreshDiamond() {
+    Diamond->text = GameStateHelp::INTToK(SavedPlayer().diamond);
+}
+
+void UiMainPanel::FreshCash() {
+    Cash->text = GameStateHelp::INTTOFloatStr(SavedPlayer().cash);
+}
+
+void UiMainPanel::FreshFight() {
+    _zhanli->text = std::to_string(SavedPlayer().fighting);
+}
+
+void UiMainPanel::AddGoldAndDiamondAndCash(bool) {
+    const PlayerInfo& player = SavedPlayer();
+    Roll(*gold, player.gold, ShortAmount).OnComplete([this] { FreshGold(); });
+    Roll(*Diamond, player.diamond, ShortAmount).OnComplete([this] { FreshDiamond(); });
+    Roll(*Cash, player.cash / 100.0, CashAmount).OnComplete([this] { FreshCash(); });
+}
+
+void UiMainPanel::OnPhysicsStep() {
+    const float award = GameMananger::Get().GetSetAwared();
+    DifAwared->text = std::to_string(std::lround(award));
+    Node& glow = light_Award->GetNode();
+    glow.SetActive(award >= kAwardWorthTaking);
+    if (glow.ActiveSelf()) glow.Turn(kAwardGlowStep);
+}
+
+void UiMainPanel::AddTiLi() {
+    PlayClik();
+    if (SavedPlayer().tili < kFullStamina) UiMananger::Get().OpenUi(ClassEnum::UIType::UIAddTiLiPanel);
+}
+
+void UiMainPanel::TiLiADCallBack() {
+    DateText& full = SavedPlayer().RecoverTime;
+    full = calendar::Read(full).AddSeconds(-hub::kSecondsPerStamina).ToString();
+    RestartRecovery();
+}
+
+void UiMainPanel::RestartRecovery() {
+    recovery_.Stop();
+    recovery_ = Start(ComputeRecoverTime());
+}
+
+Routine UiMainPanel::ComputeRecoverTime() {
+    PlayerInfo& player = SavedPlayer();
+    const auto show = [&](int stamina) {
+        const bool recovering = stamina < kFullStamina;
+        player.tili = stamina;
+        tili->text = std::to_string(stamina);
+        tili->format.align = recovering ? Align::Left : Align::Centre;
+        text_Recover->GetNode().SetActive(recovering);
+    };
+
+    FutureTime = calendar::Read(player.RecoverTime);
+    while (wall_clock::Now() < calendar::Read(player.RecoverTime)) {
+        const double secondsLeft = std::max((FutureTime - wall_clock::Now()).TotalSeconds(), 0.0);
+        show(hub::StaminaWhileRecovering(secondsLeft));
+        text_Recover->text = fmt::format("({})", Countdown::FromSeconds(SaturateToInt(secondsLeft)).Text());
+        co_await NextFrame{};
+    }
+    show(kFullStamina);
+}
+
+void UiMainPanel::OnLoadingEnd() {
+    const bool cashIsOn = GameMananger::Get().GetIsPackB();
+    ADDCash->GetNode().Parent()->SetActive(cashIsOn);
+    btnGetCash->GetNode().SetActive(cashIsOn);
+    btnReedem->GetNode().SetActive(cashIsOn);
+    for (Node* light : {rect_lightA, rect_lightB, rect_lightC}) light->SetActive(cashIsOn);
+    if (cashIsOn) StartRotateCashBGLight();
+}
+
+void UiMainPanel::StartRotateCashBGLight() {
+    cashGlow_.Stop();
+    cashGlow_ = Start(AutoAniamteLight());
+}
+
+Routine UiMainPanel::AutoAniamteLight() {
+    constexpr float kTurn = kRaysDegrees * game_time::kFrameSeconds;
+    constexpr float kGrowth = kRippleGrowth * game_time::kFrameSeconds;
+    Image& ripple = *rect_lightC->Get<Image>();
+    while (true) {
+        rect_lightA->Turn({0, 0, kTurn});
+        rect_lightB->Turn({0, 0, -kTurn});
+        rect_lightC->SetLocalScale(rect_lightC->LocalScale().x + kGrowth);
+        ripple.color.a -= kGrowth;
+        if (rect_lightC->LocalScale().x > kWidestRipple) {
+            rect_lightC->SetLocalScale(1);
+            ripple.color = kWhite;
+        }
+        co_await NextFrame{};
+    }
+}

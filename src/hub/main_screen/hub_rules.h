@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/tables/class_enum.h"
+
+struct PlayerInfo;
+
+/// The rules behind the hub's stamina, stage and greetings.
+namespace hub {
+
+inline constexpr double kSecondsPerStamina = 300;
+
+/// From 0 to 9, while stamina still needs that long to be full.
+int StaminaWhileRecovering(double secondsLeft);
+
+/// The level that a mode plays next.
+int Progress(const PlayerInfo& player, ClassEnum::GameType mode);
+/// How many of a section's levels the hero chain has won, from 0 to 11.
+int HeroLevelsWon(int herowave, int section);
+/// Whether a won level that paid no gold may still drop a box.
+bool MayDropBox(int wave);
+
+}  // namespace hub

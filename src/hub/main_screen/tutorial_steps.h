@@ -1,0 +1,29 @@
+#pragma once
+
+#include "hub/tutorial/novice_guide_panel.h"
+
+/// The hub's side of the tutorial: which step belongs to which level.
+namespace tutorial {
+
+// The values of `PlayerInfo::wave` at which something is taught.
+inline constexpr int kStartLevel = 1;
+inline constexpr int kGunLevel = 2;
+inline constexpr int kBoxLevel = 3;
+inline constexpr int kWalkThroughLevel = 4;
+
+// Rows of the tutorial's table.
+inline constexpr int kStartStep = 1;
+inline constexpr int kChooseGunStep = 2;
+inline constexpr int kOpenBoxStep = 5;
+inline constexpr int kWalkThroughStep = 6;
+
+/// The step that the overlay was last asked for in this visit, or 0.
+inline int CurrentStep() {
+    return NoviceGuidePanel::_instance ? NoviceGuidePanel::_instance->_novId : 0;
+}
+
+inline void OpenStep(int step) {
+    if (NoviceGuidePanel::_instance) NoviceGuidePanel::_instance->OpenNov(step);
+}
+
+}  // namespace tutorial
