@@ -34,7 +34,7 @@ constexpr float kSlotsY = -272;
 void AddSlots(Node& home, UiMainPanel& panel) {
     panel.cutboxBg = kit::TapArea(home, "SlotsBackground", {0, kSlotsY}, {kScreenSize.x, 260});
     panel.boxTran = home.AddRect("BoxSlots", {-267, kSlotsY}, kSlotsSize);
-    home.AddRect("VideoSlots", {267, kSlotsY}, kSlotsSize);
+    panel.videoSlots = home.AddRect("VideoSlots", {267, kSlotsY}, kSlotsSize);
 }
 
 void AddHome(Node& root, UiMainPanel& panel) {

@@ -143,7 +143,8 @@ public:
     void CutBox(BoxObj* slot);
     void ActivateRootMananger();
 
-    Ref<Node> boxTran;     ///< Its children are the box slots.
+    Ref<Node> boxTran;  ///< Its children are the box slots.
+    Ref<Node> videoSlots;
     Ref<Node> middleRoot;  ///< Where an opened box flies to.
     Ref<Button> cutboxBg;
 

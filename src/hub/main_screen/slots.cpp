@@ -8,7 +8,8 @@
 #include "rewards/boxes/timed_box.h"
 
 void UiMainPanel::RestoreBoxSlots() {
-    for (BoxObj* slot : boxTran->GetAllInChildren<BoxObj>()) {
+    for (Node& node : boxTran->Children()) {
+        BoxObj* slot = node.Get<BoxObj>();
         slot->Info(*this);
         boxObjs.emplace_back(slot);
     }
@@ -38,5 +39,5 @@ void UiMainPanel::CutBox(BoxObj* slot) {
 }
 
 void UiMainPanel::ActivateRootMananger() {
-    if (auto* videoSlots = GetNode().GetInChildren<MainBoxMananger>()) videoSlots->MStart();
+    if (videoSlots->ChildCount() > 0) videoSlots->GetInChildren<MainBoxMananger>()->MStart();
 }
