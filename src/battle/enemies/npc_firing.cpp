@@ -166,11 +166,8 @@ bool Npc::BulletMove(float bulletDamage, Vec3 offset) {
 }
 
 void Npc::Launch(Node& projectile, Vec3 target) {
-    projectile.SetParent(LevelRoot());
-    projectile.SetLocalScale(kProjectileScale);
-    projectile.SetPosition(bulletPos->Position());
-    projectile.LookAt(target);
-    projectile.SetActive(true);
+    Bullet& bullet = *projectile.Get<Bullet>();
+    bullet.Place(LevelRoot(), bulletPos->Position(), target, kProjectileScale);
     const bool rocket = BulletType == ClassEnum::BulletType::HuoJian;
-    projectile.Get<Bullet>()->Move(target, rocket ? kRocketFlight : kBulletFlight, BulletType);
+    bullet.Move(target, rocket ? kRocketFlight : kBulletFlight, BulletType);
 }

@@ -53,11 +53,7 @@ void PlayerCon::BulletFly(Node& bullet, const RayHit& aimed, int num, NpcBasic* 
     }
 
     Node& level = *GetNode().Parent()->Parent();
-    bullet.SetParent(level);
-    bullet.SetLocalScale(kTracerScale);
-    bullet.SetPosition(BulletPos->Position());
-    bullet.LookAt(target);
-    bullet.SetActive(true);
+    bullet.Get<Bullet>()->Place(level, BulletPos->Position(), target, kTracerScale);
 
     UICon::instance->KillNpcImageCutRed(part.tag == Tag::Head);
     UICon::instance->OpenHitNpcSinght();

@@ -50,7 +50,7 @@ void PlayerMove::OnActive() {
 void PlayerMove::ContinueRotaet(float time) {
     if (time == 0) return;
     RotateTween.Kill();
-    RotateTween = TurnLate(GetNode(), PathRedact->GetNode().Rotation(), time);
+    RotateTween = TurnLate(GetNode(), PathRedact->GetNode().Rotation(), time).SetEase(Ease::Linear);
 }
 
 void PlayerMove::ApproachStop() {

@@ -17,6 +17,15 @@ constexpr float kLingerSeconds = 1;
 
 }  // namespace
 
+void Bullet::Place(Node& level, Vec3 muzzle, Vec3 target, Vec3 scale) {
+    Node& node = GetNode();
+    node.SetParent(level);
+    node.SetLocalScale(scale);
+    node.SetPosition(muzzle);
+    node.LookAt(target);
+    node.SetActive(true);
+}
+
 void Bullet::Move(Vec3 exitpos, float bulletSpeedTime, std::function<void()> onArrival) {
     Renderer->SetEnabled(true);
     tween::Move(GetNode(), exitpos, bulletSpeedTime).SetEase(Ease::InExpo).OnComplete([this, onArrival] {

@@ -12,6 +12,8 @@ class ParticleSystem;
 /// landed. It hurts nobody itself.
 class Bullet : public Component {
 public:
+    /// Shows it under `level` at the world point `muzzle`, pointing at `target`.
+    void Place(Node& level, Vec3 muzzle, Vec3 target, Vec3 scale);
     /// A tracer of the player's, which takes `bulletSpeedTime` seconds.
     void Move(Vec3 exitpos, float bulletSpeedTime, std::function<void()> onArrival);
     /// An enemy's projectile, which takes `bulletSpeedTime` seconds for every 30 m.

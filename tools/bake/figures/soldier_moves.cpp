@@ -44,6 +44,7 @@ Foot Step(const Gait& gait, Foot middle, float phase) {
     return middle;
 }
 
+/// The barrel stays nearly level, or a shield would swing back into the knees.
 Stance Running(float phase) {
     const float swing = Cycle(phase + 0.25f);
     return Stance{.hips = {0, 0.89f + 0.04f * Cycle(2 * phase - 0.55f), 0.04f},
@@ -51,7 +52,7 @@ Stance Running(float phase) {
                   .chestTurn = {9, 16 - 16 * swing, 0},
                   .leftFoot = Step(kRun, {{-0.09f, kAnkleHeight, -0.07f}}, phase),
                   .rightFoot = Step(kRun, {{0.09f, kAnkleHeight, -0.07f}}, phase + 0.5f)}
-        .Shouldering({22 + 3 * Cycle(2 * phase), -24 - 7 * swing, 0})
+        .Shouldering({9 + 3 * Cycle(2 * phase), -24 - 7 * swing, 0})
         .Looking({4, 0, 0});
 }
 
@@ -62,7 +63,7 @@ Stance Walking(float phase) {
                   .chestTurn = {6, 18 - 8 * swing, 0},
                   .leftFoot = Step(kWalk, {{-0.11f, kAnkleHeight, -0.02f}}, phase),
                   .rightFoot = Step(kWalk, {{0.11f, kAnkleHeight, -0.02f}, {0, 8, 0}}, phase + 0.5f)}
-        .Shouldering({11 + Cycle(2 * phase), -8 - 2 * swing, 0})
+        .Shouldering({6 + Cycle(2 * phase), -8 - 2 * swing, 0})
         .Looking();
 }
 
