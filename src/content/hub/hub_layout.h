@@ -6,10 +6,10 @@
 namespace hub_layout {
 
 // The centres of the counters. Each has its icon 28 inside its left end.
-inline constexpr Vec2 kPowerCounter{-412, 900};
-inline constexpr Vec2 kGoldCounter{-158, 900};
-inline constexpr Vec2 kDiamondCounter{105, 900};
-inline constexpr Vec2 kStaminaCounter{336, 900};
+inline constexpr Vec2 kPowerCounter{-418, 900};
+inline constexpr Vec2 kGoldCounter{-165, 900};
+inline constexpr Vec2 kDiamondCounter{101, 900};
+inline constexpr Vec2 kStaminaCounter{334, 900};
 inline constexpr Vec2 kCashCounter{-402, 800};
 
 /// Between the counters and the tabs. The hub draws a backdrop here while the shop or the equipment is open.

@@ -47,7 +47,7 @@ void EquipCompnent::SetInfo(const PlayerInfo& playerInfo, int gunId) {
     icon->sprite = ResourceMananger::GetWeaponIconSprite(gun.gunType);
     name->text = EnumName(gun.gunType);
     lv->text = fmt::format("Lv:{}", weapon.lv);
-    dps->text = fmt::format("{}", armoury::ShownDps(gun, weapon.lv));
+    dps->text = fmt::format("DPS {}", armoury::ShownDps(gun, weapon.lv));
     lvsliderText->text = fmt::format("{}/{}", weapon.count, need);
     lvslider->fillAmount = Clamp01(static_cast<float>(weapon.count) / static_cast<float>(need));
     GoldText->text = std::to_string(armoury::StarPrice(weapon.lv));

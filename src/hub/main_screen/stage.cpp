@@ -137,7 +137,7 @@ void UiMainPanel::LevelDataReset(int i, int wave) {
     tile.num->text = std::to_string(level);
 
     const GameNpcType kind = Data::GetSceneData(level)->GameType;
-    tile.Special->GetNode().SetActive(kind != GameNpcType::One);
+    tile.badge->SetActive(kind != GameNpcType::One);
     tile.Special->sprite = kind == GameNpcType::Gold ? resource._Wavegold : resource._WaveUAV;
 
     tile.select->SetActive(level == wave);

@@ -42,8 +42,9 @@ struct LevelComponet {
     Ref<Image> icon;    ///< A tick or a lock. It catches the tile's taps.
     Ref<Node> di;       ///< The number plate.
     Ref<Text> num;
-    Ref<Image> Special;  ///< The mark of a gold or drone level.
-    Ref<Node> select;    ///< Covers the icon of the newest level, with the four images below.
+    Ref<Node> badge;  ///< Of a gold or drone level.
+    Ref<Image> Special;
+    Ref<Node> select;  ///< Covers the icon of the newest level, with the four images below.
     Ref<Image> scale, bg, rotate, target;
     Ref<Node> seleLevel;  ///< The marker.
 };

@@ -1,9 +1,9 @@
+#include "battle/weapons/showcase.h"
+#include "content/effects/panel_effects.h"
 #include "content/hub/hub_layout.h"
 #include "content/hub/main_screen/pieces.h"
 #include "content/kit/kit.h"
 #include "hub/main_screen/main_panel.h"
-#include "content/effects/panel_effects.h"
-#include "battle/weapons/showcase.h"
 
 using ClassEnum::AwaredType;
 
@@ -44,7 +44,7 @@ void AddLeftButtons(Node& home, UiMainPanel& panel) {
 
     panel.rank = SideButton(home, "Rank", SidePlace(kLeftEdge, 3), "icons/rank", STR::RANK);
 
-    const auto bought = SideButton(home, "BoughtBox", SidePlace(kLeftEdge, 4), "boxes/closed_2", "");
+    const auto bought = SideButton(home, "BoughtBox", {-330, 140}, "boxes/closed_2", "");
     panel._storeBox = bought;
     panel._storeCount = AddCount(kit::RedDot(bought.node));
 }
@@ -64,14 +64,14 @@ void AddRightButtons(Node& home, UiMainPanel& panel) {
 }
 
 void AddNextGun(Node& home) {
-    Node& plate = kit::Plate(home, "NextGun", {400, 128}, {256, 140});
+    Node& plate = kit::Plate(home, "NextGun", {440, 224}, {176, 176});
     auto& teaser = plate.Add<LevelGunShowMananager>();
     teaser._AK47 = LoadSprite("hub/name_ak47");
     teaser._AWM = LoadSprite("hub/name_awm");
     teaser._MG34 = LoadSprite("hub/name_mg34");
-    teaser._icon = kit::Picture(plate, "Icon", {-34, 42}, {170, 85}, "");
-    teaser._name = kit::Picture(plate, "Name", {72, 26}, {92, 34}, "");
-    teaser._des = kit::Paragraph(plate, "Text", {0, -28}, {230, 68}, "", kit::kCaption.Sized(28));
+    teaser._icon = kit::Picture(plate, "Icon", {0, 52}, {170, 85}, "");
+    teaser._name = kit::Picture(plate, "Name", {0, 4}, {92, 32}, "");
+    teaser._des = kit::Paragraph(plate, "Text", {0, -44}, {164, 64}, "", kit::kCaption.Sized(28));
     teaser._des->format.lineSpacing = 1;
 }
 
@@ -82,7 +82,7 @@ void AddCashFeatures(Node& home, UiMainPanel& panel) {
     panel.btnReedem =
         kit::TextButton(home, "Redeem", {425, hub_layout::kCashCounter.y}, STR::Redeem, kit::Role::Confirm, {190, 96});
 
-    const Vec2 place = SidePlace(kRightEdge, 3);
+    const Vec2 place = SidePlace(kLeftEdge, 4);
     panel.rect_lightA = kit::Stretched(home, "CashLightA", place, Vec2(240), "kit/rays", kit::kGain).GetNode();
     panel.rect_lightB = kit::Stretched(home, "CashLightB", place, Vec2(200), "kit/rays", kit::kGold).GetNode();
     panel.rect_lightC = kit::Glow(home, "CashLightC", place, 150, kWhite).GetNode();
@@ -106,19 +106,19 @@ void AddCounters(Node& root, UiMainPanel& panel) {
     kit::Fade(bar, "Shade", {0, 880}, {kScreenSize.x, 160}, kit::kBackdrop.WithAlpha(0.75f))
         .GetNode()
         .SetLocalAngles({0, 0, 180});
-    panel._zhanli = kit::Counter(bar, "PowerCounter", hub_layout::kPowerCounter, 220, Currency::Power).label;
+    panel._zhanli = kit::Counter(bar, "PowerCounter", hub_layout::kPowerCounter, 204, Currency::Power).label;
 
-    const auto gold = kit::Counter(bar, "GoldCounter", hub_layout::kGoldCounter, 254, Currency::Gold);
+    const auto gold = kit::Counter(bar, "GoldCounter", hub_layout::kGoldCounter, 242, Currency::Gold);
     panel.gold = gold.label;
     panel.ADDGlod = kit::AddPlus(gold, "AddGold");
     panel.awardRoot.push_back({gold.icon.GetNode(), AwaredType::Gold});
 
-    const auto diamonds = kit::Counter(bar, "DiamondCounter", hub_layout::kDiamondCounter, 240, Currency::Diamond);
+    const auto diamonds = kit::Counter(bar, "DiamondCounter", hub_layout::kDiamondCounter, 226, Currency::Diamond);
     panel.Diamond = diamonds.label;
     panel.ADDDiamond = kit::AddPlus(diamonds, "AddDiamond");
     panel.awardRoot.push_back({diamonds.icon.GetNode(), AwaredType::Diamond});
 
-    const auto stamina = kit::Counter(bar, "StaminaCounter", hub_layout::kStaminaCounter, 190, Currency::Stamina);
+    const auto stamina = kit::Counter(bar, "StaminaCounter", hub_layout::kStaminaCounter, 176, Currency::Stamina);
     panel.tili = stamina.label;
     panel.ADDTiLi = kit::AddPlus(stamina, "AddStamina");
     panel.text_Recover = kit::Label(stamina.node, "Recovery", {0, -44}, {190, 36}, "", kit::kCaption.Sized(28));

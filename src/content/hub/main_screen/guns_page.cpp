@@ -1,10 +1,10 @@
+#include "content/effects/panel_effects.h"
 #include "content/hub/hub_layout.h"
 #include "content/hub/main_screen/pieces.h"
 #include "content/kit/kit.h"
 #include "core/panels/widgets.h"
 #include "core/resources/resource.h"
 #include "hub/main_screen/main_panel.h"
-#include "content/effects/panel_effects.h"
 
 namespace main_screen {
 namespace {
@@ -16,7 +16,7 @@ void AddFragments(Node& root, ClassEnum::EquipCompnent& card) {
     Node& info = root.AddChild("LockInfo");
     card.lv = kit::Label(info, "Lv", {0, -14}, {180, 40}, "", kit::kCaption.Sized(32).Tinted(kit::kGold));
 
-    const auto bar = kit::Bar(info, "LevelSlider", {8, -58}, {160, 38}, kit::kBlue);
+    const auto bar = kit::Bar(info, "LevelSlider", {10, -60}, {152, 38}, kit::kBlue);
     card.lvslider = bar.fill;
     card.lvsliderText = bar.label;
     card.fullLv = bar.fill.GetNode().AddStretched("Sum").Add<Image>(bar.fill.sprite, kit::kGreen).GetNode();
@@ -25,7 +25,7 @@ void AddFragments(Node& root, ClassEnum::EquipCompnent& card) {
     window.Add<ClipRect>();
     kit::Stretched(window, "Shine", {0, 0}, {60, 38}, "kit/shine").GetNode().Add<WeaponMakMove>();
     card.mask = window;
-    kit::Icon(info, "Fragment", {-72, -56}, 50, "icons/fragment");
+    kit::Icon(info, "Fragment", {-66, -58}, 50, "icons/fragment");
 }
 
 void BuildGunCard(Node& root) {
@@ -38,7 +38,7 @@ void BuildGunCard(Node& root) {
     card.icon = kit::Picture(root, "Icon", {0, 66}, {200, 100}, "");
     card.icon->GetNode().SetLocalAngles({0, 0, 10});
     AddFragments(root, card);
-    card.dps = kit::Amount(root, "Dps", {0, -128}, {170, 52}, "icons/damage", "").label;
+    card.dps = kit::Label(root, "Dps", {0, -128}, {180, 52}, "", kit::kCaption.Sized(32));
 
     const auto upgrade = kit::PriceButton(root, "Upgrade", {0, -130}, Currency::Gold, 0, {188, 96});
     card.upgrade = upgrade;
@@ -47,7 +47,7 @@ void BuildGunCard(Node& root) {
     card.UpgradeIcon = kit::Icon(root, "UpgradeIcon", {-70, 78}, 52, "icons/upgrade").GetNode();
     card.UpgradeIcon->Add<UpgradeIconMove>().startpos.x = -70;
     card.seleimage = kit::Highlight(root, "seleimage").GetNode().Add<CanvasGroup>();
-    card.zhuanbei = kit::Icon(root, "zhuabbei", {72, 10}, 52, "kit/check").GetNode().Add<CanvasGroup>();
+    card.zhuanbei = kit::Icon(root, "zhuabbei", {68, -8}, 52, "kit/check").GetNode().Add<CanvasGroup>();
     card.effects = effects::StarBurst(root, "effects", {0, 50}, 320);
 }
 

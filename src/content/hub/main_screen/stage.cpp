@@ -12,21 +12,23 @@
 namespace main_screen {
 namespace {
 
+/// The picture stays cooler and darker than what stands on it.
+constexpr Color kBehindTheStage = Color::Hex(0x9AA3B8);
 constexpr Vec2 kStageCentre{0, 430};
 constexpr float kTileSize = 96;
 /// The path winds away from the player, around `kStageCentre`.
 constexpr Vec2 kTilePlaces[sections::kLevelsPerSection] = {
-    {-285, -140}, {-110, -165}, {65, -160}, {235, -125}, {285, 15},  {110, 20},
-    {-65, -5},    {-240, 25},   {-165, 165}, {15, 170},  {200, 170},
+    {-262, -176}, {-88, -162}, {86, -148}, {256, -122}, {170, 22},  {0, 10},
+    {-170, 22},   {-256, 170}, {-86, 178}, {86, 178},   {256, 170},
 };
 
-constexpr Vec2 kModeCentre{0, -32};
-constexpr Vec2 kModeSize{336, 176};
+constexpr Vec2 kModeCentre{0, -36};
+constexpr Vec2 kModeSize{304, 172};
 constexpr int kNamedSections = 8;
 
 void AddPicture(Node& home, UiMainPanel& panel) {
     panel.Bg = kit::Stretched(home, "Place", {0, 320}, {kScreenSize.x, 1280}, "");
-    panel.Bg->color = kWhite.Shaded(0.9f);
+    panel.Bg->color = kBehindTheStage;
     kit::Fade(home, "Dusk", {0, -70}, {kScreenSize.x, 500});
     kit::Stretched(home, "Deck", {0, -640}, {kScreenSize.x, 640}, "kit/white", kit::kBackdrop);
 }
@@ -77,7 +79,8 @@ void AddTile(Node& area, int index, ClassEnum::LevelComponet& tile) {
 
     tile.di = kit::Plate(node, "Di", {0, -46}, {74, 38}, kit::Surface::Pill);
     tile.num = kit::Label(*tile.di, "Num", {0, 0}, {70, 38}, "", kit::kCaption.Sized(28));
-    tile.Special = kit::Icon(node, "Special", {42, 38}, 58, "");
+    tile.badge = kit::Icon(node, "Badge", {40, 38}, 56, "kit/round_video").GetNode();
+    tile.Special = kit::Icon(*tile.badge, "Special", {0, 1}, 58, "");
 }
 
 void AddLevelArea(Node& home, UiMainPanel& panel) {
@@ -95,7 +98,7 @@ void AddHeroArea(Node& home, UiMainPanel& panel) {
     Node& area = home.AddRect("HeroChain", kStageCentre, {720, 520});
     panel.heroCon = area;
     kit::Showcase(area, "Emblem", {0, 30}, 260, "hub/hero_emblem");
-    Node& plate = kit::Plate(area, "Plate", {0, -210}, {600, 160});
+    Node& plate = kit::Plate(area, "Plate", {0, -214}, {600, 160});
     kit::Label(plate, "Title", {0, 36}, {540, 60}, STR::HERO, kit::kHeading.Tinted(kit::kGold));
     const auto bar = kit::Bar(plate, "HeroProgress", {0, -30}, {520, 48}, kit::kViolet);
     panel.heroScrollbarSlider = bar.fill;
@@ -109,9 +112,9 @@ Node& AddMode(Node& carousel, std::string name, float x, STR caption, std::strin
     rim.Add<CanvasGroup>();
     Node& face = kit::Stretched(rim, "Face", {0, 0}, kModeSize, plate).GetNode();
     if (icon.empty()) {
-        kit::Label(face, "Text", {0, 8}, {300, 110}, caption, kit::kTitle.Sized(84));
+        kit::Label(face, "Text", {0, 8}, {270, 110}, caption, kit::kTitle.Sized(76));
     } else {
-        kit::Amount(face, "Caption", {0, 8}, {300, 90}, icon, caption, kit::kTitle.Sized(64));
+        kit::Amount(face, "Caption", {0, 8}, {272, 76}, icon, caption, kit::kTitle.Sized(60));
     }
     return face;
 }
@@ -119,7 +122,7 @@ Node& AddMode(Node& carousel, std::string name, float x, STR caption, std::strin
 Node& AddLock(Node& face) {
     Node& lock = face.Parent()->AddChild("lock");
     kit::Stretched(lock, "Shade", {0, 2}, kModeSize - 4.0f, "kit/flat", kit::kBackdrop.WithAlpha(0.55f));
-    kit::Icon(lock, "Icon", {140, 62}, 96, "kit/lock");
+    kit::Icon(lock, "Icon", {130, 72}, 88, "kit/lock");
     return lock;
 }
 

@@ -1,0 +1,120 @@
+#include "core/events/event_manager.h"
+#include "core/panels/ui_manager.h"
+#include "core/tables/constant.h"
+#include "core/tables/data.h"
+#include "hub/main_screen/main_panel.h"
+#include "platform/time/wall_clock.h"
+#include "support/core_test.h"
+
+namespace {
+
+class MainScreen : public CoreTest {
+protected:
+    void Enter(std::string_view save) {
+        Given(save);
+        bareScenes = {Constant::LoadSceneName};
+        Start();
+        Return();
+    }
+    void Return() {
+        LoadSceneNow(Constant::StartSceneName);
+        Wait(0.3f);
+    }
+    void Tap(std::string_view name) {
+        play.Tap(name);
+        Wait(0.3f);
+    }
+    static UiMainPanel& Hub() { return *UiMananger::Find<UiMainPanel>(ClassEnum::UIType::UiMainPanel); }
+};
+
+TEST_F(MainScreen, APickedOldLevelIsAReplayAndALockedOneCannotBePicked) {
+    Enter(R"({"wave": 8})");
+    Tap("Levels/3/Icon");
+    Tap("Levels/9/Icon");
+    Tap("Modes/Start");
+    EXPECT_EQ(Game().SceneIndex, 3);
+    EXPECT_FALSE(Game().isNewWave);
+}
+
+TEST_F(MainScreen, TurningTheCarouselForgetsThePickAndTheNewestLevelCountsAgain) {
+    Enter(R"({"wave": 8})");
+    Tap("Levels/3/Icon");
+    Tap("NextMode");
+    Tap("PreviousMode");
+    Tap("Modes/Start");
+    EXPECT_EQ(Game().SceneIndex, 8);
+    EXPECT_TRUE(Game().isNewWave);
+}
+
+TEST_F(MainScreen, APickKeepsItsLevelWhenTheSectionIsTurned) {
+    Enter(R"({"wave": 13})");
+    Tap("PreviousStage");
+    Tap("Levels/9/Icon");
+    Tap("NextStage");
+    Tap("Modes/Start");
+    EXPECT_EQ(Game().SceneIndex, 9);
+}
+
+TEST_F(MainScreen, QuickTurnsAllCountAndTheModeIsKeptForTheNextVisit) {
+    Enter(R"({"wave": 70, "trueWave": 58})");
+    Hub().GameButtonSort(1);
+    Step(2);
+    Hub().GameButtonSort(1);
+    EXPECT_EQ(Game().gameType, ClassEnum::GameType::True);
+
+    Return();
+    EXPECT_EQ(Game().gameType, ClassEnum::GameType::True);
+    EXPECT_EQ(Hub().trueGame->Parent()->LocalPosition().x, 0);
+    EXPECT_EQ(Game().SceneIndex, Data::GetSceneData(58)->WaveID);
+}
+
+TEST_F(MainScreen, StaminaStaysAboveZeroAndRecovers) {
+    Enter(R"({"wave": 5, "RecoverTime": "2026-03-01 11:00:00"})");
+    EXPECT_EQ(Player().tili, 0);
+
+    wall_clock::Shift(51 * 60);
+    Step();
+    EXPECT_EQ(Player().tili, 8);
+    EXPECT_EQ(Hub().text_Recover->text, "(08:59)");
+
+    EventManager::Broadcast(UIButtonEvent::TiLiCallBack);
+    EXPECT_EQ(Player().tili, 9);
+    EventManager::Broadcast(UIButtonEvent::TiLiCallBack);
+    EXPECT_EQ(Hub().tili->text, "10");
+    EXPECT_FALSE(Hub().text_Recover->GetNode().Active());
+}
+
+TEST_F(MainScreen, GunsAreOrderedByGradeAndThenByLevel) {
+    Enter(R"({"wave": 5, "HandA": 13, "weaponDatas": [{"id": 13, "lv": 9, "grade": 1}, {"id": 2, "lv": 2, "grade": 3},
+              {"id": 4, "lv": 5, "grade": 3}, {"id": 9, "lv": 2, "grade": 3}]})");
+    std::vector<int> ids;
+    for (const auto* card : Hub().scrollbar->GetAllInChildren<ClassEnum::EquipCompnent>()) ids.push_back(card->id);
+    EXPECT_THAT(ids, testing::ElementsAre(4, 2, 9, 13));
+}
+
+TEST_F(MainScreen, NewBoxesFillTheEmptySlotsAndSurviveALevel) {
+    Enter(R"({"wave": 5})");
+    for (const int kind : {2, 1, 3, 2}) {
+        Game().boxID = kind;
+        EventManager::Broadcast(UIButtonEvent::UiMainShowBox);
+        EXPECT_EQ(Game().boxID, 0);
+    }
+    LoadSceneNow(Constant::LoadSceneName);
+    Return();
+
+    std::vector<int> kinds;
+    for (const BoxSlot* slot : Game().boxobjs) kinds.push_back(slot->ID);
+    EXPECT_THAT(kinds, testing::ElementsAre(2, 1, 3));
+}
+
+TEST_F(MainScreen, TheFreeGunOfASectionComesOnce) {
+    Enter(R"({"wave": 11})");
+    Wait(2);
+    EXPECT_TRUE(Player().FindWeapon(GunId(GunType::AK47)));
+
+    Return();
+    Wait(2);
+    EXPECT_FALSE(UiMananger::Get().GetUibasic(ClassEnum::UIType::UiNewEquip));
+}
+
+}  // namespace
