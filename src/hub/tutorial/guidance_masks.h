@@ -62,5 +62,5 @@ public:
     bool IsRaycastLocationValid(Vec2 screenPoint) const override;
 
 private:
-    void OnFirstFrame() override;
+    void OnEnable() override;
 };

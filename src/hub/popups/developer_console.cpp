@@ -1,0 +1,70 @@
+#include "hub/popups/developer_console.h"
+
+#include <charconv>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "core/game_manager/game_manager.h"
+#include "core/save/save_manager.h"
+#include "core/tables/data.h"
+#include "platform/tween/tween.h"
+
+namespace {
+
+constexpr float kSlideSeconds = 0.4f;
+
+/// The whole number between the first "_" and the next, or the end.
+std::optional<int> NumberIn(std::string_view command) {
+    const std::size_t mark = command.find('_');
+    if (mark == std::string_view::npos) return std::nullopt;
+
+    command.remove_prefix(mark + 1);
+    const std::string_view digits = command.substr(0, command.find('_'));
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
+    if (error != std::errc{} || end != digits.end()) return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+void UIGoldfinger::OnCreate() {
+    _Movenutton->onClick.Add(*this, [this] { Move(); });
+    _GetButton->onClick.Add(*this, [this] { OK(); });
+}
+
+void UIGoldfinger::Move() {
+    Node& field = InputField->GetNode();
+    tween::KillAll(field);
+    tween::LocalMoveX(field, field.LocalPosition().x <= kHiddenX ? 0 : kHiddenX, kSlideSeconds);
+}
+
+void UIGoldfinger::OK() {
+    GameMananger& game = GameMananger::Get();
+    PlayerInfo& player = SavedPlayer();
+    const std::string& command = InputField->Value();
+    const auto says = [&](std::string_view keyword) { return command.find(keyword) != std::string::npos; };
+    const std::optional<int> number = NumberIn(command);
+
+    if (says("Gold") && number) {
+        game.AddGold(*number);
+        game.ShowTips(fmt::format("金币增加{}", *number));
+    }
+    if (says("Dia") && number) {
+        game.AddDiamond(*number);
+        game.ShowTips(fmt::format("钻石增加{}", *number));
+    }
+    if (says("Invi")) {
+        game._IsInvincible = true;
+        game.ShowTips("开启无敌");
+    }
+    if (says("Wave") && number && Data::GetSceneData(*number)) {
+        player.wave = *number;
+        game.ShowTips(fmt::format("关卡切换到_{}", *number));
+    }
+    if (says("Gun") && number && Data::GetGunData(*number)) {
+        player.HandA = player.OwnWeapon(*number).id;
+        game.ShowTips(fmt::format("武器切换到_{}", *number));
+    }
+}
