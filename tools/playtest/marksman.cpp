@@ -21,14 +21,15 @@ constexpr int kWaverEvery = 20;
 constexpr int kTriggerLag = 9;
 constexpr int kScopeSteadying = 15;
 
-constexpr float kFastestMove = 14;
-constexpr float kMovePerDegree = 2;
+constexpr float kFastestMove = 20;
+constexpr float kMovePerDegree = 2.8f;
 constexpr float kThumbReach = 230;
 /// In the shoot rectangle's own space, well on its turning side.
 constexpr Vec3 kThumbRest{0, -280, 0};
 
 constexpr float kAimErrorDegrees = 0.6f;
 constexpr float kScopedErrorDegrees = 0.2f;
+constexpr float kLastStepsMetres = 1;
 constexpr float kHeadShotShare = 0.3f;
 /// An elite is worth turning this much further for.
 constexpr float kEliteUrgencyDegrees = 25;
@@ -56,6 +57,12 @@ Vec3 MarkOn(const NpcBasic& enemy, bool head) {
     if (enemy.weaponType == ClassEnum::WeaponType::UAV) return enemy.weapon->GetInChildren<Collider>()->WorldCentre();
     const Vec3 face = enemy.HeadBoxCollider->WorldCentre();
     return head ? face : Lerp(enemy.BoxCollider->WorldCentre(), face, 0.45f);
+}
+
+/// Shots pass through walls, and he cannot tell what a wall hides. So he waits for an enemy's last steps.
+bool OutOfCover(const NpcBasic& enemy) {
+    const Vec3 post = enemy.movePosList.back()->GetNode().Position();
+    return enemy.IsMoveOver || enemy.IsAttack || glm::distance(enemy.GetNode().Position(), post) < kLastStepsMetres;
 }
 
 float Reluctance(const NpcBasic* enemy) {
@@ -122,7 +129,7 @@ void Marksman::ChooseTarget() {
     std::vector<NpcBasic*> exposed;
     for (const Node* node : WaveMnanger::_instance->targetList) {
         NpcBasic* enemy = node->Get<NpcBasic>();
-        if (!enemy->isDie && (enemy->IsMoveOver || enemy->IsAttack)) exposed.push_back(enemy);
+        if (!enemy->isDie && OutOfCover(*enemy)) exposed.push_back(enemy);
     }
     target_ = exposed.empty() ? nullptr : std::ranges::min(exposed, {}, Reluctance);
     if (!target_) return;

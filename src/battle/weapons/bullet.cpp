@@ -28,6 +28,7 @@ void Bullet::Place(Node& level, Vec3 muzzle, Vec3 target, Vec3 scale) {
 
 void Bullet::Move(Vec3 exitpos, float bulletSpeedTime, std::function<void()> onArrival) {
     Renderer->SetEnabled(true);
+    Renderer->GetNode().SetLocalPosition({});
     tween::Move(GetNode(), exitpos, bulletSpeedTime).SetEase(Ease::InExpo).OnComplete([this, onArrival] {
         Land(BulletType::Bullet);
         if (onArrival) onArrival();
@@ -36,6 +37,7 @@ void Bullet::Move(Vec3 exitpos, float bulletSpeedTime, std::function<void()> onA
 
 void Bullet::Move(Vec3 exitpos, float bulletSpeedTime, BulletType bulletType) {
     Renderer->SetEnabled(true);
+    Renderer->GetNode().SetLocalPosition(-kForward * streakLength);
     if (HitPar) HitPar->Stop();
     if (MovePar) MovePar->Play();
     const float seconds = glm::distance(GetNode().Position(), exitpos) / kMetresPerSpeedTime * bulletSpeedTime;

@@ -22,6 +22,9 @@ public:
     Ref<MeshRenderer> Renderer;
     Ref<ParticleSystem> HitPar;   ///< The impact; optional.
     Ref<ParticleSystem> MovePar;  ///< The trail; optional.
+    /// Of a tracer's mesh, which starts at its node. The player's points ahead, out of the muzzle; an enemy's trails
+    /// behind, so that it never reaches past the player's eye.
+    float streakLength = 0;
 
 private:
     void Strike(ClassEnum::BulletType bulletType);

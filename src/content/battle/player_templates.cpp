@@ -16,6 +16,7 @@ namespace {
 /// Low enough for the enemies' shots to leave the view at its foot instead of filling it.
 constexpr Vec3 kChest{0, 1.3f, 0};
 constexpr Vec3 kEye{0, kEyeHeight, 0};
+constexpr float kStreakLength = 2.5f;
 
 void BuildPlayer(Node& root) {
     // The gun comes first: the body gives it a pose as soon as it is created.
@@ -37,7 +38,10 @@ Bullet& AddProjectile(Node& root, std::string_view model) {
 }
 
 void BuildBullet(Node& root) {
-    AddProjectile(root, "guns/tracer").HitPar = effects::AddBulletImpact(root.AddChild("Impact"));
+    Bullet& bullet = AddProjectile(root, "guns/tracer");
+    bullet.streakLength = kStreakLength;
+    bullet.Renderer->GetNode().SetLocalScale({1, 1, kStreakLength});
+    bullet.HitPar = effects::AddBulletImpact(root.AddChild("Impact"));
 }
 
 void BuildRocket(Node& root) {

@@ -66,8 +66,8 @@ std::vector<ParticleSettings> Explosion(float diameter) {
 
 ParticleSystem& AddMuzzleFlash(Node& node) {
     return AddInWorld(
-        node, {Flash("effects/flash", kFire, 0.3f, 0.07f), Additive(Flash("effects/flash", kHeat, 0.17f, 0.06f)),
-               Glow(kWhite, 0.16f, 0.06f), Forwards(Sparks(kHeat, 4, 0.22f, 0.1f), 40),
+        node, {Flash("effects/flash", kFire, 0.21f, 0.05f), Additive(Flash("effects/flash", kHeat, 0.12f, 0.045f)),
+               Glow(kWhite, 0.12f, 0.045f), Forwards(Sparks(kHeat, 3, 0.14f, 0.08f), 40),
                LeftBehind(Delayed(Smoke(kDust.WithAlpha(0.16f), 2, 0.12f, 0.4f), 0.04f))});
 }
 

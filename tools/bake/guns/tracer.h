@@ -4,8 +4,8 @@
 
 namespace bake {
 
-/// A glowing streak from the origin along +z, hottest at its head. It is modelled for the scales that shooters give
-/// it, which make it about 2 m long and a few centimetres thick.
+/// A glowing streak from the origin to z = 1, hottest at its head. The scales that shooters give it make it metres long
+/// and a few centimetres thick.
 Model TracerModel();
 
 }  // namespace bake
