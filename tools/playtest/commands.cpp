@@ -5,6 +5,7 @@
 #include "platform/time/wall_clock.h"
 #include "platform/ui/text.h"
 #include "playtest/fighter.h"
+#include "playtest/pointing_hand.h"
 #include "playtest/saved_record.h"
 #include "playtest/screen.h"
 #include "playtest/script.h"
@@ -69,6 +70,8 @@ constexpr Command kCommands[] = {
     {"tap", "PLACE", "Tap", [](Script& script, Arguments& with) { script.Play().Tap(with.Place()); }},
     {"hold", "PLACE SECONDS", "Press, wait and release", Hold},
     {"drag", "PLACE PLACE", "Drag from one place to the other", Drag},
+    {"follow-hand", "", "Wait for a pointing hand, and tap or drag as it shows",
+     [](Script& script, Arguments&) { pointing_hand::Follow(script.Play()); }},
     {"type", "TEXT", "Type into the text field that was tapped",
      [](Script& script, Arguments& with) { script.Play().Type(with.Rest()); }},
     {"fight", "[SECONDS]", "Let a bot play the level or hero chain to its result, or for a time", Fight},

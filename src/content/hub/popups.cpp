@@ -1,11 +1,13 @@
 #include "content/hub/popups.h"
 
 #include "content/effects/panel_effects.h"
+#include "content/hub/hub_layout.h"
 #include "content/kit/kit.h"
 #include "core/text/my_game.h"
 #include "core/text/placeholders.h"
 #include "hub/popups/developer_console.h"
 #include "hub/popups/gold_offer_panel.h"
+#include "hub/popups/gun_unlock_panel.h"
 #include "hub/popups/money_panel.h"
 #include "hub/popups/new_item_panel.h"
 #include "hub/popups/stamina_panel.h"
@@ -14,12 +16,14 @@
 
 namespace {
 
+constexpr Vec2 kCounterIcon{-94, 0};
+
 UIMoneyPanel::Flock FlockOf(Currency currency, Vec2 counter) {
     const Template icon{"Coin", [currency](Node& node) {
                             node.SetSize(Vec2(110));
                             node.Add<Image>(LoadSprite(kit::IconOf(currency)));
                         }};
-    return {.icon = icon, .counter = {counter, 0}};
+    return {.icon = icon, .counter = {counter + kCounterIcon, 0}};
 }
 
 void AddEquipFrame(Node& pool, std::string name) {
@@ -55,14 +59,14 @@ void BuildMoneyPanel(Node& root) {
     panel.Bg = kit::Dimmer(root);
     panel.text_money = kit::Label(root, "Amount", {0, 290}, {900, 130}, "", kit::kHeadline);
     panel.OriginalPos = {0, 110, 0};
-    panel.Gold = FlockOf(Currency::Gold, {-250, 900});
-    panel.Diamond = FlockOf(Currency::Diamond, {0, 900});
-    panel.Cash = FlockOf(Currency::Cash, {-250, 810});
+    panel.Gold = FlockOf(Currency::Gold, hub_layout::kGoldCounter);
+    panel.Diamond = FlockOf(Currency::Diamond, hub_layout::kDiamondCounter);
+    panel.Cash = FlockOf(Currency::Cash, hub_layout::kCashCounter);
 
     panel.EquipPool = root.AddChild("EquipPool");
     for (const char* name : {"1", "2", "3"}) AddEquipFrame(*panel.EquipPool, name);
     panel.EquipPos = {0, -120, 0};
-    panel.EquipEndPos = {135, -880, 0};
+    panel.EquipEndPos = {hub_layout::TabCentre(2), 0};
 }
 
 void BuildGoldOfferPanel(Node& root) {
@@ -119,6 +123,21 @@ void BuildStaminaPanel(Node& root) {
     panel.btn_Diamond =
         kit::PriceButton(dialog.body, "Buy", {-185, -210}, Currency::Diamond, UIAddTiLiPanel::kDiamondPrice);
     panel.btn_RewardAd = kit::VideoButton(dialog.body, "Video", {185, -210}, STR::Free);
+}
+
+void BuildGunUnlockPanel(Node& root) {
+    auto dialog = kit::Dialog(root, STR::newWeapon, {860, 800});
+    auto& panel = root.Add<UIUnlockPanel>();
+    panel.btn_Close = dialog.close;
+    kit::Rays(dialog.body, "Rays", {0, 140}, 460);
+    panel.image_Weapon = kit::Picture(dialog.body, "Gun", {0, 140}, {560, 280}, "");
+    panel.LightPar = effects::StarBurst(dialog.body, "Sparkles", {0, 140});
+    panel.text_Name = kit::Label(dialog.body, "Name", {0, -50}, {700, 70}, "", kit::kTitle.Tinted(kit::kGold));
+    panel.text_Damage = kit::Amount(dialog.body, "Damage", {-150, -140}, {260, 64}, "icons/damage", "").label;
+    panel.text_Size = kit::Amount(dialog.body, "Magazine", {150, -140}, {260, 64}, "icons/magazine", "").label;
+    const auto buy = kit::PriceButton(dialog.body, "Buy", {0, -275}, Currency::Gold, 0);
+    panel.btn_Yes = buy;
+    panel.text_Money = buy.label;
 }
 
 void BuildDeveloperConsole(Node& node) {

@@ -20,6 +20,8 @@
 
 #include "content/hub/hub_layout.h"
 #include "content/hub/main_screen/pieces.h"
+#include "content/hub/popups.h"
+#include "content/hub/tutorial.h"
 #include "content/kit/kit.h"
 #include "content/resources.h"
 #include "content/scene_canvas.h"
@@ -73,6 +75,6 @@ void BuildStartScene(Node& scene) {
     main_screen::AddTabs(root, panel);
     main_screen::AddSectionBanner(root, panel);
     panel.middleRoot = root.AddChild("Middle");
-    root.AddStretched("Tutorial");
-    root.AddStretched("Console");
+    BuildTutorialOverlay(root.AddStretched("Tutorial"));
+    BuildDeveloperConsole(root.AddStretched("Console"));
 }

@@ -1,5 +1,6 @@
 #include "content/hub/tutorial.h"
 
+#include "content/hub/hub_layout.h"
 #include "content/kit/kit.h"
 #include "core/tables/data.h"
 #include "hub/tutorial/guidance_masks.h"
@@ -14,11 +15,8 @@ constexpr Vec2 kFingertip{0.28f, 0.89f};
 constexpr float kFromLowerLeft = -55;
 constexpr Vec2 kBubbleSize{860, 190};
 
-constexpr Vec2 kTabSize{270, 160};
-constexpr Vec2 kTalentsTab{-135, -880};
-constexpr Vec2 kEquipmentTab{135, -880};
-constexpr Vec2 kTalentsPage{0, -600};
-constexpr Vec2 kTalentsPageSize{1060, 400};
+constexpr Vec2 kTalentsTab = hub_layout::TabCentre(1);
+constexpr Vec2 kEquipmentTab = hub_layout::TabCentre(2);
 
 /// Keeps a hand tapping at the place where it was put.
 class Tapping : public Component {
@@ -35,7 +33,7 @@ void AimTail(Text& bubble, float x) {
 
 /// A page that asks for a tap on one of the hub's tabs, and takes that tap itself.
 Button& BuildTabPage(Node& page, std::string name, Vec2 tab, STR words) {
-    Button& button = kit::TapArea(page, std::move(name), tab, kTabSize);
+    Button& button = kit::TapArea(page, std::move(name), tab, hub_layout::kTabSize);
     GuidanceMask(page, "Mask").GetNode().Add<RecttMask>().Target = button.GetNode();
     AimTail(SergeantBubble(page, "Bubble", {0, -660}, words), tab.x);
     PointingHand(page, "Hand", tab + Vec2(20, 50)).Add<Tapping>();
@@ -55,11 +53,12 @@ Button& BuildGreetingPage(Node& page) {
 }
 
 Button& BuildTalentsPage(Node& page) {
-    Image& window = kit::Stretched(page, "Window", kTalentsPage, kTalentsPageSize, "");
+    const Rect talents = hub_layout::kSmallPage;
+    Image& window = kit::Stretched(page, "Window", talents.Centre(), talents.Size(), "");
     window.raycastTarget = true;
     GuidanceMask(page, "Mask").GetNode().Add<RecttMask>().Target = window.GetNode();
     SergeantBubble(page, "Bubble", {0, -260}, STR::GUIDE3);
-    return BuildPageButton(page, "Step3", {0, -880});
+    return BuildPageButton(page, "Step3", {0, -60});
 }
 
 Node& AddHidden(Node& parent, std::string name) {

@@ -4,17 +4,16 @@
 #include "core/game_manager/game_manager.h"
 #include "core/panels/tween_help.h"
 #include "core/panels/ui_manager.h"
+#include "core/rules/box_drop.h"
 #include "core/save/save_manager.h"
 #include "core/tables/data.h"
-#include "hub/main_screen/hub_rules.h"
 #include "hub/main_screen/main_panel.h"
 #include "hub/main_screen/tutorial_steps.h"
-#include "hub/tapping_hand.h"
-#include "platform/random.h"
-#include "platform/ui/scroll_view.h"
-#include "services/ads/ad_manager.h"
 #include "hub/popups/new_item_panel.h"
+#include "hub/tutorial/tapping_hand.h"
+#include "platform/ui/scroll_view.h"
 #include "rewards/airdrop/parachute.h"
+#include "services/ads/ad_manager.h"
 
 using Panel = ClassEnum::UIType;
 
@@ -30,9 +29,6 @@ constexpr int kTutorialGunAward = 1;
 constexpr int kTutorialGunFragments = 15;
 constexpr float kTutorialStripX = 240;
 constexpr float kTutorialStripSeconds = 0.3f;
-
-/// A roll of 0 to 10 that is at most this drops a box.
-constexpr int kBoxRollLimit = 5;
 
 constexpr float kBannerSlideSeconds = 0.5f;
 constexpr float kBannerRestSeconds = 3;
@@ -87,7 +83,7 @@ void UiMainPanel::BalanceAwared() {
     const GameMananger& game = GameMananger::Get();
     if (game.balanceMoney > 0) {
         Start(waitToFlyMoney());
-    } else if (game.GetIsGameExit() && rng::Int(0, 11) <= kBoxRollLimit && hub::MayDropBox(SavedPlayer().wave)) {
+    } else if (game.GetIsGameExit() && DrawBoxDrop(SavedPlayer().wave)) {
         UnfoldBox();
     }
 }

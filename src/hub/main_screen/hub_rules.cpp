@@ -25,8 +25,4 @@ int HeroLevelsWon(int herowave, int section) {
     return std::clamp(herowave - sections::FirstLevelOf(section), 0, sections::kLevelsPerSection);
 }
 
-bool MayDropBox(int wave) {
-    return wave > 3 && wave != 10 && wave != 20 && wave != 30;
-}
-
 }  // namespace hub

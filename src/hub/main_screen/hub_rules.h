@@ -16,7 +16,4 @@ int StaminaWhileRecovering(double secondsLeft);
 int Progress(const PlayerInfo& player, ClassEnum::GameType mode);
 /// How many of a section's levels the hero chain has won, from 0 to 11.
 int HeroLevelsWon(int herowave, int section);
-/// Whether a won level that paid no gold may still drop a box.
-bool MayDropBox(int wave);
-
 }  // namespace hub

@@ -1,0 +1,5 @@
+#pragma once
+
+class Node;
+
+void BuildEquipmentScreen(Node& root);

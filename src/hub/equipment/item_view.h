@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "hub/equipment/item_rules.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+/// Draws one item of equipment: its picture, kind, level, bonus and tier.
+class GridItem : public Component {
+public:
+    void SetInfo(equipment::Item item);
+
+    /// Half transparent, while it is dragged.
+    void SetTou() { group->alpha = 0.5f; }
+    /// Unseen, while the two halves of a merge fly together.
+    void Conceal() { group->alpha = 0; }
+    void RecoverColor() { group->alpha = 1; }
+
+    Ref<CanvasGroup> group;
+    Ref<Image> Item, Icon, glow;
+    Ref<Text> text_Level, text_Add;
+    Ref<Node> Stars, Max;
+};
+
+namespace equipment {
+
+const Sprite* SpriteOf(int id);
+const Sprite* KindIconOf(int id);
+/// "+12.50%" for 0.125.
+std::string BonusText(float bonus);
+/// Shows as many of the row's children as the item has tiers.
+void ShowStars(Node& row, Item item);
+
+}  // namespace equipment
