@@ -93,11 +93,11 @@ void BuildBriefing(Node& root) {
     Node& emblem = dialog.body.AddChild("Emblem", {0, 255, 0});
     emblem.SetLocalScale(2.3f);
     panel._icon = kit::Showcase(emblem, "Objective", {0, 0}, 88, "");
-    panel._t1 = kit::Paragraph(dialog.body, "Situation", {0, 55}, {kRowWidth, 120}, "", kit::kBody.Sized(40));
+    panel._t1 = kit::Paragraph(dialog.body, "Situation", {0, 55}, {kRowWidth - 80, 120}, "", kit::kBody.Sized(40));
 
     Node& goal = kit::Plate(dialog.body, "Goal", {0, -130}, {kRowWidth, 200}, kit::Surface::Inset);
     kit::Amount(goal, "Caption", {0, 56}, {600, 54}, "icons/flag", STR::SceneDes, kit::kHeading.Tinted(kit::kAmber));
-    panel._t3 = kit::Paragraph(goal, "Task", {0, -30}, {kRowWidth - 60, 100}, "");
+    panel._t3 = kit::Paragraph(goal, "Task", {0, -30}, {kRowWidth - 200, 100}, "");
     panel._buttonGet = kit::TextButton(dialog.body, "Understood", {0, -345}, STR::YES);
 }
 

@@ -28,7 +28,7 @@ Node& Scope(Node& root) {
 }
 
 void AddEnemyBar(Node& root, UICon& hud) {
-    const kit::BarParts bar = kit::Bar(root, "EnemyBar", {0, 0}, {220, 32}, kit::kQuietText);
+    const kit::BarParts bar = kit::Bar(root, "EnemyBar", {0, 0}, {240, 42}, kit::kQuietText);
     hud.GrayHpSlider = bar.fill;
     hud.HpSlider = kit::AddLeadingFill(bar, kit::kRed);
     hud.HpCanvasGroup = bar.node.Add<CanvasGroup>();
@@ -55,8 +55,9 @@ CdTime& CountdownRing(Node& root, std::string name, float seconds, Color color) 
 
 void BuildFloatingNumber(Node& root) {
     TextMove& number = root.Add<TextMove>();
-    number.text = kit::Label(root, "Text", {0, 0}, {260, 60}, "", kit::kHeading.Sized(46));
-    number._Gold = kit::Icon(root, "Gold", {-78, 0}, 60, "icons/gold").GetNode().Add<CanvasGroup>();
+    // Above and beside its point, so that a burst of numbers does not hide the enemy that it comes from.
+    number.text = kit::Label(root, "Text", {70, 64}, {260, 60}, "", kit::kHeading.Sized(42));
+    number._Gold = kit::Icon(root, "Gold", {-4, 64}, 60, "icons/gold").GetNode().Add<CanvasGroup>();
 }
 
 Image& Marker(Node& root, std::string name, float size, std::string_view sprite) {
@@ -74,10 +75,10 @@ Node& Hint(Node& guide, std::string name, Vec2 position, float width, kit::Words
 
 Node& Guide(Node& area, const Node& shootRect, Vec2 shootMark) {
     Node& guide = area.AddChild("HardGuide");
-    Node& zone = kit::Fade(guide, "Zone", {0, 0}, {1100, 420}, kit::kOrange.WithAlpha(0.55f)).GetNode();
+    Node& zone = kit::Fade(guide, "Zone", {0, 0}, {1100, 420}, kit::kBackdrop.WithAlpha(0.6f)).GetNode();
     zone.SetPivot({0.5f, 0});
     zone.SetLocalPose(shootRect.LocalPosition(), shootRect.LocalRotation(), Vec3(1));
-    kit::Stretched(zone, "Edge", {0, 0}, {1100, 5}, "kit/white", kit::kAmber);
+    kit::Stretched(zone, "Edge", {0, 0}, {1100, 7}, "kit/white", kit::kAmber);
 
     Hint(guide, "Shoot", shootMark + Vec2(80, 200), 450, {"Hold to fire", "按住开火"},
          {"or Space, or right mouse button", "或按空格键、鼠标右键"});
@@ -94,7 +95,8 @@ Node& Guide(Node& area, const Node& shootRect, Vec2 shootMark) {
 void AddOverlays(Node& root, UICon& hud) {
     hud.image_Sniper = Scope(root);
     hud._HpzTip_image = Overlay(root, "LowHealth", "hud/vignette");
-    hud.playerHitImage = Overlay(root, "Hit", "hud/warning_edge", kWhite.Shaded(0.7f));
+    hud.playerHitImage = Overlay(root, "Hit", "hud/warning_edge", kWhite.Shaded(0.8f));
+    hud.playerHitImage->borderScale = 3;
     hud.hitSpnie = Overlay(root, "Warning", "hud/warning_edge");
     hud.hitSpnie->borderScale = 5;
     hud.shanguang = Overlay(root, "Flash", "kit/white");
@@ -109,7 +111,7 @@ void AddAimingMarks(Node& root, UICon& hud) {
     hud.HuoJianTime = CountdownRing(root, "RocketRing", 5, kit::kOrange);
     hud.pointToIamge = kit::Picture(root, "Arrow", {0, 0}, Vec2(104), "hud/arrow", kClear);
 
-    hud.sightBeadImage = kit::Icon(root, "Crosshair", {0, 0}, 80, "hud/crosshair");
+    hud.sightBeadImage = kit::Icon(root, "Crosshair", {0, 0}, 84, "hud/crosshair");
     hud._SightHitNpc_image = Marker(root, "HitMark", 120, "hud/hit_mark");
     hud._SightKillNpc_image = Marker(root, "KillMark", 180, "hud/kill_mark");
 }

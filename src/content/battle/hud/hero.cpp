@@ -27,10 +27,10 @@ PerkCard Card(Node& choice, std::size_t index) {
     kit::Highlight(plate, "Edge", kit::kAmber.WithAlpha(0.8f));
     Node& well = plate.AddChild("Well", {-315, 0, 0});
     well.SetLocalScale(1.55f);
-    Text& name = kit::Label(plate, "Text", {110, -76}, {400, 28}, "", kit::kQuiet.Sized(20).Left());
+    Text& name = kit::Label(plate, "Text", {110, 70}, {400, 28}, "", kit::kBody.Sized(20).Tinted(kit::kAmber).Left());
     name.GetNode().SetLocalScale(1.5f);
     return {kit::MakeButton(plate), kit::Icon(well, "Icon", {0, 0}, 0, ""), name,
-            kit::Paragraph(plate, "Description", {110, 20}, {600, 140}, "", kit::kTitle.Sized(52).Left())};
+            kit::Paragraph(plate, "Description", {110, -20}, {600, 130}, "", kit::kTitle.Sized(52).Left())};
 }
 
 void AddPerkChoice(Node& root, UICon& hud) {
@@ -55,7 +55,7 @@ HeroDialog ReviveDialog(Node& root) {
     Node& node = root.AddChild("ResurrectionPanel");
     const kit::DialogParts dialog = Question(node, STR::Resurgence, "perks/Hp",
                                              {"Watch a video to fight on with full health and all your perks.",
-                                              "观看视频即可满血复活，并保留全部增益。"});
+                                              "观看视频即可满血复活，\n并保留全部增益。"});
     return {node, dialog.dimmer,
             kit::TextButton(dialog.body, "ButtonExit", {-190, -270}, STR::GiveUp, kit::Role::Plain),
             kit::VideoButton(dialog.body, "Resurrection", {190, -270}, STR::Resurgence)};
@@ -65,7 +65,7 @@ HeroDialog ExitDialog(Node& root) {
     Node& node = root.AddChild("HeroExitPanel");
     const kit::DialogParts dialog = Question(node, {"LEAVE THE RUN?", "退出挑战？"}, "icons/warning",
                                              {"You will lose your perks and start again from the first level.",
-                                              "退出后将失去全部增益，并从第一关重新开始。"});
+                                              "退出后将失去全部增益，\n并从第一关重新开始。"});
     // This one is faded in all the way, so its sprite is see-through.
     dialog.dimmer.sprite = LoadSprite("hud/shade");
     dialog.dimmer.GetNode().name = "Bg";

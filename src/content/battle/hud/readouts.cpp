@@ -15,12 +15,12 @@ void BuildFeedRow(Node& root) {
     root.SetSize(kFeedRow);
     GridCon& row = root.Add<GridCon>();
     row.CanvasGroup = root.Add<CanvasGroup>();
-    kit::Plate(root, "Plate", {0, 0}, kFeedRow, kit::Surface::Pill).Get<Image>()->color.a = 0.75f;
+    kit::Plate(root, "Plate", {0, 0}, kFeedRow, kit::Surface::Pill).Get<Image>()->color.a = 0.85f;
     row.playerText = kit::Label(root, "Player", {-148, 0}, {70, 44}, "", kit::kCaption.Tinted(kit::kDiamond));
-    kit::Icon(root, "Gun", {-82, 0}, 44, "icons/tab_guns");
-    row.headShotImage = kit::Icon(root, "HeadShot", {-34, 0}, 48, "icons/headshot").GetNode();
+    kit::Picture(root, "Gun", {-64, 0}, {88, 34}, "hud/feed_rifle");
+    row.headShotImage = kit::Icon(root, "HeadShot", {10, 0}, 50, "icons/headshot").GetNode();
     const kit::TextStyle enemyStyle = kit::kCaption.Tinted(Color::Hex(0xFF8468)).Right();
-    row.EnemyText = kit::Label(root, "Enemy", {86, 0}, {188, 44}, "", enemyStyle);
+    row.EnemyText = kit::Label(root, "Enemy", {108, 0}, {144, 44}, "", enemyStyle);
 }
 
 GridPanel& KillFeed(Node& root) {
@@ -39,7 +39,7 @@ Image& Medal(Node& medals, std::string name, std::string_view sprite) {
 }
 
 void BuildObjectiveNumber(Node& root) {
-    root.SetLocalPosition({120, 10, 0});
+    root.SetLocalPosition({195, 10, 0});
     root.Add<TextMoveSpacal>()._Text = kit::Label(root, "Text", {0, 0}, {90, 24}, "", kit::kBody.Sized(16));
 }
 
@@ -47,8 +47,8 @@ Node& ObjectivePanel(Node& tips) {
     Node& panel = tips.AddRect("WaveDes", {0, 0}, {420, 120});
     SpecificWaveMananger& objective = panel.Add<SpecificWaveMananger>();
     objective._slider = kit::Bar(panel, "Bar", {40, 20}, {340, 40}, kit::kGreen).fill;
-    Node& badge = kit::Icon(panel, "Badge", {-158, 8}, 112, "kit/round_plain").GetNode();
-    objective._icon = kit::Icon(badge, "Icon", {0, 4}, 84, "");
+    Node& badge = kit::Icon(panel, "Badge", {-158, 8}, 116, "kit/round_main").GetNode();
+    objective._icon = kit::Icon(badge, "Icon", {0, 4}, 80, "");
     objective._timeImage = kit::Icon(panel, "Clock", {-68, -32}, 52, "icons/clock");
     objective._time_Text = kit::Label(panel, "Time", {42, -32}, {160, 56}, "", kit::kHeading.Sized(48).Left());
     objective._caidan = LoadSprite("icons/bomb");
@@ -106,7 +106,7 @@ void AddAmmunition(Node& root, UICon& hud) {
 void AddKillNews(Node& root, UICon& hud) {
     hud.gridPanel = KillFeed(root);
 
-    Node& medals = root.AddChild("Medals", {0, 470, 0});
+    Node& medals = root.AddChild("Medals", {0, 560, 0});
     hud.headGoldShow_Image = kit::Stretched(medals, "Glow", {0, 0}, Vec2(340), "hud/medal_glow", kClear);
     hud.HitEffects = effects::StarBurst(medals, "Sparks", {0, 0}, 380);
     hud.headShotImage = Medal(medals, "Gold Medal", "hud/medal_gold");

@@ -1,0 +1,134 @@
+#include "battle/hud/kill_feed.h"
+#include "battle/hud/world_marks.h"
+#include "core/events/event_manager.h"
+#include "core/panels/ui_manager.h"
+#include "core/tables/constant.h"
+#include "hub/popups/weapon_trial_panel.h"
+#include "platform/sdk/ad_card.h"
+#include "platform/time/game_time.h"
+#include "playtest/screen.h"
+#include "support/battle_test.h"
+
+using ClassEnum::GameType;
+using ClassEnum::UIType;
+
+namespace {
+
+class BattleScreens : public BattleTest {
+protected:
+    static constexpr int kLevelWithoutPerk = 2;
+    static constexpr int kLevelWithBriefing = 5;
+
+    void Tap(std::string_view name) {
+        play.WaitFor(name);
+        play.Tap(name);
+        Wait(0.3f);
+    }
+    void WatchVideo() { Wait(AdCard::kVideoSeconds); }
+    static bool Paused() { return game_time::Scale() == 0; }
+    static bool Shown(std::string_view name) { return !screen::Find(name).empty(); }
+};
+
+TEST_F(BattleScreens, CountersLoseNothingWhenKillsComeQuickly) {
+    EnterLevel(7);
+    Game()._IsInvincible = true;
+    for (int kill = 0; kill < 3; ++kill) {
+        Hud().ShowGoldWaveAwared(60);
+        EventManager::Broadcast(UIButtonEvent::IsHead, kill == 1);
+        Wait(0.2f);
+    }
+    Wait(1);
+    EXPECT_EQ(Hud()._GoldWaveText->text, "180");
+    EXPECT_EQ(Hud().gridPanel->gridParent->ChildCount(), 3);
+    Wait(10);
+    EXPECT_EQ(Hud().gridPanel->gridParent->ChildCount(), 0);
+}
+
+TEST_F(BattleScreens, TheNextEliteGetsItsRingAfterOneWasKilledWhileAiming) {
+    EnterLevel(1);
+    const Vec3 ahead = Camera::Main()->GetNode().ToWorld({0, -2, 10});
+    Hud().SpineTime(1, ahead);
+    Hud().CloseTime();
+    EXPECT_FALSE(Shown("MarksmanRing"));
+    Hud().SpineTime(0.5f, ahead);
+    EXPECT_TRUE(Shown("MarksmanRing"));
+    EXPECT_EQ(Hud().SpinCdTime->cdText->text, "2.5");
+}
+
+TEST_F(BattleScreens, EachReviveOfAHeroTakesOneVideoAndProtectsHimForAWhile) {
+    EnterLevel(kLevelWithoutPerk, GameType::Hero);
+    for (int death = 1; death <= 2; ++death) {
+        Body().damage(1e6f);
+        Tap("Resurrection");
+        WatchVideo();
+        EXPECT_EQ(Player().Task_TodayWatchAdCount, death);
+        EXPECT_FALSE(Paused());
+        Body().damage(1e6f);
+        Wait(1);
+        EXPECT_EQ(Body().hp, Body().m_hp);
+        EXPECT_EQ(Hud().HpText->text, "100");
+        EXPECT_EQ(Hud().playerHpSlider->fillAmount, 1);
+        Wait(4.1f);
+    }
+}
+
+TEST_F(BattleScreens, AHeroWhoSkipsTheReviveVideoHasGivenUp) {
+    EnterLevel(kLevelWithoutPerk, GameType::Hero);
+    Body().damage(1e6f);
+    Tap("Resurrection");
+    Tap("AdClose");
+    ASSERT_TRUE(WaitForResult(5));
+    EXPECT_FALSE(Game().GetFailure());
+}
+
+TEST_F(BattleScreens, TheLevelWaitsForBothTheBriefingAndTheTrialOffer) {
+    for (const bool briefingFirst : {true, false}) {
+        EnterLevel(kLevelWithBriefing);
+        UiMananger::Open<UiWeaponTryOut>(UIType::UiWeaponTryOut)->m_Info(GunId(GunType::AK47));
+        if (briefingFirst) {
+            UiMananger::Get().ClosePanel(UIType::UISceneDesPanel);
+            Tap("TryGun");
+            Tap("AdClose");
+        } else {
+            Tap("TryGun");
+            WatchVideo();
+            EXPECT_FALSE(Gun().HoldsMainGun());
+        }
+        EXPECT_TRUE(Paused());
+        Tap("Close");
+        EXPECT_FALSE(Paused());
+    }
+}
+
+TEST_F(BattleScreens, TheAimSpeedStepsInTwosAndADragIsKeptOnClosing) {
+    EnterLevel(1);
+    Tap("Settings");
+    for (const int expected : {8, 6, 4, 2, 0, 0}) {
+        Tap("Slower");
+        EXPECT_EQ(Player().Sensitivity, expected);
+    }
+    for (int expected = 2; expected <= 22; expected += 2) {
+        Tap("Faster");
+        EXPECT_EQ(Player().Sensitivity, std::min(expected, 20));
+    }
+    play.Drag(Driver::PointOn("Speed"), Driver::PointOn("Slower"));
+    EXPECT_EQ(Player().Sensitivity, 20);
+    Tap("Yes");
+    EXPECT_EQ(Player().Sensitivity, 0);
+    EXPECT_FALSE(Paused());
+}
+
+TEST_F(BattleScreens, LeavingAHeroChainMustBeConfirmedAndCostsStamina) {
+    EnterLevel(kLevelWithoutPerk, GameType::Hero);
+    const int stamina = Player().tili;
+    for (const char* step : {"Settings", "MainPage", "ButtonCancel"}) Tap(step);
+    EXPECT_FALSE(Paused());
+    EXPECT_FALSE(Game().IsSetting);
+
+    for (const char* step : {"Settings", "MainPage", "ButtonExit"}) Tap(step);
+    ASSERT_TRUE(WaitForScene(Constant::StartSceneName));
+    EXPECT_EQ(Player().tili, stamina - 1);
+    EXPECT_FALSE(Paused());
+}
+
+}  // namespace
