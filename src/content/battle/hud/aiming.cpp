@@ -80,9 +80,13 @@ Node& Guide(Node& area, const Node& shootRect, Vec2 shootMark) {
     zone.SetLocalPose(shootRect.LocalPosition(), shootRect.LocalRotation(), Vec3(1));
     kit::Stretched(zone, "Edge", {0, 0}, {1100, 7}, "kit/white", kit::kAmber);
 
-    Hint(guide, "Shoot", shootMark + Vec2(80, 200), 450, {"Hold to fire", "按住开火"},
+    Hint(guide, "Shoot", shootMark + Vec2(80, 240), 450, {"Hold to fire", "按住开火"},
          {"or Space, or right mouse button", "或按空格键、鼠标右键"});
-    Node& aim = Hint(guide, "Aim", {270, -440}, 450, {"Drag to aim", "拖动瞄准"},
+    Node& pointer = kit::Icon(guide, "Pointer", shootMark + Vec2(0, 145), 72, "kit/arrow_right").GetNode();
+    pointer.SetLocalAngles({0, 0, -90});
+    pointer.Add<kit::Floating>();
+
+    Node& aim = Hint(guide, "Aim", {270, -400}, 450, {"Drag to aim", "拖动瞄准"},
                      {"anywhere else on the screen", "屏幕其余位置均可"});
     kit::Icon(aim, "Left", {-120, 130}, 64, "kit/arrow_left");
     kit::Icon(aim, "Right", {120, 130}, 64, "kit/arrow_right");
