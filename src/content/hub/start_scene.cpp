@@ -26,6 +26,7 @@
 #include "content/resources.h"
 #include "content/scene_canvas.h"
 #include "hub/main_screen/main_panel.h"
+#include "rewards/daily/daily_chain.h"
 #include "services/server/log_server_manager.h"
 
 namespace {
@@ -67,6 +68,7 @@ void BuildStartScene(Node& scene) {
     Node& root = canvas.AddStretched("UiMainPanel");
     UiMainPanel& panel = root.Add<UiMainPanel>();
     panel.SetPrameter(ClassEnum::UIType::UiMainPanel, canvas);
+    root.Add<DailyWin>();
 
     panel.backdrop = kit::Stretched(root, "Backdrop", {0, 0}, kScreenSize, "kit/white", kit::kBackdrop).GetNode();
     AddHome(root, panel);

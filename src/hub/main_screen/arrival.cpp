@@ -13,6 +13,7 @@
 #include "hub/tutorial/tapping_hand.h"
 #include "platform/ui/scroll_view.h"
 #include "rewards/airdrop/parachute.h"
+#include "rewards/daily/daily_chain.h"
 #include "services/ads/ad_manager.h"
 
 using Panel = ClassEnum::UIType;
@@ -141,6 +142,7 @@ void UiMainPanel::OpenAirdrops() {
 void UiMainPanel::AddPopWin() {
     if (tutorial::CurrentStep() != 0 || !SavedPlayer()._iscloseNov) return;
     PopUpOffline();
+    GetNode().Get<DailyWin>()->MStart([this] { CutStoreToggle(); });
 }
 
 void UiMainPanel::PopUpOffline() {

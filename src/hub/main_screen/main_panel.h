@@ -184,9 +184,8 @@ public:
 
     Ref<Image> Bg;
     Ref<Button> L, R;
-    Ref<Node> di, zhang;  ///< The ornaments left and right of the stage number.
-    Ref<Node> ji1, ji2;   ///< The places of its digits.
-    Ref<Image> ji1image, ji2image;
+    Ref<Node> di, zhang;            ///< The ornaments left and right of the stage number.
+    Ref<Image> ji1image, ji2image;  ///< Its digits.
     Ref<Text> text_Stage;
     std::array<ClassEnum::LevelComponet, sections::kLevelsPerSection> levelArray;
     Ref<Image> heroScrollbarSlider;
@@ -265,7 +264,7 @@ private:
     void WireStage();
     void TurnSection(Button& arrow, int step);
     void TapTile(ClassEnum::LevelComponet& tile);
-    void MakeRoomForDigits(bool two);
+    void ArrangeDigits(bool two);
 
     ClassEnum::EquipCompnent& GetEuipCompent(Node& node);
     ClassEnum::EquipCompnent& GetEquipCompnent(int id, std::size_t index);

@@ -109,19 +109,22 @@ void UiMainPanel::SetSectionData() {
     if (std::exchange(thisscetion, section) == section) return;
 
     const std::string digits = std::to_string(section);
-    MakeRoomForDigits(digits.size() > 1);
     SetJiSize(*ji1image, digits.front());
     SetJiSize(*ji2image, digits.back());
+    ArrangeDigits(digits.size() > 1);
     text_Stage->text = fmt::format("{} {}", MyGame::GetStrLanguage(STR::STAGE), section);
 }
 
-void UiMainPanel::MakeRoomForDigits(bool two) {
-    const float shift = two ? ji1->Size().x / 2 : 0;
-    PlaceAtX(*di, -di->Size().x - shift);
-    PlaceAtX(*ji1, -shift);
-    PlaceAtX(*ji2, shift);
-    PlaceAtX(*zhang, di->Size().x + shift);
-    ji2->SetActive(two);
+void UiMainPanel::ArrangeDigits(bool two) {
+    Node& ji1 = ji1image->GetNode();
+    Node& ji2 = ji2image->GetNode();
+    ji2.SetActive(two);
+    PlaceAtX(ji1, two ? -ji2.Size().x / 2 : 0);
+    PlaceAtX(ji2, ji1.Size().x / 2);
+
+    const float ornamentX = di->Size().x + (two ? kWidthOfOne : 0);
+    PlaceAtX(*di, -ornamentX);
+    PlaceAtX(*zhang, ornamentX);
 }
 
 void UiMainPanel::LevelDataReset(int i, int wave) {

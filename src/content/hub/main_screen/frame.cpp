@@ -44,7 +44,7 @@ void AddLeftButtons(Node& home, UiMainPanel& panel) {
 
     panel.rank = SideButton(home, "Rank", SidePlace(kLeftEdge, 3), "icons/rank", STR::RANK);
 
-    const auto bought = SideButton(home, "BoughtBox", {-330, 140}, "boxes/closed_2", "");
+    const auto bought = kit::IconButton(home, "BoughtBox", {-328, 126}, "boxes/closed_2", "", 96);
     panel._storeBox = bought;
     panel._storeCount = AddCount(kit::RedDot(bought.node));
 }

@@ -46,10 +46,8 @@ void AddStageNumber(Node& home, UiMainPanel& panel) {
     panel.di = kit::Picture(title, "LeftWing", {0, 0}, kWingSize, "hub/wing").GetNode();
     panel.zhang = kit::Picture(title, "RightWing", {0, 0}, kWingSize, "hub/wing").GetNode();
     panel.zhang->SetLocalScale({-1, 1, 1});
-    panel.ji1 = title.AddRect("FirstDigit", {0, 0}, kDigitSize);
-    panel.ji2 = title.AddRect("SecondDigit", {0, 0}, kDigitSize);
-    panel.ji1image = kit::Stretched(*panel.ji1, "Image", {0, 0}, kDigitSize, "");
-    panel.ji2image = kit::Stretched(*panel.ji2, "Image", {0, 0}, kDigitSize, "");
+    panel.ji1image = kit::Stretched(title, "FirstDigit", {0, 0}, kDigitSize, "");
+    panel.ji2image = kit::Stretched(title, "SecondDigit", {0, 0}, kDigitSize, "");
     panel.text_Stage = kit::Label(title, "Stage", {0, -74}, {320, 48}, "", kit::kBody);
     panel.L = AddArrow(title, "PreviousStage", {-224, 0}, Vec2(110), {0, 0}, "kit/arrow_left");
     panel.R = AddArrow(title, "NextStage", {224, 0}, Vec2(110), {0, 0}, "kit/arrow_right");
@@ -98,9 +96,9 @@ void AddHeroArea(Node& home, UiMainPanel& panel) {
     Node& area = home.AddRect("HeroChain", kStageCentre, {720, 520});
     panel.heroCon = area;
     kit::Showcase(area, "Emblem", {0, 30}, 260, "hub/hero_emblem");
-    Node& plate = kit::Plate(area, "Plate", {0, -214}, {600, 160});
-    kit::Label(plate, "Title", {0, 36}, {540, 60}, STR::HERO, kit::kHeading.Tinted(kit::kGold));
-    const auto bar = kit::Bar(plate, "HeroProgress", {0, -30}, {520, 48}, kit::kViolet);
+    Node& plate = kit::Plate(area, "Plate", {0, -214}, {520, 160});
+    kit::Label(plate, "Title", {0, 36}, {460, 60}, STR::HERO, kit::kHeading.Tinted(kit::kGold));
+    const auto bar = kit::Bar(plate, "HeroProgress", {0, -30}, {450, 48}, kit::kViolet);
     panel.heroScrollbarSlider = bar.fill;
     panel.heroSlidertext = bar.label;
     area.SetActive(false);
