@@ -1,5 +1,6 @@
 #include "battle/perks/skill_manager.h"
 #include "core/rules/sections.h"
+#include "core/rules/talents.h"
 #include "support/battle_test.h"
 
 using ClassEnum::GameType;
@@ -34,6 +35,7 @@ TEST_F(Winning, EveryClassOfGunWinsInTheNormalAndHardModes) {
 
 TEST_F(Winning, AHeroGoesThroughElevenLevelsWithPerks) {
     Arm(GunType::AK47, 2 * AdvisedAttack(sections::kLevelsPerSection));
+    Player().TalentLevelList[static_cast<int>(Talent::HitPoints)] = 20;
     EnterLevel(1, GameType::Hero);
 
     EXPECT_TRUE(fighter.Fight());

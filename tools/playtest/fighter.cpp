@@ -16,6 +16,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/time/game_time.h"
 #include "playtest/screen.h"
+#include "rewards/settlement/revive_panel.h"
 
 using ClassEnum::UIType;
 
@@ -47,6 +48,9 @@ const Button* Answer() {
     if (auto* trial = UiMananger::Find<UiWeaponTryOut>(UIType::UiWeaponTryOut)) answers.push_back(trial->_CloseBtton);
     if (auto* briefing = UiMananger::Find<UISceneDesPanel>(UIType::UISceneDesPanel)) {
         answers.push_back(briefing->_buttonGet);
+    }
+    if (auto* revive = UiMananger::Find<UiResurgencePanel>(UIType::UiResurgencePanel)) {
+        answers.push_back(revive->_GiveUp_Buttn);
     }
     const auto answer = std::ranges::find_if(answers, [](const Button* button) {
         return screen::IsVisible(button->GetNode()) && screen::PointOn(button->GetNode());
