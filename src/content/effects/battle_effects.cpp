@@ -17,14 +17,6 @@ constexpr float kGearScale = 0.5f;
 constexpr float kGoldHitScale = 0.03f;
 constexpr float kBombScale = 10;
 
-/// The layer thrown along the node's z.
-ParticleSettings Forwards(ParticleSettings layer, float coneAngle) {
-    layer.shape = ParticleSettings::Shape::Cone;
-    layer.coneAngle = coneAngle;
-    layer.radius = 0;
-    return layer;
-}
-
 /// The layer staying where it was born when its node is played somewhere else.
 ParticleSettings LeftBehind(ParticleSettings layer) {
     layer.worldSpace = true;
@@ -43,20 +35,21 @@ ParticleSettings Trail(ParticleSettings layer, float perMetre) {
 
 /// Puffs that cool from yellow to a dark red.
 ParticleSettings Fireball(int count, float size, float seconds) {
-    ParticleSettings fire = Smoke(Color::Hex(0xFFC23A), count, size, seconds);
-    fire.endTint = {0.9f, 0.12f, 0.05f};
+    ParticleSettings fire = Smoke(Color::Hex(0xFFDC48), count, size, seconds);
+    fire.endTint = {1, 0.25f, 0.05f};
     fire.fadeOut = 0.35f;
     return fire;
 }
 
 /// An explosion `diameter` across.
 std::vector<ParticleSettings> Explosion(float diameter) {
-    std::vector layers{Delayed(Smoke(kSoot, 7, 1.15f, 0.85f), 0.08f),
+    std::vector layers{Delayed(Smoke(kSoot, 8, 1.3f, 1), 0.08f),
                        Fireball(9, 1, 0.5f),
-                       Smoke(kHeat, 4, 0.6f, 0.25f),
+                       Additive(Smoke(Color::Hex(0xFF9C78, 0.4f), 5, 0.7f, 0.4f)),
+                       Glow(kFire, 1.8f, 0.35f),
                        Shockwave(kHeat.WithAlpha(0.7f), 1.7f, 0.3f),
                        Falling(Pieces("effects/chip", kScrap, 9, 0.09f, 1, 0.8f), 3.5f),
-                       Falling(Sparks(kSpark, 14, 1, 0.5f), 1.5f),
+                       Falling(Sparks(kHeat, 16, 1, 0.5f), 1.5f),
                        Flash("effects/flash", kHeat, 1.3f, 0.1f)};
     for (ParticleSettings& layer : layers) layer = LeftBehind(Scaled(layer, diameter));
     return layers;
@@ -67,7 +60,7 @@ std::vector<ParticleSettings> Explosion(float diameter) {
 ParticleSystem& AddMuzzleFlash(Node& node) {
     return AddInWorld(
         node, {Flash("effects/flash", kFire, 0.21f, 0.05f), Additive(Flash("effects/flash", kHeat, 0.12f, 0.045f)),
-               Glow(kWhite, 0.12f, 0.045f), Forwards(Sparks(kHeat, 3, 0.14f, 0.08f), 40),
+               Glow(kWhite, 0.12f, 0.045f),
                LeftBehind(Delayed(Smoke(kDust.WithAlpha(0.16f), 2, 0.12f, 0.4f), 0.04f))});
 }
 
@@ -81,7 +74,7 @@ ParticleSystem& AddBulletImpact(Node& node) {
 }
 
 ParticleSystem& AddRocketTrail(Node& node) {
-    return AddInWorld(node, {Trail(Smoke(kDust.WithAlpha(0.5f), 0, 0.5f, 0.7f), 4), Trail(Fireball(0, 0.45f, 0.16f), 6),
+    return AddInWorld(node, {Trail(Smoke(kDust, 0, 0.75f, 0.8f), 4), Trail(Fireball(0, 0.45f, 0.16f), 6),
                              Trail(Glow(kFire, 0.7f, 0.06f), 0)});
 }
 

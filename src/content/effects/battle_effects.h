@@ -6,7 +6,7 @@
 // Effects are as large in the world as they should be, however the node's ancestors are scaled.
 namespace effects {
 
-/// At the player's muzzle, along the node's z. The flame takes the `startColor` of the emitter that is returned.
+/// At the player's muzzle. The flame takes the `startColor` of the emitter that is returned.
 ParticleSystem& AddMuzzleFlash(Node& node);
 /// At an enemy's muzzle: large enough to show who is firing from across a yard.
 ParticleSystem& AddEnemyMuzzleFlash(Node& node);

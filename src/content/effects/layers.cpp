@@ -59,8 +59,9 @@ ParticleSettings Darts(std::string_view sprite, Color color, int count, float si
 }
 
 ParticleSettings Sparks(Color color, int count, float reach, float seconds) {
-    ParticleSettings sparks = Darts("effects/streak", color, count, reach / 9, reach, seconds);
-    sparks.aspect = 5;
+    ParticleSettings sparks = Darts("effects/streak", color, count, reach / 14, reach, seconds);
+    sparks.aspect = 7;
+    sparks.radius = reach / 3;
     sparks.endSize = 0.35f;
     return sparks;
 }

@@ -124,7 +124,7 @@ void AddButtons(Node& root, UIBalancePanel& panel) {
 
 void AddGift(Node& root, UIBalancePanel& panel) {
     Node& gift = root.AddRect("Gift", {0, 0}, {});
-    kit::Dimmer(gift, 0.94f);
+    kit::Dimmer(gift, 1).color = kit::kBackdrop;
     kit::Ribbon(gift, "Title", {0, 590}, 620, STR::REWARD);
 
     const Vec2 stage{0, 120};

@@ -1,0 +1,6 @@
+#pragma once
+
+class Resource;
+
+/// Lists the shop of gun effects, and their icons.
+void FillEffectShopResources(Resource& resource);
