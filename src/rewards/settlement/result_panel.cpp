@@ -12,6 +12,7 @@
 #include "platform/device.h"
 #include "platform/storage/settings.h"
 #include "platform/time/game_time.h"
+#include "rewards/cash/cash_reward_manager.h"
 #include "services/ads/ad_manager.h"
 #include "services/server/log_server_manager.h"
 
@@ -113,6 +114,7 @@ void UIBalancePanel::GetAward(int coefficient) {
     if (std::exchange(paid_, true)) return;
     const int gold = coefficient * moneynum;
     GameMananger::Get().balanceMoney = gold;
+    CashRewardManager::SetRewardCashNotStartGame(true);
     // Not `AddGold`: the hub shows the gain once it is back.
     SavedPlayer().gold = SaturatingAdd(SavedPlayer().gold, gold);
 }

@@ -1,0 +1,157 @@
+#include "battle/perks/skill_manager.h"
+#include "core/tables/data.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/settings.h"
+#include "platform/time/game_time.h"
+#include "rewards/settlement/result_panel.h"
+#include "support/core_test.h"
+
+namespace {
+
+using ClassEnum::GameType;
+
+TEST(SettlementRules, Reward) {
+    const struct {
+        const char* what;
+        settlement::Earnings earnings;
+        int gold;
+    } cases[] = {
+        {"plain", {.tally = {1, 3}, .levelGold = 100}, 150},
+        {"gold level", {.tally = {1, 3}, .levelGold = 100, .goldLevel = true}, 390},
+        {"the perk leaves the level's gold alone", {.tally = {1, 3}, .levelGold = 100, .perkFactor = 2}, 200},
+        {"99.9 is truncated", {.levelGold = 90, .talentLevel = 11}, 99},
+        {"bonuses multiply, but not a gold level's extra",
+         {.tally = {0, 10}, .goldLevel = true, .talentLevel = 50, .equipmentBonus = 0.5f},
+         600 + 225},
+    };
+    for (const auto& [what, earnings, gold] : cases) EXPECT_EQ(settlement::Reward(earnings), gold) << what;
+}
+
+TEST(SettlementRules, DifficultyOvershootsItsCeilingOnceButNeverItsFloor) {
+    const DiffData steps{.Add = 0.25f, .Reduce = 0.5f, .ALimit = 2, .RLimit = 1};
+    const struct {
+        float before;
+        bool won;
+        float after;
+    } cases[] = {{1.875f, true, 2.125f}, {2, true, 2}, {2, false, 1.5f}, {1.25f, false, 1}, {0.5f, false, 1}};
+    for (const auto& [before, won, after] : cases) EXPECT_EQ(settlement::NextDifficulty(before, won, steps), after);
+}
+
+class ResultScreen : public CoreTest {
+protected:
+    static constexpr int kTallyGold = 3 * 10 + 1 * 20;
+
+    ResultScreen() {
+        bareScenes = {"StartScene"};
+        Start();
+        Player().gold = 0;
+    }
+
+    /// Arrives from `level` with three kills, one of them a head shot. `wave` is the player's progress by now.
+    UIBalancePanel& Settle(int level, int wave, bool won, GameType mode = GameType::Start) {
+        Player().wave = wave;
+        Game().SceneIndex = level;
+        Game().gameType = mode;
+        Game().IsFailure = won;
+        Game().headCount = {.headCount = 1, .killCount = 3};
+        LoadSceneNow("BalanceScene");
+        Wait(2.5f);
+        return *scenes::Root().GetInChildren<UIBalancePanel>();
+    }
+
+    static int WinGold(int level) { return kTallyGold + Data::GetSceneData(level)->Gold; }
+};
+
+TEST_F(ResultScreen, AWinIsCountedAndPaidOnceAndTheInterstitialLeavesTheGameRunning) {
+    UIBalancePanel& panel = Settle(11, 12, true);
+    EXPECT_EQ(Player().Task_TodayPassStageCount, 1);
+    EXPECT_EQ(Player().NormalNum, 1);
+    EXPECT_EQ(Player().HeadShotNum, 1);
+    EXPECT_TRUE(Game().NeedToShowThanks);
+    EXPECT_GT(Game().InitDiff, 1);
+    EXPECT_EQ(Player().gold, 0);
+
+    panel.OnceGet();
+    panel.OnceGet();
+    panel.GetMultiAward(2);
+    ASSERT_TRUE(WaitForScene("StartScene"));
+    EXPECT_EQ(Player().gold, WinGold(11));
+    EXPECT_EQ(Game().balanceMoney, WinGold(11));
+    EXPECT_EQ(Player()._adcount, 1);
+    EXPECT_EQ(game_time::Scale(), 1);
+}
+
+TEST_F(ResultScreen, ALossPaysOnlyForKillsAndEasesTheGame) {
+    Game().NeedToShowThanks = true;
+    Settle(12, 12, false);
+    play.Tap("Collect");
+    EXPECT_EQ(Player().gold, kTallyGold);
+    EXPECT_EQ(Player().CompleteLevelNum, 0);
+    EXPECT_LT(Game().InitDiff, 1);
+    EXPECT_TRUE(Game().GameFail);
+    EXPECT_FALSE(Game().NeedToShowThanks);
+    EXPECT_FALSE(Game()._TrialWeapon_GameFail);
+}
+
+TEST_F(ResultScreen, OnlyAVideoWatchedToItsEndDoubles) {
+    Settle(6, 7, true);
+    play.Tap("Double");
+    play.WaitFor("AdCard");
+    play.Tap("AdClose");
+    Wait(1);
+    EXPECT_EQ(Player().gold, 0);
+
+    play.Tap("Double");
+    ASSERT_TRUE(WaitForScene("StartScene"));
+    EXPECT_EQ(Player().gold, 2 * WinGold(6));
+}
+
+TEST_F(ResultScreen, StaysWithoutAConnection) {
+    Settle(6, 7, true);
+    settings::Get().online = false;
+    play.Tap("Collect");
+    play.Tap("Double");
+    Wait(10);
+    EXPECT_EQ(scenes::CurrentName(), "BalanceScene");
+    EXPECT_EQ(Player().gold, 0);
+}
+
+TEST_F(ResultScreen, TheGoldPerkCountsInTheHeroModeAlone) {
+    Skill::SkillMananger::StartHeroRun();
+    Skill::SkillMananger::AddState(SkillType::Gold);
+    EXPECT_GT(std::stoi(Settle(3, 12, false, GameType::Hero).text_VirMoney->text), kTallyGold);
+    EXPECT_EQ(std::stoi(Settle(3, 12, false, GameType::True).text_VirMoney->text), kTallyGold);
+}
+
+TEST_F(ResultScreen, TheFirstThreeWinsEachBringOneGift) {
+    const auto giftOf = [](int level) { return Data::GetNewPlayerWaveAward(level)->AwardID; };
+    EXPECT_FALSE(Settle(1, 1, false)._newPlayerAwardCon->Active());
+
+    const UIBalancePanel& first = Settle(1, 2, true);
+    EXPECT_TRUE(first._newPlayerAwardCon->Active());
+    EXPECT_FALSE(first._doubleButton->Active());
+    ASSERT_TRUE(Player().FindWeapon(giftOf(1)));
+    EXPECT_EQ(Player().FindWeapon(giftOf(1))->count, 15);
+    Wait(5);
+    EXPECT_FALSE(first._newPlayerAwardCon->Active());
+
+    Settle(2, 3, true);
+    EXPECT_EQ(Game().GetnewAwardID(), giftOf(2));
+
+    const auto itemsHeld = [&] { return std::ranges::count(Player().GridList, giftOf(3)); };
+    const auto before = itemsHeld();
+    Settle(3, 4, true);
+    EXPECT_FALSE(Settle(3, 4, true)._newPlayerAwardCon->Active());
+    EXPECT_EQ(itemsHeld(), before + 1);
+}
+
+TEST_F(ResultScreen, MilestonesTopUpFragmentsButTakeNoneAway) {
+    const struct { int wave, before, after; } cases[] = {{50, 2, 5}, {70, 40, 40}, {71, 2, 2}};
+    for (const auto& [wave, before, after] : cases) {
+        Player().OwnWeapon(8).count = before;
+        Settle(wave - 1, wave, true);
+        EXPECT_EQ(Player().FindWeapon(8)->count, after) << wave;
+    }
+}
+
+}  // namespace
