@@ -24,9 +24,13 @@
 #include "content/hub/tutorial.h"
 #include "content/kit/kit.h"
 #include "content/resources.h"
+#include "content/rewards/airdrop.h"
+#include "content/rewards/boxes.h"
+#include "content/rewards/shop.h"
 #include "content/scene_canvas.h"
 #include "hub/main_screen/main_panel.h"
 #include "rewards/daily/daily_chain.h"
+#include "rewards/purchases/purchaser_manager.h"
 #include "services/server/log_server_manager.h"
 
 namespace {
@@ -38,6 +42,8 @@ void AddSlots(Node& home, UiMainPanel& panel) {
     panel.cutboxBg = kit::TapArea(home, "SlotsBackground", {0, kSlotsY}, {kScreenSize.x, 260});
     panel.boxTran = home.AddRect("BoxSlots", {-267, kSlotsY}, kSlotsSize);
     panel.videoSlots = home.AddRect("VideoSlots", {267, kSlotsY}, kSlotsSize);
+    BuildBoxSlots(*panel.boxTran);
+    BuildVideoSlots(*panel.videoSlots);
 }
 
 void AddHome(Node& root, UiMainPanel& panel) {
@@ -49,13 +55,14 @@ void AddHome(Node& root, UiMainPanel& panel) {
     AddSlots(home, panel);
     main_screen::AddGunsPage(home, panel);
     main_screen::AddTalentsPage(home, panel);
-    home.AddStretched("Airdrop");
+    BuildAirdropCrate(home.AddStretched("Airdrop"));
 }
 
 void AddFullPages(Node& root, UiMainPanel& panel) {
     main_screen::AddArmourPage(root, panel);
     panel.shopPage = root.AddRect("ShopPage", hub_layout::kFullPage.Centre(), hub_layout::kFullPage.Size());
     panel.shopPage->SetActive(false);
+    BuildShopPage(*panel.shopPage);
 }
 
 }  // namespace
@@ -63,6 +70,7 @@ void AddFullPages(Node& root, UiMainPanel& panel) {
 void BuildStartScene(Node& scene) {
     AddResource(scene);
     scene.AddChild("LogServerManager").Add<LogServerManager>();
+    scene.AddChild("PurchaserManager").Add<PurchaserManager>();
 
     Node& canvas = AddSceneCanvas(scene);
     Node& root = canvas.AddStretched("UiMainPanel");

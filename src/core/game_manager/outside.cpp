@@ -24,10 +24,6 @@ IAdManager* Adapter() {
     return selector ? selector->AdPlayer : nullptr;
 }
 
-bool IsVideoReady() {
-    return Adapter() && Adapter()->getVideo();
-}
-
 }  // namespace
 
 void GameMananger::StartServices() {
@@ -54,7 +50,7 @@ void GameMananger::ShowRewardAd(AdPlace ad) {
     WhitchAds = ad;
     // The task counts the request, so that it can be finished where no video is to be had.
     ++playerInfo_->Task_TodayWatchAdCount;
-    if (IsVideoReady()) {
+    if (AdManager::IsVideoReady()) {
         game_time::SetScale(0);
         Adapter()->ShowVideo();
     } else {
@@ -64,7 +60,7 @@ void GameMananger::ShowRewardAd(AdPlace ad) {
 }
 
 void GameMananger::ShowIntersAd() {
-    if (!IsVideoReady()) return;
+    if (!AdManager::IsVideoReady()) return;
 
     game_time::SetScale(0);
     Adapter()->ShowInterstitial();

@@ -147,9 +147,7 @@ void UiMainPanel::AddPopWin() {
 
 void UiMainPanel::PopUpOffline() {
     GameMananger& game = GameMananger::Get();
-    const AdManager* ads = AdManager::Instance();
-    const bool videoIsReady = ads && ads->AdPlayer && ads->AdPlayer->getVideo();
-    if (game._lineIsGet || game.GetOfflineearnings() <= 0 || !videoIsReady) return;
+    if (game._lineIsGet || game.GetOfflineearnings() <= 0 || !AdManager::IsVideoReady()) return;
     game._lineIsGet = true;
     UiMananger::Get().OpenUi(Panel::OfflineEarningsPanel);
 }

@@ -39,5 +39,5 @@ void UiMainPanel::CutBox(BoxObj* slot) {
 }
 
 void UiMainPanel::ActivateRootMananger() {
-    if (videoSlots->ChildCount() > 0) videoSlots->GetInChildren<MainBoxMananger>()->MStart();
+    videoSlots->GetInChildren<MainBoxMananger>()->MStart();
 }

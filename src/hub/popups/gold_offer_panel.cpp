@@ -4,11 +4,10 @@
 #include "core/game_manager/game_manager.h"
 #include "core/panels/tween_help.h"
 #include "core/save/save_manager.h"
+#include "rewards/shop/shop_rules.h"
 
 namespace {
 
-constexpr int kFirstOffer = 600;
-constexpr int kRaise = 100;
 constexpr float kSlideSeconds = 0.1f;
 constexpr float kGrowSeconds = 0.25f;
 
@@ -26,8 +25,7 @@ void UIGetGoldPanel::RemoveEeve() {
 }
 
 void UIGetGoldPanel::OnEnable() {
-    _sum = kFirstOffer + SavedPlayer().AdGoldTime * kRaise;
-    _goldcount_text->text = std::to_string(_sum);
+    _goldcount_text->text = std::to_string(shop::VideoGold(SavedPlayer()));
     tween::KillAll(*_buttonInfo_con);
     _buttonInfo_con->SetLocalPose({_buttonInfo_con->LocalPosition().x, kScreenCentre.y, 0}, kNoRotation, Vec3(0));
 }
@@ -38,7 +36,6 @@ void UIGetGoldPanel::WaitInfo() {
 }
 
 void UIGetGoldPanel::GetGold() {
-    GameMananger::Get().AddGold(_sum);
-    ++SavedPlayer().AdGoldTime;
+    shop::GrantVideoGold();
     Close();
 }

@@ -18,6 +18,4 @@ private:
     void OnCreate() override { AddEeve(); }
     void OnEnable() override;
     void GetGold();
-
-    int _sum = 0;
 };

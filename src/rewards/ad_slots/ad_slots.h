@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/render/material.h"
 #include "platform/scene/node.h"
 #include "platform/time/date_time.h"
 #include "platform/tween/tween.h"
@@ -39,12 +40,16 @@ public:
 
     int _diamond_cd = 120, _box_cd = 180, _gold_cd = 120;
     int _diamondcount = 30;
+    Material shine;  ///< For the gold slot's icon while it is ready.
 
 private:
     void OnPhysicsStep() override;
     void OnDestroy() override;
 
-    bool IsReady(int index) const;
+    void BuildSlot(int index);
+    int SecondsSinceClaim(int index) const;
+    bool IsReady(int index) const { return SecondsSinceClaim(index) > GetCd(index); }
+    void ShowReadiness(BoxComponent& slot, bool ready);
     void ShowSlot(int index);
     void Pay(MainBoxData kind);
 

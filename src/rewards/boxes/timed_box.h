@@ -2,12 +2,15 @@
 
 #include <string_view>
 
+#include "core/events/event_ids.h"
+#include "core/game_manager/ad_place.h"
 #include "core/game_manager/box_slot.h"
 #include "core/rules/countdown.h"
 #include "platform/time/date_time.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/controls.h"
 
+class BoxFlight;
 class UiMainPanel;
 
 /// One of the hub's three box slots. It counts its box down on the wall clock, sells two shortcuts while it is
@@ -38,13 +41,12 @@ public:
     Ref<Node> BG;       ///< The empty slot.
     Ref<Node> dataCon;  ///< All that shows a held box.
     Ref<Image> bg, icon;
-    Ref<Image> Mbox;  ///< The copy of the box that flies.
+    Ref<BoxFlight> Mbox;
     Ref<Node> openText;
     Ref<::Slider> Slider;
     Ref<Text> sliderText, diamindCountText, adText;
     Ref<Node> openButton, adbutton, diamondButton;
     Ref<CanvasGroup> Group;  ///< The diamond button's.
-    Ref<Node> _Mask;         ///< Catches every tap while the box flies, and carries it above the hub.
 
 private:
     enum class View { Running, Shortcuts, Ready };
@@ -61,7 +63,8 @@ private:
     void TurnIntoCards();
 
     Ref<UiMainPanel> uiMainPanel;
-    int name = 0;
+    AdPlace name = AdPlace::None;
+    UIButtonEvent m_uIButtonEvent = UIButtonEvent::Not;
     float Mxmin = 0;
     int diam = 0;
     DateTime startime;

@@ -6,6 +6,7 @@
 #include "core/panels/ui_basic.h"
 #include "core/rules/card_type_data.h"
 
+class CanvasGroup;
 class Image;
 class ParticleSystem;
 class Text;
@@ -22,6 +23,10 @@ public:
     public:
         /// Lies face down with this reward on its face.
         void Info(const CardTypeData& reward);
+        /// Turns it face up, with its kind's sound and effect.
+        Tween Turn();
+        /// Shrinks and jumps to `moveRoot`.
+        Tween FlyAway();
         /// An item's title in the current language.
         static std::string ParseEquipName(const std::string& equipName);
 
@@ -34,6 +39,9 @@ public:
         Ref<ParticleSystem> par;  ///< The child named after the reward's kind.
         Ref<Node> moveRoot;
         bool isopencard = false;
+
+    private:
+        void ShowFace(const Sprite* picture, std::string title);
     };
 
     /// Opens the panel with a box of that kind.
@@ -50,27 +58,32 @@ public:
     Vec2 spacing{0};
     Ref<Node> CloseBtn;
     Ref<ParticleSystem> Effects;
+    Ref<CanvasGroup> backdrop;  ///< All but the cards. It fades to show where they fly.
     Ref<Image> openedBox;
     std::vector<const Sprite*> openedBoxSprites;  ///< By kind - 1.
+    const Sprite* airdropSprite = nullptr;
     Ref<Node> _text_con;
     Ref<Text> _text;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 
-    void SetUp();
-    void Deal(int kind, std::vector<CardTypeData> cards);
+    void Adopt(Node& card);
+    void Deal(const Sprite* box, std::vector<CardTypeData> cards);
+    CardData& CardAt(std::size_t index);
     Routine LayOut();
     void Flip(CardData& card);
     void OnTurned(CardData& card);
+    bool AllTurned() const { return !data.empty() && count == data.size(); }
     void FinishCollecting();
-    static void OpenShow(const std::vector<CardTypeData>& cards);
+    static void OpenShow(const std::vector<CardTypeData>& collected);
 
     std::vector<Ref<CardData>> cardDatas;
     std::vector<CardTypeData> data;
     std::size_t count = 0;  ///< Cards turned.
-    bool collecting_ = false;
+    Sequence collecting_;
     Vec2 firstPlace_{0};
+    RoutineHandle dealing_;
     Tween _closeTween;
 };

@@ -18,18 +18,31 @@ int GoldAfter(int first, int earlierClaims) {
     return SaturatingAdd(first, SaturatingMultiply(kGoldPerEarlierClaim, earlierClaims));
 }
 
-bool HasClaim(RefillLimit limit, int used, std::string_view clockStart) {
-    return Refilled(limit, used, calendar::Read(clockStart), wall_clock::Now()).used < limit.claims;
-}
-
 }  // namespace
 
-Refill Refilled(RefillLimit limit, int used, DateTime clockStart, DateTime now) {
-    const int elapsed = std::max(SaturateToInt((now - clockStart).TotalSeconds()), 0);
-    const int returned = elapsed / limit.intervalSeconds;
-    if (returned >= used) return {0, clockStart, 0};
-    return {used - returned, clockStart.AddSeconds(returned * limit.intervalSeconds),
-            limit.intervalSeconds - elapsed % limit.intervalSeconds};
+Refill Refilled(const RefillOffer& offer, const PlayerInfo& player) {
+    const DateTime clockStart = calendar::Read(player.*offer.clockStart);
+    const int elapsed = std::max(SaturateToInt((wall_clock::Now() - clockStart).TotalSeconds()), 0);
+    const int returned = elapsed / offer.intervalSeconds;
+    if (returned >= player.*offer.used) return {0, clockStart, 0};
+    return {player.*offer.used - returned, clockStart.AddSeconds(returned * offer.intervalSeconds),
+            offer.intervalSeconds - elapsed % offer.intervalSeconds};
+}
+
+Refill Refresh(const RefillOffer& offer, PlayerInfo& player) {
+    const Refill refill = Refilled(offer, player);
+    player.*offer.used = refill.used;
+    player.*offer.clockStart = refill.clockStart.ToString();
+    return refill;
+}
+
+bool CanClaim(const RefillOffer& offer, const PlayerInfo& player) {
+    return Refilled(offer, player).used < offer.claims;
+}
+
+void Claim(const RefillOffer& offer, PlayerInfo& player) {
+    if (Refresh(offer, player).used == 0) player.*offer.clockStart = calendar::NowText();
+    ++(player.*offer.used);
 }
 
 int VideoGold(const PlayerInfo& player) {
@@ -47,10 +60,8 @@ int DiamondGold(const PlayerInfo& player) {
 }
 
 bool HasClaim(const PlayerInfo& player) {
-    return player.FreeGoldTime < kFreeGoldClaims || !player.HaveOpenBigBox ||
-           HasClaim(kVideoDiamonds, player.AdDiamondNum, player.LastAdDiamondTime) ||
-           HasClaim(kVideoBoxes, player.AdSmallBoxNum, player.LastSmallBox) ||
-           HasClaim(kFreeDiamonds, player.FreeDiamondNum, player.LastFreeDiamond);
+    return player.FreeGoldTime < kFreeGoldClaims || !player.HaveOpenBigBox || CanClaim(kVideoDiamonds, player) ||
+           CanClaim(kVideoBoxes, player) || CanClaim(kFreeDiamonds, player);
 }
 
 }  // namespace shop

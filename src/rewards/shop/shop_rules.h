@@ -1,21 +1,21 @@
 #pragma once
 
-#include "platform/time/date_time.h"
-
-struct PlayerInfo;
+#include "core/save/player_info.h"
 
 /// The shop's limits and prices, which the hub's red dot and the other offers of gold share.
 namespace shop {
 
-/// An offer whose used claims come back one at a time.
-struct RefillLimit {
-    int claims = 0;
-    int intervalSeconds = 0;
+/// An offer whose used claims come back one at a time, and where the save keeps its state.
+struct RefillOffer {
+    int claims;
+    int intervalSeconds;
+    int PlayerInfo::*used;
+    DateText PlayerInfo::*clockStart;
 };
 
-inline constexpr RefillLimit kVideoDiamonds{6, 1800};
-inline constexpr RefillLimit kVideoBoxes{3, 3600};
-inline constexpr RefillLimit kFreeDiamonds{1, 10800};
+inline constexpr RefillOffer kVideoDiamonds{6, 1800, &PlayerInfo::AdDiamondNum, &PlayerInfo::LastAdDiamondTime};
+inline constexpr RefillOffer kVideoBoxes{3, 3600, &PlayerInfo::AdSmallBoxNum, &PlayerInfo::LastSmallBox};
+inline constexpr RefillOffer kFreeDiamonds{1, 10800, &PlayerInfo::FreeDiamondNum, &PlayerInfo::LastFreeDiamond};
 /// So many of the first claims of gold need no video.
 inline constexpr int kFreeGoldClaims = 2;
 
@@ -23,12 +23,15 @@ struct Refill {
     int used = 0;
     DateTime clockStart;
     int secondsToNext = 0;  ///< 0 when no claim is out.
-
-    bool operator==(const Refill&) const = default;
 };
 
-/// How an offer stands at `now`. A clock that was set back counts as no time passed.
-Refill Refilled(RefillLimit limit, int used, DateTime clockStart, DateTime now);
+/// How an offer stands now. A clock that was set back counts as no time passed.
+Refill Refilled(const RefillOffer& offer, const PlayerInfo& player);
+/// The same, and the claims that have come back are noted in the save.
+Refill Refresh(const RefillOffer& offer, PlayerInfo& player);
+bool CanClaim(const RefillOffer& offer, const PlayerInfo& player);
+/// Uses a claim. The first one out starts the clock.
+void Claim(const RefillOffer& offer, PlayerInfo& player);
 
 /// What a video pays in gold, here and on the hub. It grows with every claim.
 int VideoGold(const PlayerInfo& player);

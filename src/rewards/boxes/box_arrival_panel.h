@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/panels/ui_basic.h"
+#include "platform/ui/controls.h"
+
+/// Shows the box that a won level has brought and drops it into a free slot. With none free, it offers to open the box
+/// at once for a video.
+class BoxShow : public UiBasic {
+public:
+    void WaitInfo() override;
+    void RemoveEeve() override;
+
+    /// Shows the dialog of the full slots, with a box of kind `id`.
+    void OpenBoxInfo(int id);
+    /// The reward of the dialog's video.
+    void OpenBox();
+
+    Ref<Image> box, light;
+    Ref<Node> openboxPanel;
+    Ref<Image> m_box;  ///< The box in the dialog.
+    Ref<Button> No, Yes;
+
+private:
+    void OnEnable() override;
+    void OnFirstFrame() override;
+
+    void Deliver();
+    void DropInto(const Node& slot);
+
+    int ThisId = 0;  ///< The kind drawn this time.
+    Tween spin_;
+};
