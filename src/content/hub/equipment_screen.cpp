@@ -37,7 +37,7 @@ void BuildItem(Node& root) {
     view.group = root.Add<CanvasGroup>();
     kit::Plate(root, "Tile", {0, 0}, kCellSize, kit::Surface::Light);
     view.glow = kit::Glow(root, "Glow", {0, 14}, 200, kWhite.WithAlpha(0.8f));
-    view.Item = kit::Icon(root, "Item", {0, 16}, 124, "");
+    view.Item = kit::Icon(root, "Item", {0, 14}, 116, "");
     view.Stars = kit::Stars(root, "StarPool", {0, -42}, 32, equipment::kTierCount);
     view.Max = kit::Label(root, "Max", {0, 10}, {160, 50}, "MAX", kit::kHeading.Tinted(kit::kGold)).GetNode();
     view.Max->SetLocalAngles({0, 0, 12});
@@ -45,7 +45,8 @@ void BuildItem(Node& root) {
     Node& info = root.AddChild("InfoBg");
     kit::Plate(info, "Strip", {0, -78}, {178, 38}, kit::Surface::Pill);
     view.Icon = kit::Icon(info, "Icon", {66, 74}, 44, "");
-    view.text_Level = kit::Label(info, "Level", {-42, 76}, {80, 44}, "", kit::kBody.Left());
+    kit::Plate(info, "Badge", {-53, 77}, {72, 38}, kit::Surface::Pill);
+    view.text_Level = kit::Label(info, "Level", {-53, 77}, {66, 38}, "", kit::kCaption);
     view.text_Add = kit::Label(info, "Add", {0, -78}, {170, 38}, "", kit::kCaption);
 }
 
@@ -75,8 +76,8 @@ GridPoolItem& AddCell(Node& pool, Place place, GridPoolItem::Role role) {
 }
 
 void AddSlots(Node& root, UIEquipPanel& panel) {
-    Node& plate = kit::Plate(root, "Worn", {0, kSlotsY + 16}, {kPageWidth, 276}, kit::Surface::Gold);
-    kit::Label(plate, "Title", {0, 112}, {600, 44}, STR::EQUIPMENT, kit::kBody.Sized(34));
+    Node& plate = kit::Plate(root, "Worn", {0, kSlotsY + 18}, {kPageWidth, 282}, kit::Surface::Gold);
+    kit::Label(plate, "Title", {0, 110}, {600, 44}, STR::EQUIPMENT, kit::kBody.Sized(34));
     Node& pool = root.AddChild("MainGridPool");
     for (int number = 1; number <= equipment::kSlots; ++number) {
         GridPoolItem& slot = AddCell(pool, {true, number}, GridPoolItem::Role::Equip);

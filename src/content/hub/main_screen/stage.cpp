@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/hub/main_screen/pieces.h"
+#include "content/hub/tutorial.h"
 #include "content/kit/kit.h"
 #include "core/resources/resource.h"
 #include "core/save/save_manager.h"
@@ -154,8 +155,7 @@ void AddCarousel(Node& home, UiMainPanel& panel) {
     panel.SlierButton = kit::Stretched(carousel, "Start", {0, 0}, kModeSize + 20.0f, "").GetNode();
     panel.SlierButton->tag = "Nov1";
 
-    panel._waveGuide = kit::Icon(carousel, "Hand", {205, -85}, 260, "icons/hand").GetNode();
-    panel._waveGuide->SetLocalScale(0.5f);
+    panel._waveGuide = PointingHand(carousel, "Hand", {150, -70});
 }
 
 void AddSectionBanner(Node& root, UiMainPanel& panel) {
