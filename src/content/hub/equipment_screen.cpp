@@ -133,7 +133,7 @@ void AddMergeEffects(Node& root, UIEquipPanel& panel) {
 }
 
 PropertyCard& AddPropertyCard(Node& root) {
-    Node& body = kit::Stretched(root, "EquipProp", {0, 716}, {kPageWidth, 250}, "kit/dialog").GetNode();
+    Node& body = kit::Stretched(root, "EquipProp", {0, 730}, {kPageWidth, 226}, "kit/dialog").GetNode();
     auto& card = body.Add<PropertyCard>();
     kit::Glow(body, "Glow", {-370, 0}, 300, kWhite.WithAlpha(0.5f));
     card.EquipIcon = kit::Icon(body, "EquipIcon", {-370, 0}, 170, "");

@@ -57,8 +57,8 @@ void BuildThanks(Node& page, UIThanksPanel& panel) {
 void BuildMoneyPanel(Node& root) {
     auto& panel = root.Add<UIMoneyPanel>();
     panel.Bg = kit::Dimmer(root);
-    panel.text_money = kit::Label(root, "Amount", {0, 290}, {900, 130}, "", kit::kHeadline);
-    panel.OriginalPos = {0, 110, 0};
+    panel.text_money = kit::Label(root, "Amount", {0, 230}, {900, 130}, "", kit::kHeadline);
+    panel.OriginalPos = {0, 400, 0};
     panel.Gold = FlockOf(Currency::Gold, hub_layout::kGoldCounter);
     panel.Diamond = FlockOf(Currency::Diamond, hub_layout::kDiamondCounter);
     panel.Cash = FlockOf(Currency::Cash, hub_layout::kCashCounter);
@@ -143,7 +143,7 @@ void BuildGunUnlockPanel(Node& root) {
 void BuildDeveloperConsole(Node& node) {
     if (!settings::Get().developerConsole) return;
 
-    Node& root = node.AddChild("Console", {0, -60, 0});
+    Node& root = node.AddChild("Console", {0, -120, 0});
     root.SetActive(false);
     auto& console = root.Add<UIGoldfinger>();
     console.InputField = kit::TextBox(root, "Command", {UIGoldfinger::kHiddenX, 0}, 520, "Gold_500");

@@ -41,15 +41,15 @@ Button& BuildTabPage(Node& page, std::string name, Vec2 tab, STR words) {
 }
 
 Button& BuildPageButton(Node& page, std::string name, Vec2 position) {
-    Button& button = kit::TextButton(page, std::move(name), position, STR::OK).button;
+    Button& button = kit::TextButton(page, std::move(name), position, STR::OK, kit::Role::Confirm).button;
     PointingHand(page, "Hand", position + Vec2(90, -10)).Add<Tapping>();
     return button;
 }
 
 Button& BuildGreetingPage(Node& page) {
     kit::Dimmer(page, 0.7f);
-    SergeantBubble(page, "Bubble", {0, 100}, STR::GUIDE1).GetNode().Parent()->At("Tail").SetActive(false);
-    return BuildPageButton(page, "Step1", {0, -120});
+    SergeantBubble(page, "Bubble", {0, 420}, STR::GUIDE1).GetNode().Parent()->At("Tail").SetActive(false);
+    return BuildPageButton(page, "Step1", {0, 220});
 }
 
 Button& BuildTalentsPage(Node& page) {
@@ -58,7 +58,7 @@ Button& BuildTalentsPage(Node& page) {
     window.raycastTarget = true;
     GuidanceMask(page, "Mask").GetNode().Add<RecttMask>().Target = window.GetNode();
     SergeantBubble(page, "Bubble", {0, -260}, STR::GUIDE3);
-    return BuildPageButton(page, "Step3", {0, -60});
+    return BuildPageButton(page, "Step3", {270, -100});
 }
 
 Node& AddHidden(Node& parent, std::string name) {

@@ -59,7 +59,7 @@ void UIGoldfinger::OK() {
         game._IsInvincible = true;
         game.ShowTips("开启无敌");
     }
-    if (says("Wave") && number && Data::GetSceneData(*number)) {
+    if (says("Wave") && number > 0 && Data::GetSceneData(*number)) {
         player.wave = *number;
         game.ShowTips(fmt::format("关卡切换到_{}", *number));
     }
