@@ -1,4 +1,4 @@
-// The hub, from back to front. The nodes marked * are places for things that have a template of their own.
+// The hub, from back to front. What is marked * is built by a template of its own, in the rectangle it is given.
 //
 //   Backdrop          behind the shop and the equipment
 //   Home              hidden while one of those is open

@@ -13,6 +13,7 @@
 #include "hub/tutorial/tapping_hand.h"
 #include "platform/ui/scroll_view.h"
 #include "rewards/airdrop/parachute.h"
+#include "rewards/cash/cash_reward_manager.h"
 #include "rewards/daily/daily_chain.h"
 #include "services/ads/ad_manager.h"
 
@@ -51,7 +52,15 @@ void OpenWalkThrough(PlayerInfo& player) {
 }  // namespace
 
 void UiMainPanel::OfferCashOrTutorial() {
-    NextNov();
+    if (!GameMananger::Get().GetIsPackB() || CashRewardManager::RewardCashTodayLeftTimes() <= 0) return NextNov();
+
+    const bool isFirstOffer = !CashRewardManager::HasShowCashoutGuide();
+    if (isFirstOffer) CashRewardManager::SetRewardCashNotStartGame(true);
+    if (isFirstOffer || CashRewardManager::RewardCashNotStartGame()) {
+        UiMananger::Get().OpenUi(Panel::UiGetCashPanel);
+    } else {
+        NextNov();
+    }
 }
 
 void UiMainPanel::NextNov() {
@@ -92,7 +101,7 @@ void UiMainPanel::BalanceAwared() {
 Routine UiMainPanel::waitToFlyMoney() {
     co_await Seconds{kBattleGoldDelay};
     GameMananger& game = GameMananger::Get();
-    game.NeedShowMoney = game.balanceMoney;
+    game.NeedShowMoney = std::exchange(game.balanceMoney, 0);
     game.WhitchRewardShow = GameMananger::kGoldReward;
     UiMananger::Get().OpenUi(Panel::UIMoneyPanel);
     AudioMananger::GetAudioMananger().SoundPlay(DBMusic::GetMoney);
@@ -134,7 +143,7 @@ void UiMainPanel::OpenNewWave() {
 
 void UiMainPanel::OpenAirdrops() {
     tween::After(*this, kAirdropDelay, [this] {
-        if (UiParachute::_instance) UiParachute::_instance->Info();
+        UiParachute::_instance->Info();
         AddPopWin();
     });
 }

@@ -4,9 +4,10 @@
 #include "core/panels/ui_manager.h"
 #include "core/save/save_manager.h"
 #include "hub/main_screen/main_panel.h"
+#include "rewards/cards/card_panel.h"
+#include "rewards/cash/cash_reward_manager.h"
 #include "services/attribution/attribution_event_manager.h"
 #include "services/server/log_server_manager.h"
-#include "rewards/cards/card_panel.h"
 
 using Panel = ClassEnum::UIType;
 
@@ -83,6 +84,7 @@ void UiMainPanel::OpenCashout() {
 }
 
 void UiMainPanel::OpenGetCash() {
+    CashRewardManager::SetRewardCashNotStartGame(false);
     UiMananger::Get().OpenUi(Panel::UiGetCashPanel);
 }
 

@@ -19,11 +19,11 @@ inline constexpr int kWalkThroughStep = 6;
 
 /// The step that the overlay was last asked for in this visit, or 0.
 inline int CurrentStep() {
-    return NoviceGuidePanel::_instance ? NoviceGuidePanel::_instance->_novId : 0;
+    return NoviceGuidePanel::_instance->_novId;
 }
 
 inline void OpenStep(int step) {
-    if (NoviceGuidePanel::_instance) NoviceGuidePanel::_instance->OpenNov(step);
+    NoviceGuidePanel::_instance->OpenNov(step);
 }
 
 }  // namespace tutorial
