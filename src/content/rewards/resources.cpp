@@ -1,5 +1,6 @@
 #include "content/resources.h"
 
+#include "content/rewards/daily.h"
 #include "content/rewards/effect_shop.h"
 #include "content/rewards/airdrop.h"
 #include "content/rewards/boxes.h"
@@ -38,4 +39,11 @@ void FillRewardResources(Resource& resource) {
     resource.AddPanel(ClassEnum::UIType::UiResurgencePanel, BuildRevivePanel);
     FillEffectShopResources(resource);
     FillBoxesAndPacks(resource);
+    resource.AddPanel(ClassEnum::UIType::UIPrizePanel, BuildWheelPanel);
+    resource.AddPanel(ClassEnum::UIType::UISignInPanel, BuildSignInPanel);
+    resource.AddPanel(ClassEnum::UIType::UITaskPanel, BuildTaskPanel);
+    resource.AddPanel(ClassEnum::UIType::UIOffLinePanel, BuildOnlineAwardPanel);
+    resource.AddPanel(ClassEnum::UIType::OfflineEarningsPanel, BuildOfflineEarningsPanel);
+    resource.boxSprite = {LoadSprite("boxes/closed_1"), LoadSprite("boxes/closed_2"), LoadSprite("boxes/closed_3")};
+    resource.ColdDiaSprites = {LoadSprite("icons/gold_pile"), LoadSprite("icons/diamond_pile")};
 }
