@@ -60,8 +60,7 @@ std::vector<ParticleSettings> Explosion(float diameter) {
 ParticleSystem& AddMuzzleFlash(Node& node) {
     return AddInWorld(
         node, {Flash("effects/flash", kFire, 0.21f, 0.05f), Additive(Flash("effects/flash", kHeat, 0.12f, 0.045f)),
-               Glow(kWhite, 0.12f, 0.045f),
-               LeftBehind(Delayed(Smoke(kDust.WithAlpha(0.16f), 2, 0.12f, 0.4f), 0.04f))});
+               Glow(kWhite, 0.12f, 0.045f), LeftBehind(Delayed(Smoke(kDust.WithAlpha(0.16f), 2, 0.12f, 0.4f), 0.04f))});
 }
 
 ParticleSystem& AddEnemyMuzzleFlash(Node& node) {
@@ -93,21 +92,21 @@ ParticleSystem& AddGrenadeSmoke(Node& node) {
 }
 
 ParticleSystem& AddPlainHit(Node& node) {
-    return AddInWorld(
-        node, {LeftBehind(Smoke(kDust, 3, 0.6f, 0.35f)), Flash("effects/flash", kFire, 0.7f, 0.1f),
-               Flash("effects/flash", kHeat, 0.42f, 0.08f), LeftBehind(Falling(Sparks(kSpark, 7, 0.65f, 0.25f), 5))});
+    return AddHit(node, {Smoke(kDust.WithAlpha(0.5f), 3, 0.7f, 0.3f), Flash("effects/flash", kFire, 0.85f, 0.11f),
+                         Flash("effects/flash", kHeat, 0.5f, 0.09f), Falling(Sparks(kSpark, 9, 0.9f, 0.28f), 5)});
 }
 
 ParticleSystem& AddGoldHit(Node& node) {
-    ParticleSettings coins = Falling(Pieces("icons/gold", kWhite, 6, 0.3f, 1.1f, 0.8f), 9);
+    ParticleSettings coins = Falling(Pieces("icons/gold", kWhite, 7, 0.4f, 1.5f, 0.8f), 9);
     coins.endSize = 0.9f;
-    return AddInWorld(node, {Glow(kSpark, 1.3f, 0.2f), coins, Pieces("kit/sparkle", kHeat, 5, 0.3f, 0.9f, 0.5f)},
-                      kGoldHitScale);
+    return AddHit(node, {Glow(kSpark, 1.3f, 0.2f), coins, Pieces("kit/sparkle", kHeat, 5, 0.4f, 1.2f, 0.5f)},
+                  kGoldHitScale);
 }
 
 ParticleSystem& AddBombBlast(Node& node) {
     std::vector layers = Explosion(6);
-    layers.push_back(Scaled(Delayed(Fireball(7, 1, 0.7f), 0.25f), 7));
+    layers.push_back(Delayed(Fireball(7, 7, 0.7f), 0.25f));
+    layers.push_back(Delayed(Glow(kHeat, 8, 0.6f), 0.25f));
     return AddInWorld(node, layers, kBombScale);
 }
 

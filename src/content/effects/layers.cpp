@@ -5,6 +5,8 @@ namespace {
 
 /// Pieces lose speed at this rate, measured in lifetimes: they are nearly at rest when they go.
 constexpr float kBraking = 3;
+/// Enough to clear a soldier's rifle or shield.
+constexpr float kHitClearance = 1;
 
 Range operator*(Range range, float factor) {
     return {range.min * factor, range.max * factor};
@@ -110,6 +112,14 @@ ParticleSystem& AddInWorld(Node& node, std::span<const ParticleSettings> layers,
 
 ParticleSystem& AddInWorld(Node& node, std::initializer_list<ParticleSettings> layers, float nodeScale) {
     return AddInWorld(node, std::span(layers), nodeScale);
+}
+
+ParticleSystem& AddHit(Node& node, std::vector<ParticleSettings> layers, float nodeScale) {
+    for (ParticleSettings& layer : layers) {
+        layer.worldSpace = true;
+        layer.nearer = kHitClearance;
+    }
+    return AddInWorld(node, layers, nodeScale);
 }
 
 ParticleSystem& AddInPanel(Node& node, std::span<const ParticleSettings> layers, bool playWhenShown) {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/particles/particle_system.h"
 
@@ -38,6 +39,8 @@ ParticleSettings Scaled(ParticleSettings layer, float factor);
 /// Returns the first.
 ParticleSystem& AddInWorld(Node& node, std::span<const ParticleSettings> layers, float nodeScale = 1);
 ParticleSystem& AddInWorld(Node& node, std::initializer_list<ParticleSettings> layers, float nodeScale = 1);
+/// The same for a hit: it is drawn in front of whoever is hit, and stays there when the node moves on to the next.
+ParticleSystem& AddHit(Node& node, std::vector<ParticleSettings> layers, float nodeScale = 1);
 /// Adds layers that are measured in canvas units and go on while the game is paused. Returns the first.
 ParticleSystem& AddInPanel(Node& node, std::span<const ParticleSettings> layers, bool playWhenShown = false);
 

@@ -110,12 +110,7 @@ void FillResources(Resource& resource) {
     resource.goldBigGore = {"GoldHit", AddGoldHit};
     resource._huojianbaozha_par = {"BombBlast", AddBombBlast};
     for (int id = 1; id <= std::ssize(kRecipes); ++id) {
-        const auto build = [id](Node& node) {
-            std::vector layers = ShotLayers(id);
-            // One node serves a whole wave: what flies from one enemy must not jump to the next.
-            for (ParticleSettings& layer : layers) layer.worldSpace = true;
-            AddInWorld(node, layers, kShotScale);
-        };
+        const auto build = [id](Node& node) { AddHit(node, ShotLayers(id), kShotScale); };
         resource.ShotEffects.push_back({id, {fmt::format("ShotEffect{}", id), build}});
     }
 }

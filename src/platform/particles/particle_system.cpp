@@ -42,6 +42,11 @@ Ray DrawBirth(const ParticleSettings& settings) {
     return {direction * looks.Float(0, settings.radius), direction};
 }
 
+Vec3 TowardsCamera(Vec3 from) {
+    const Camera* camera = Camera::Main();
+    return camera ? LookRotation(camera->GetNode().Position() - from) * kForward : Vec3(0);
+}
+
 template <typename Action>
 void ForEachEmitter(Node& root, Action action) {
     root.Visit([&](Node& node) {
@@ -102,6 +107,7 @@ void ParticleSystem::OnDraw(Painter& painter) {
     const Quat rotation = GetNode().Rotation();
     const Quat toWorld = settings.worldSpace ? kNoRotation : rotation;
     const Quat plane = settings.facing == Facing::Emitter ? rotation : painter.ViewRotation();
+    const Vec3 shift = settings.nearer > 0 ? TowardsCamera(GetNode().Position()) * settings.nearer : Vec3(0);
     for (const Particle& particle : particles_) {
         const float life = particle.age / particle.lifetime;
         const float half = unit * particle.size * Lerp(1.0f, settings.endSize, life * (2 - life)) / 2;
@@ -114,7 +120,7 @@ void ParticleSystem::OnDraw(Painter& painter) {
             settings.worldSpace ? particle.position : GetNode().Position() + rotation * particle.position * unit;
         const Vec3 right = plane * Vec3(std::cos(angle), std::sin(angle), 0) * (half * settings.aspect);
         const Vec3 up = plane * Vec3(-std::sin(angle), std::cos(angle), 0) * half;
-        painter.DrawSprite({settings.sprite, ColorAt(life), settings.additive}, centre, right, up);
+        painter.DrawSprite({settings.sprite, ColorAt(life), settings.additive}, centre + shift, right, up);
     }
 }
 

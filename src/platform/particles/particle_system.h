@@ -32,6 +32,8 @@ struct ParticleSettings {
     bool additive = true;
     Facing facing = Facing::Viewer;
     float aspect = 1;  ///< Width over height.
+    /// Metres by which it is drawn nearer to the camera, so that the figure it plays on does not hide it.
+    float nearer = 0;
 
     bool playOnEnable = false;
     bool loop = false;
