@@ -1,9 +1,9 @@
 #include "content/resources.h"
 
-#include "content/rewards/daily.h"
-#include "content/rewards/effect_shop.h"
 #include "content/rewards/airdrop.h"
 #include "content/rewards/boxes.h"
+#include "content/rewards/daily.h"
+#include "content/rewards/effect_shop.h"
 #include "content/rewards/settlement.h"
 #include "content/rewards/shop.h"
 #include "core/resources/resource.h"
@@ -33,17 +33,20 @@ void FillBoxesAndPacks(Resource& resource) {
     }
 }
 
+void FillDailyRewards(Resource& resource) {
+    using ClassEnum::UIType;
+    resource.AddPanel(UIType::UIPrizePanel, BuildWheelPanel);
+    resource.AddPanel(UIType::UISignInPanel, BuildSignInPanel);
+    resource.AddPanel(UIType::UITaskPanel, BuildTaskPanel);
+    resource.AddPanel(UIType::UIOffLinePanel, BuildOnlineAwardPanel);
+    resource.AddPanel(UIType::OfflineEarningsPanel, BuildOfflineEarningsPanel);
+}
+
 }  // namespace
 
 void FillRewardResources(Resource& resource) {
     resource.AddPanel(ClassEnum::UIType::UiResurgencePanel, BuildRevivePanel);
     FillEffectShopResources(resource);
     FillBoxesAndPacks(resource);
-    resource.AddPanel(ClassEnum::UIType::UIPrizePanel, BuildWheelPanel);
-    resource.AddPanel(ClassEnum::UIType::UISignInPanel, BuildSignInPanel);
-    resource.AddPanel(ClassEnum::UIType::UITaskPanel, BuildTaskPanel);
-    resource.AddPanel(ClassEnum::UIType::UIOffLinePanel, BuildOnlineAwardPanel);
-    resource.AddPanel(ClassEnum::UIType::OfflineEarningsPanel, BuildOfflineEarningsPanel);
-    resource.boxSprite = {LoadSprite("boxes/closed_1"), LoadSprite("boxes/closed_2"), LoadSprite("boxes/closed_3")};
-    resource.ColdDiaSprites = {LoadSprite("icons/gold_pile"), LoadSprite("icons/diamond_pile")};
+    FillDailyRewards(resource);
 }
