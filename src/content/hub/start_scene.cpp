@@ -2,10 +2,10 @@
 //
 //   Backdrop          behind the shop and the equipment
 //   Home              hidden while one of those is open
-//     the level picture, the stage, the mode carousel, the buttons down both edges
+//     the level picture and the stage
 //     BoxSlots *      522 x 240: three box slots side by side, as its only children
 //     VideoSlots *    522 x 240: three video slots; the tutorial looks for the tag "Nov5" on the box's
-//     the guns page, the talents page
+//     the mode carousel, the buttons down both edges, the guns page, the talents page
 //     Airdrop *       the whole screen
 //   ArmourPage        the helmet and armour rows, under the equipment screen
 //   ShopPage *        `hub_layout::kFullPage`; shown and hidden with its tab
@@ -50,9 +50,9 @@ void AddHome(Node& root, UiMainPanel& panel) {
     Node& home = root.AddStretched("Home");
     panel.home = home;
     main_screen::AddStage(home, panel);
+    AddSlots(home, panel);
     main_screen::AddCarousel(home, panel);
     main_screen::AddSideButtons(home, panel);
-    AddSlots(home, panel);
     main_screen::AddGunsPage(home, panel);
     main_screen::AddTalentsPage(home, panel);
     BuildAirdropCrate(home.AddStretched("Airdrop"));

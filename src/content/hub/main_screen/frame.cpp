@@ -64,14 +64,14 @@ void AddRightButtons(Node& home, UiMainPanel& panel) {
 }
 
 void AddNextGun(Node& home) {
-    Node& plate = kit::Plate(home, "NextGun", {440, 224}, {176, 176});
+    Node& plate = kit::Plate(home, "NextGun", {434, 220}, {192, 184});
     auto& teaser = plate.Add<LevelGunShowMananager>();
     teaser._AK47 = LoadSprite("hub/name_ak47");
     teaser._AWM = LoadSprite("hub/name_awm");
     teaser._MG34 = LoadSprite("hub/name_mg34");
-    teaser._icon = kit::Picture(plate, "Icon", {0, 52}, {170, 85}, "");
-    teaser._name = kit::Picture(plate, "Name", {0, 4}, {92, 32}, "");
-    teaser._des = kit::Paragraph(plate, "Text", {0, -44}, {164, 64}, "", kit::kCaption.Sized(28));
+    teaser._icon = kit::Picture(plate, "Icon", {0, 50}, {164, 82}, "");
+    teaser._name = kit::Picture(plate, "Name", {0, 0}, {92, 32}, "");
+    teaser._des = kit::Paragraph(plate, "Text", {0, -48}, {170, 64}, "", kit::kCaption.Sized(28));
     teaser._des->format.lineSpacing = 1;
 }
 

@@ -14,7 +14,7 @@ namespace main_screen {
 namespace {
 
 /// The picture stays cooler and darker than what stands on it.
-constexpr Color kBehindTheStage = Color::Hex(0x9AA3B8);
+constexpr Color kBehindTheStage = Color::Hex(0xAEB6CC);
 constexpr Vec2 kStageCentre{0, 430};
 constexpr float kTileSize = 96;
 /// The path winds away from the player, around `kStageCentre`.
