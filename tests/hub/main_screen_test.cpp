@@ -107,6 +107,19 @@ TEST_F(MainScreen, NewBoxesFillTheEmptySlotsAndSurviveALevel) {
     EXPECT_THAT(kinds, testing::ElementsAre(2, 1, 3));
 }
 
+TEST_F(MainScreen, TheGreetingsWaitForAnInterstitialToClose) {
+    Enter(R"({"wave": 12})");
+    Game().balanceMoney = 500;
+    Game().ShowIntersAd();
+    Return();
+    Wait(3);
+    Tap("AdClose");
+    const UiBasic* flyIn = UiMananger::Get().GetUibasic(ClassEnum::UIType::UIMoneyPanel);
+    ASSERT_TRUE(flyIn);
+    EXPECT_TRUE(flyIn->GetNode().Active());
+    EXPECT_EQ(Game().balanceMoney, 0);
+}
+
 TEST_F(MainScreen, TheFreeGunOfASectionComesOnce) {
     Enter(R"({"wave": 11})");
     Wait(2);

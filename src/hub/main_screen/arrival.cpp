@@ -11,6 +11,9 @@
 #include "hub/main_screen/tutorial_steps.h"
 #include "hub/popups/new_item_panel.h"
 #include "hub/tutorial/tapping_hand.h"
+#include "platform/scene/scenes.h"
+#include "platform/sdk/ad_card.h"
+#include "platform/time/game_time.h"
 #include "platform/ui/scroll_view.h"
 #include "rewards/airdrop/parachute.h"
 #include "rewards/cash/cash_reward_manager.h"
@@ -50,6 +53,15 @@ void OpenWalkThrough(PlayerInfo& player) {
 }
 
 }  // namespace
+
+// The interstitial of a level's result is often still open when the hub arrives, and would hide the greetings.
+Routine UiMainPanel::StandStillBehindAd() {
+    const Ref<AdCard> ad = scenes::Persistent().GetInChildren<AdCard>();
+    if (!ad) co_return;
+    game_time::SetScale(0);
+    co_await Until([&ad] { return !ad; });
+    game_time::SetScale(1);
+}
 
 void UiMainPanel::OfferCashOrTutorial() {
     if (!GameMananger::Get().GetIsPackB() || CashRewardManager::RewardCashTodayLeftTimes() <= 0) return NextNov();

@@ -1,8 +1,7 @@
 #pragma once
 
 #include <array>
-#include <map>
-#include <string>
+#include <functional>
 #include <vector>
 
 #include "core/panels/ui_basic.h"
@@ -247,6 +246,7 @@ private:
     void WireTabs();
     void ShowPage(ClassEnum::EquipType page);
 
+    Routine StandStillBehindAd();
     void OfferCashOrTutorial();
     void GiveTutorialGun();
     Routine waitToFlyMoney();

@@ -75,6 +75,7 @@ void UiMainPanel::OnFirstFrame() {
     OpenNewWave();
     OpenAirdrops();
     OnCLickMove();
+    Start(StandStillBehindAd());
 }
 
 void UiMainPanel::Info() {

@@ -155,16 +155,16 @@ void AddCarousel(Node& home, UiMainPanel& panel) {
     panel.SlierButton = kit::Stretched(carousel, "Start", {0, 0}, kModeSize + 20.0f, "").GetNode();
     panel.SlierButton->tag = "Nov1";
 
-    panel._waveGuide = PointingHand(carousel, "Hand", {150, -70});
+    panel._waveGuide = PointingHand(carousel, "Hand", {150, -44});
 }
 
 void AddSectionBanner(Node& root, UiMainPanel& panel) {
     const int section = sections::SectionOf(SavedPlayer().wave);
-    Node& banner = kit::Plate(root, "SectionBanner", {0, 440}, {900, 220});
+    Node& banner = kit::Plate(root, "SectionBanner", {0, 440}, {740, 220}, kit::Surface::Gold);
     kit::Ribbon(banner, "Title", {0, 100}, 560, fmt::format("{} {}", MyGame::GetStrLanguage(STR::STAGE), section));
     const STR name =
         section <= kNamedSections ? static_cast<STR>(static_cast<int>(STR::Chapter_01) + section - 1) : STR::Net_Level;
-    kit::Label(banner, "Name", {0, -22}, {820, 110}, name, kit::kHeadline.Sized(80));
+    kit::Label(banner, "Name", {0, -22}, {680, 110}, name, kit::kHeadline.Sized(80));
     banner.SetActive(false);
     panel._OpenNewWaveTran = banner;
 }
