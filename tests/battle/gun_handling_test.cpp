@@ -142,4 +142,33 @@ TEST_F(GunHandling, TheDamagePerkStrengthensTheGunWithoutShowingASecondOne) {
     EXPECT_EQ(SkillMananger::GetHero().bulletcount, spare);
 }
 
+TEST_F(GunHandling, AHeroCarriesHisWoundsAndCartridgesIntoTheNextLevel) {
+    Arm(GunType::AK47);
+    EnterHeroLevel();
+    const int spare = SkillMananger::GetHero().bulletcount;
+    Body().hp = 40;
+    Gun().ShowGunbullet = 7;
+    Game().SceneIndex = 3;  // So that the next level, too, starts without a perk.
+    Game().GameOver(true);
+    ASSERT_TRUE(WaitForScene("LoadScene"));
+    ASSERT_TRUE(WaitForScene("Desert"));
+    Step(2);
+
+    EXPECT_EQ(Body().hp, 40);
+    EXPECT_EQ(Gun().ShowGunbullet, 7);
+    EXPECT_EQ(SkillMananger::GetHero().bulletcount, spare + 1);
+}
+
+TEST_F(GunHandling, ADeadPlayerNeitherFiresNorComesBackThroughASwap) {
+    EnterLevel(1, GameType::True);
+    Wait(0.5f);
+    Gun().ToDead();
+    Shoot();
+    EXPECT_EQ(Gun().ShowGunbullet, Gun().Gunbullet);
+
+    Gun().OnClickSwappedGunsButton();
+    EXPECT_EQ(Gun().fsm.CurrentStateID(), StateID::DeadState);
+    EXPECT_TRUE(WaitForResult(3));
+}
+
 }  // namespace

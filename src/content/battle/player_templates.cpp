@@ -10,6 +10,7 @@
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace {
 
@@ -51,6 +52,14 @@ void BuildRocket(Node& root) {
     rocket.HitPar = effects::AddExplosion(root.AddChild("Blast", -kForward));
 }
 
+void AddGroundShadow(Node& figure) {
+    Node& shadow = figure.AddChild("Shadow", {0, 0.03f, 0});
+    shadow.SetLocalAngles({90, 0, 0});
+    auto& blot = shadow.Add<SpriteRenderer>();
+    blot.sprite = LoadSprite("world/shadow");
+    blot.size = {2.6f, 1.6f};
+}
+
 Animator& AddFigure(Node& root, const std::string& name, const std::string& clip) {
     Node& figure = root.AddChild(name, -kUp * PlayerAuxiliary::kHeight);
     figure.SetActive(false);
@@ -74,4 +83,6 @@ void BuildEscortedFigures(Node& root) {
     figures._player = AddFigure(root, "medic", "jiuzhi");
     figures._shangyuanAndZhadan = AddFigure(root, "wounded", "tangzhe");
     figures._caidan = AddFigure(root, "defuser", "chaibao");
+    AddGroundShadow(figures._shangyuanAndZhadan->GetNode());
+    AddGroundShadow(figures._caidan->GetNode());
 }
