@@ -4,7 +4,9 @@
 
 #include "platform/time/wall_clock.h"
 #include "platform/ui/text.h"
+#include "playtest/benchmark.h"
 #include "playtest/fighter.h"
+#include "playtest/monkey.h"
 #include "playtest/pointing_hand.h"
 #include "playtest/saved_record.h"
 #include "playtest/screen.h"
@@ -29,6 +31,16 @@ void Fight(Script& script, Arguments& arguments) {
     } else {
         fighter.FightUntil([] { return false; }, static_cast<float>(arguments.Number()));
     }
+}
+
+void LetMonkeyPlay(Script& script, Arguments& arguments) {
+    Monkey monkey(script);
+    monkey.Run(arguments.Count());
+    fmt::print("{}\n", monkey.Summary());
+}
+
+void Bench(Script& script, Arguments& arguments) {
+    fmt::print("{}\n", RunBenchmark(script, arguments.Empty() ? kHeaviestLevel : arguments.Count()));
 }
 
 void ExpectGone(Script&, Arguments& arguments) {
@@ -75,6 +87,8 @@ constexpr Command kCommands[] = {
     {"type", "TEXT", "Type into the text field that was tapped",
      [](Script& script, Arguments& with) { script.Play().Type(with.Rest()); }},
     {"fight", "[SECONDS]", "Let a bot play the level or hero chain to its result, or for a time", Fight},
+    {"monkey", "N", "Do N random things; fail on a broken record or a dead end", LetMonkeyPlay},
+    {"bench", "[LEVEL]", "Measure the start, the hub and a fight; print one line of JSON", Bench, false},
     {"clock", "+SECONDS|-SECONDS", "Turn the wall clock",
      [](Script&, Arguments& with) { wall_clock::Shift(with.Number()); }, false},
     {"pause", "", "Send the game to the background", [](Script& script, Arguments&) { script.Game().SetPaused(true); }},

@@ -31,7 +31,7 @@ Driver::~Driver() = default;
 
 void Driver::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
-        application_->Step();
+        aroundFrame ? aroundFrame([this] { application_->Step(); }) : application_->Step();
         if (afterFrame) afterFrame();
     }
 }

@@ -48,6 +48,8 @@ public:
     Window& GetWindow();
     void Screenshot(const std::filesystem::path& file);
 
+    /// When set, it is given every frame to run, and can time it.
+    std::function<void(const std::function<void()>& frame)> aroundFrame;
     /// Called after every frame.
     std::function<void()> afterFrame;
 

@@ -30,9 +30,12 @@ void AddVisible(const Node& parent, std::vector<Node*>& nodes) {
     }
 }
 
+bool IsControl(const Node& node) {
+    return node.Get<ClickHandler>() || node.Get<PressHandler>() || node.Get<DropHandler>();
+}
+
 const Node* ReceiverOf(const Node* hit) {
-    while (hit && !hit->Get<ClickHandler>() && !hit->Get<PressHandler>() && !hit->Get<DropHandler>())
-        hit = hit->Parent();
+    while (hit && !IsControl(*hit)) hit = hit->Parent();
     return hit;
 }
 
@@ -82,6 +85,12 @@ std::vector<Node*> Find(std::string_view name) {
     std::erase_if(nodes, [&](const Node* node) {
         return !name.ends_with(node->name) || !("/" + node->Path()).ends_with(ending);
     });
+    return nodes;
+}
+
+std::vector<Node*> Controls() {
+    std::vector<Node*> nodes = VisibleNodes();
+    std::erase_if(nodes, [](const Node* node) { return !IsControl(*node); });
     return nodes;
 }
 

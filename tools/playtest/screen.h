@@ -17,6 +17,9 @@ std::vector<Node*> VisibleNodes();
 /// The visible nodes whose name, or the end of whose path, is `name`.
 std::vector<Node*> Find(std::string_view name);
 
+/// The visible nodes that take presses, clicks or drops, covered or not.
+std::vector<Node*> Controls();
+
 /// A screen point at which a finger would reach the widget; nothing when it is covered or takes no input.
 std::optional<Vec2> PointOn(const Node& widget);
 

@@ -38,6 +38,13 @@ double Arguments::Number() {
     return *number;
 }
 
+int Arguments::Count() {
+    const double number = Number();
+    if (number < 1 || number > 1e9 || number != std::floor(number))
+        throw PlayFailure("it takes a whole number above 0");
+    return static_cast<int>(number);
+}
+
 std::string Arguments::Rest() {
     std::string rest;
     if (!std::getline(stream_ >> std::ws, rest)) throw PlayFailure("an argument is missing");

@@ -14,6 +14,8 @@ public:
     /// Up to the next blank, or in double quotes.
     std::string Word();
     double Number();
+    /// A whole number above 0.
+    int Count();
     /// The rest of the line.
     std::string Rest();
     /// A node's name, or X Y on the canvas, as a point on the screen.

@@ -1,0 +1,115 @@
+#include "playtest/benchmark.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <numeric>
+#include <vector>
+
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include "battle/player/gun_controller.h"
+#include "core/tables/constant.h"
+#include "platform/storage/files.h"
+#include "platform/window/window.h"
+#include "playtest/fighter.h"
+#include "playtest/saved_record.h"
+#include "playtest/script.h"
+#include "playtest/temporary_folder.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kHubSeconds = 4;
+constexpr float kBattleSeconds = 40;
+/// Frames in which shaders are compiled and meshes uploaded, once in a run, are drawn but not counted.
+constexpr float kWarmUpSeconds = 0.5f;
+
+/// What it took to load the program and its libraries: until then the process only computed.
+const double kMillisecondsBeforeMain = 1000.0 * std::clock() / CLOCKS_PER_SEC;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Mean(const std::vector<double>& values) {
+    return std::reduce(values.begin(), values.end()) / values.size();
+}
+
+double Percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values[static_cast<std::size_t>(share * (values.size() - 1))];
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+struct Measurements {
+    std::vector<double> logic, whole;  ///< Milliseconds a frame.
+    DrawStatistics most;
+};
+
+/// Draws every frame that `play` runs.
+Measurements Measure(Driver& driver, const std::function<void()>& play) {
+    Measurements taken;
+    driver.aroundFrame = [&](const std::function<void()>& frame) {
+        const Clock::time_point start = Clock::now();
+        frame();
+        taken.logic.push_back(MillisecondsSince(start));
+        const DrawStatistics drawn = driver.GetWindow().Draw();
+        driver.GetWindow().Finish();
+        taken.whole.push_back(MillisecondsSince(start));
+        taken.most = {std::max(taken.most.drawCalls, drawn.drawCalls), std::max(taken.most.triangles, drawn.triangles)};
+    };
+    play();
+    driver.aroundFrame = {};
+    return taken;
+}
+
+void GiveLateSave(int level) {
+    std::vector<std::string> guns;
+    for (int id = 1; id <= 20; ++id) guns.push_back(fmt::format(R"({{"id": {}, "lv": 30}})", id));
+    saved_record::Give(fmt::format(
+        R"({{"wave": {}, "gold": 250000, "HandA": 8, "weaponDatas": [{}], "TalentLevelList": [60, 20, 40, 40, 0, 60]}})",
+        level, fmt::join(guns, ",")));
+}
+
+}  // namespace
+
+std::string RunBenchmark(Script& script, int level) {
+    script.Quit();
+    const files::Path playersFolder = files::DataFolder();
+    const TemporaryFolder scratch;
+    files::SetDataFolder(scratch.Path());
+    GiveLateSave(level);
+
+    const Clock::time_point start = Clock::now();
+    Driver& driver = script.Play();
+    driver.GetWindow().Draw();
+    driver.GetWindow().Finish();
+    const double firstFrame = kMillisecondsBeforeMain + MillisecondsSince(start);
+
+    driver.WaitFor(Constant::StartSceneName);
+    Measure(driver, [&] { driver.Wait(kWarmUpSeconds); });
+    const Measurements hub = Measure(driver, [&] { driver.Wait(kHubSeconds); });
+
+    driver.Tap("Modes/Start");
+    driver.WaitUntil([] { return PlayerCon::_instance != nullptr; });
+    Fighter fighter(driver);
+    const auto over = [] { return !PlayerCon::_instance; };
+    Measure(driver, [&] { fighter.FightUntil(over, kWarmUpSeconds); });
+    const Measurements battle = Measure(driver, [&] { fighter.FightUntil(over, kBattleSeconds); });
+
+    script.Quit();
+    files::SetDataFolder(playersFolder);
+    return fmt::format(R"({{"first_frame_ms":{:.0f},"battle_frame_ms":{:.2f},"hub_frame_ms":{:.2f},)"
+                       R"("battle_frame_p99_ms":{:.2f},"logic_frame_ms":{:.3f},"draw_calls":{},"triangles":{},)"
+                       R"("rss_mb":{:.0f}}})",
+                       firstFrame, Mean(battle.whole), Mean(hub.whole), Percentile(battle.whole, 0.99),
+                       Mean(battle.logic), battle.most.drawCalls, battle.most.triangles, PeakMegabytes());
+}

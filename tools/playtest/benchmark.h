@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+class Script;
+
+/// The layout that draws the most.
+inline constexpr int kHeaviestLevel = 53;
+
+/// Starts the game afresh with a late save of its own, draws every frame of the hub and of `level` with the real
+/// renderer, waiting for each to finish, and answers with the measurements as one line of JSON.
+std::string RunBenchmark(Script& script, int level);
