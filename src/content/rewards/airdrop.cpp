@@ -25,7 +25,7 @@ void BuildAirdropPanel(Node& root) {
     for (const std::string item : {"Hp1", "Power1", "Crit1", "Clip1", "Gold1", "Dodge1"}) {
         kit::Icon(kit::Card(contents, item, {0, 0}, Vec2(112), 1), "Icon", {0, 2}, 88, "items/" + item);
     }
-    kit::Paragraph(dialog.body, "Text", {0, -195}, {740, 110}, STR::Open_Paradrop, kit::kBody.Sized(40));
+    kit::Paragraph(dialog.body, "Text", {0, -195}, {500, 110}, STR::Open_Paradrop, kit::kBody.Sized(40));
     panel._close = dialog.close;
     panel._GetBitton = kit::VideoButton(dialog.body, "OpenAirdrop", {0, -360}, STR::OPEN, kit::kLargeButton);
     kit::Pulse(panel._GetBitton->GetNode());

@@ -14,7 +14,7 @@ namespace {
 
 constexpr Vec2 kSlotSize{168, 240};
 constexpr float kSlotPitch = 174;
-constexpr Vec2 kSlotButton{156, kit::kSmallestTapTarget};
+constexpr Vec2 kSlotButton{164, kit::kSmallestTapTarget};
 constexpr Vec2 kSlotFoot{0, -68};
 constexpr Vec2 kSlotHead{0, 92};
 
@@ -36,12 +36,8 @@ Slider& AddTimerBar(Node& held, BoxObj& slot) {
 void AddSlotButtons(Node& held, BoxObj& slot) {
     slot.openButton = kit::TextButton(held, "Open", kSlotFoot, STR::OPEN, kit::Role::Main, kSlotButton);
 
-    const auto video = kit::IconButton(held, "Ad", kSlotFoot, "icons/video", STR::OPEN, 0, kit::Role::Video);
-    video.node.SetSize(kSlotButton);
-    video.icon.GetNode().SetSize({52, 52});
-    video.icon.GetNode().SetLocalPosition({-44, 6, 0});
-    video.label.GetNode().SetSize({92, 50});
-    video.label.GetNode().SetLocalPosition({26, 6, 0});
+    const auto video = kit::VideoButton(held, "Ad", kSlotFoot, STR::OPEN, kSlotButton);
+    video.icon.GetNode().SetSize({38, 38});
     slot.adbutton = video;
     slot.adText = video.label;
 

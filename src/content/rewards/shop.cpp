@@ -37,7 +37,7 @@ Tile AddTile(Node& page, std::string name, Vec2 position, Currency currency, std
 
 void AddLegendaryBox(Node& page, UIStorePanel& panel) {
     Node& banner = kit::Card(page, "LegendaryBox", {0, 560}, {kBannerWidth, 460}, 3);
-    kit::Rays(banner, "Rays", {-265, 0}, 460);
+    kit::Rays(banner, "Rays", {-265, 0}, 500);
     panel.image_BigBox = kit::Icon(banner, "Box", {-265, 0}, 400, "boxes/closed_3");
     panel._dimaondBox = panel.image_BigBox->GetNode();
     effects::Sparkles(banner, "Sparkles", {-265, 0}, {400, 340});
@@ -57,15 +57,14 @@ void AddLegendaryBox(Node& page, UIStorePanel& panel) {
 }
 
 void AddVideoBox(Node& page, UIStorePanel& panel) {
-    Node& banner = kit::Card(page, "VideoBox", {0, 130}, {kBannerWidth, 348}, 2);
+    Node& banner = kit::Card(page, "VideoBox", {0, 130}, {kBannerWidth, 348}, 1);
     kit::Glow(banner, "Glow", {-340, 0}, 330, kWhite.WithAlpha(0.4f));
     panel.image_SmallBox = kit::Icon(banner, "Box", {-340, 0}, 270, "boxes/closed_3");
     kit::Icon(banner, "Badge", {-250, -85}, 96, "icons/video");
 
     kit::Label(banner, "Name", {-10, 70}, {340, 70}, STR::SmallBox, kit::kTitle.Sized(52));
-    panel._ADBoxOpenCount_Text = kit::Paragraph(banner, "Guarantee", {-10, -34}, {330, 110}, "");
-    const auto watch = kit::IconTextButton(banner, "WatchForBox", {325, 6}, "icons/video", "", kit::Role::Confirm,
-                                           {kTileButton.x, kit::kButton.y});
+    panel._ADBoxOpenCount_Text = kit::Paragraph(banner, "Guarantee", {-10, -34}, {340, 110}, "");
+    const auto watch = kit::VideoButton(banner, "WatchForBox", {325, 6}, "", {kTileButton.x, kit::kButton.y});
     panel.btn_AdBox = watch;
     panel.text_BoxCount = watch.label;
     panel.text_BoxCountDown = kit::Label(banner, "Clock", {325, -86}, {300, 42}, "", kClock);
