@@ -4,6 +4,8 @@
 #include "content/rewards/boxes.h"
 #include "content/rewards/daily.h"
 #include "content/rewards/effect_shop.h"
+#include "content/rewards/cash.h"
+#include "content/rewards/ranking.h"
 #include "content/rewards/settlement.h"
 #include "content/rewards/shop.h"
 #include "core/resources/resource.h"
@@ -47,6 +49,8 @@ void FillDailyRewards(Resource& resource) {
 void FillRewardResources(Resource& resource) {
     resource.AddPanel(ClassEnum::UIType::UiResurgencePanel, BuildRevivePanel);
     FillEffectShopResources(resource);
+    FillCashResources(resource);
+    FillRankingResources(resource);
     FillBoxesAndPacks(resource);
     FillDailyRewards(resource);
 }

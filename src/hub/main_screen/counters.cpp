@@ -11,8 +11,8 @@
 #include "core/text/game_state_help.h"
 #include "hub/main_screen/hub_rules.h"
 #include "hub/main_screen/main_panel.h"
-#include "platform/time/game_time.h"
 #include "platform/time/wall_clock.h"
+#include "rewards/cash/cash_lights.h"
 
 namespace {
 
@@ -21,11 +21,6 @@ constexpr float kRollSeconds = 0.3f;
 /// The online award glows from this much gold on.
 constexpr float kAwardWorthTaking = 100;
 constexpr Vec3 kAwardGlowStep{0, 0, -2};
-
-// Of the glow behind the cash button, a second.
-constexpr float kRaysDegrees = 30;
-constexpr float kRippleGrowth = 0.6f;
-constexpr float kWidestRipple = 2;
 
 /// Counts `label` from the number that it shows to `end`.
 Tween Roll(Text& label, double end, std::string (*write)(double)) {
@@ -134,18 +129,5 @@ void UiMainPanel::StartRotateCashBGLight() {
 }
 
 Routine UiMainPanel::AutoAniamteLight() {
-    constexpr float kTurn = kRaysDegrees * game_time::kFrameSeconds;
-    constexpr float kGrowth = kRippleGrowth * game_time::kFrameSeconds;
-    Image& ripple = *rect_lightC->Get<Image>();
-    while (true) {
-        rect_lightA->Turn({0, 0, kTurn});
-        rect_lightB->Turn({0, 0, -kTurn});
-        rect_lightC->SetLocalScale(rect_lightC->LocalScale().x + kGrowth);
-        ripple.color.a -= kGrowth;
-        if (rect_lightC->LocalScale().x > kWidestRipple) {
-            rect_lightC->SetLocalScale(1);
-            ripple.color = kWhite;
-        }
-        co_await NextFrame{};
-    }
+    return AnimateCashLights(rect_lightA, rect_lightB, rect_lightC);
 }

@@ -1,6 +1,7 @@
 #include "services/server/messages.h"
 
 #include "core/save/record_json.h"
+#include "platform/ui/text_layout.h"
 
 namespace messages {
 namespace {
@@ -31,7 +32,8 @@ std::optional<T_LoadData> ReadConfiguration(std::string_view body) {
 }
 
 std::optional<ClassEnum::RankData> ReadLeaderboard(std::string_view body) {
-    return Read<ClassEnum::RankData>(body, {"/user_rank_data", "/rank_data"});
+    // The names are typed by players: one that is not UTF-8 must not cost everyone the list.
+    return Read<ClassEnum::RankData>(utf8::Encode(utf8::Decode(body)), {"/user_rank_data", "/rank_data"});
 }
 
 std::optional<IpAndCountry> ReadCountry(std::string_view body) {

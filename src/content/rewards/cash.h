@@ -1,0 +1,6 @@
+#pragma once
+
+class Resource;
+
+/// Lists the claim panel and the cash-out screen.
+void FillCashResources(Resource& resource);

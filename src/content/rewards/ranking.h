@@ -1,0 +1,6 @@
+#pragma once
+
+class Resource;
+
+/// Lists the leaderboard, the profile panel and the flags.
+void FillRankingResources(Resource& resource);
