@@ -4,26 +4,12 @@
 #include "core/tables/data.h"
 #include "hub/main_screen/main_panel.h"
 #include "platform/time/wall_clock.h"
-#include "support/core_test.h"
+#include "support/hub_test.h"
 
 namespace {
 
-class MainScreen : public CoreTest {
+class MainScreen : public HubTest {
 protected:
-    void Enter(std::string_view save) {
-        Given(save);
-        bareScenes = {Constant::LoadSceneName};
-        Start();
-        Return();
-    }
-    void Return() {
-        LoadSceneNow(Constant::StartSceneName);
-        Wait(0.3f);
-    }
-    void Tap(std::string_view name) {
-        play.Tap(name);
-        Wait(0.3f);
-    }
     static UiMainPanel& Hub() { return *UiMananger::Find<UiMainPanel>(ClassEnum::UIType::UiMainPanel); }
 };
 
