@@ -10,13 +10,18 @@ namespace pointing_hand {
 namespace {
 
 constexpr std::string_view kSprite = "icons/hand";
-constexpr Vec2 kFingertip{0.28f, 0.89f};
 /// Longer than any hand's round.
 constexpr std::size_t kWatchedFrames = 120;
 constexpr float kShortestDrag = 120;
 
 Vec2 FingertipOf(const Node& hand) {
-    return Canvas::WorldToScreen(hand.ToWorld({hand.LocalRect().min + kFingertip * hand.Size(), 0}));
+    return Canvas::WorldToScreen(hand.Position());
+}
+
+/// One that points pivots on its fingertip, unlike the same picture beside a hint.
+bool IsPointingHand(const Node& node) {
+    const Image* image = node.Get<Image>();
+    return image && image->sprite && image->sprite->path == kSprite && node.Pivot() != Vec2(0.5f);
 }
 
 /// Where the fingertip is in each frame; cut short when the hand goes away.
@@ -35,8 +40,7 @@ std::vector<Vec2> Watch(Driver& driver) {
 Node* Find() {
     const std::vector<Node*> nodes = screen::VisibleNodes();
     for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-        const Image* image = (*node)->Get<Image>();
-        if (!image || !image->sprite || image->sprite->path != kSprite) continue;
+        if (!IsPointingHand(**node)) continue;
         const bool covered = std::find(nodes.rbegin(), node, pointers::HitTest(FingertipOf(**node))) != node;
         if (!covered) return *node;
     }

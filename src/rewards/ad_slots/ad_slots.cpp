@@ -74,7 +74,11 @@ void MainBoxMananger::BuildSlot(int index) {
     slot._mask = node.At("Mask");
     slot.mainBoxData = static_cast<MainBoxData>(index);
 
-    if (TutorialPointsAt(node)) GiveHeadStart(index);
+    if (TutorialPointsAt(node)) {
+        GiveHeadStart(index);
+        // The promise of the gift is not saved, and the step may have outlived a restart.
+        GameMananger::Get()._newAwardID = Data::GetNewPlayerWaveAward(kBoxGiftRow)->AwardID;
+    }
     UIEventListener::Get(*slot._get_button).AddClick(*this, [this, index] {
         if (IsTutorialRunning()) NoviceGuidePanel::_instance->NovExit();
         GetAward(index);

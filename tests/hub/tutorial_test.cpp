@@ -1,0 +1,82 @@
+#include "core/tables/constant.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/canvas.h"
+#include "playtest/fighter.h"
+#include "playtest/pointing_hand.h"
+#include "playtest/screen.h"
+#include "rewards/cards/card_panel.h"
+#include "support/core_test.h"
+
+namespace {
+
+constexpr int kFirstFreeLevel = 5;
+constexpr int kNever = 0;
+/// A new player is shown no more hands than this before that level.
+constexpr int kMostHands = 17;
+
+/// A new player who does what the hand shows, and otherwise only takes what a screen holds out to him.
+class Tutorial : public CoreTest, public testing::WithParamInterface<int> {
+protected:
+    /// Quits and starts again while he is shown the hand with that number, from 1.
+    void PlayThrough(int restartAtHand) {
+        Start();
+        LoadSceneNow(Constant::StartSceneName);
+        for (int turn = 0; Player().wave < kFirstFreeLevel; ++turn) {
+            ASSERT_LT(turn, 100) << "he goes round in circles\n" << screen::Tree();
+            Wait(2);
+            if (IsInLevel()) {
+                ASSERT_TRUE(Fighter(play).Fight());
+            } else if (!pointing_hand::Find()) {
+                TakeWhatIsOffered();
+            } else if (++hands == restartAtHand) {
+                Restart();
+                LoadSceneNow(Constant::StartSceneName);
+            } else {
+                pointing_hand::Follow(play);
+            }
+        }
+    }
+
+    int hands = 0;
+
+private:
+    static bool IsInLevel() {
+        return scenes::CurrentName() != Constant::StartSceneName && scenes::CurrentName() != Constant::BalanceSceneName;
+    }
+
+    void TakeWhatIsOffered() {
+        for (const Node* back : screen::Find("Mask")) {
+            if (back->GetInParents<CardPanel>()) return play.Tap(Canvas::ScreenRect(*back).Centre());
+        }
+        // The last is the way back from the equipment screen, where the tutorial leaves him.
+        for (const char* name : {"TakeGift", "Collect", "CollectCards", "UseNow", "GunsTab"}) {
+            for (const Node* button : screen::Find(name)) {
+                if (const std::optional<Vec2> point = screen::PointOn(*button)) return play.Tap(*point);
+            }
+        }
+    }
+};
+
+TEST_F(Tutorial, TheHandLeadsThroughEveryStep) {
+    PlayThrough(kNever);
+    EXPECT_LE(hands, kMostHands);
+    EXPECT_THAT(Player()._novDatas, testing::Each(testing::Field(&ClassEnum::NovData::IsNov, true)));
+    EXPECT_GT(Player().FindWeapon(GunId(GunType::AR_15))->lv, 2);
+    EXPECT_TRUE(Player()._mainboxIsGet);
+    EXPECT_TRUE(Player().FirstFailTutorail);
+    EXPECT_EQ(Player().EquipPanelStep, 4);
+}
+
+TEST_F(Tutorial, ItGoesOnWhenTheFragmentsRunOutBeforeTheGold) {
+    Given(R"({"gold": 100000})");
+    PlayThrough(kNever);
+}
+
+TEST_P(Tutorial, ItSurvivesARestart) {
+    PlayThrough(GetParam());
+    EXPECT_TRUE(Player()._mainboxIsGet);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtHand, Tutorial, testing::Range(1, kMostHands + 1));
+
+}  // namespace
