@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <fmt/format.h>
 
 #include "core/panels/ui_manager.h"
@@ -41,7 +43,11 @@ protected:
         server.Answer(kPath, {.body = fmt::format(R"({{"user_rank_data": {}, "rank_data": [{}]}})", own,
                                                   fmt::join(entries, ","))});
         play.Tap("Home/Rank");
-        ASSERT_TRUE(WaitUntil([] { return !Panel().load->Active(); }, kReplySeconds));
+        ASSERT_TRUE(play.WaitUntil([] {
+            // Frames would run far faster than the server answers.
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return !Panel().load->Active();
+        }));
         Wait(4);
     }
     void Close() {
@@ -63,8 +69,6 @@ protected:
     }
 
     static constexpr const char* kPath = "/rank_server/api/get_rank/";
-    /// Frames run far faster than the server answers.
-    static constexpr float kReplySeconds = 600;
     LoopbackServer server;
 };
 

@@ -61,7 +61,7 @@ void BuildClaimSide(Node& side, UiGetCashPanel& panel) {
 
 void BuildStartSide(Node& side, UiGetCashPanel& panel) {
     kit::Paragraph(side, "Hint", {0, -70}, {700, 200},
-                   {"Every level you finish earns a cash reward!", "每完成一关，都能获得现金奖励！"},
+                   {"Every level you finish earns a cash reward!", "每完成一关，\n都能获得现金奖励！"},
                    kit::kTitle.Sized(52));
     const auto start = kit::TextButton(side, "PlayForCash", {0, -320}, STR::START, kit::Role::Main, kit::kLargeButton);
     kit::Pulse(start.node);
@@ -73,7 +73,7 @@ void BuildGuide(Node& root, UiGetCashPanel& panel) {
     Node& guide = panel.img_guidemask->GetNode();
     guide.Add<GuidanceEventPenetrate>();
     SergeantBubble(guide, "Bubble", kWallet + Vec2(0, 220),
-                   {"Your play money is kept here. Take a look!", "你的虚拟现金都存在这里，点开看看吧！"});
+                   {"Your play money is kept here.\nTake a look!", "你的虚拟现金都存在这里，\n点开看看吧！"});
     panel.rect_guideHand = PointingHand(guide, "Hand", kWallet + Vec2(300, -10));
 }
 
