@@ -30,7 +30,7 @@ TEST(Text, ShrinksToFitAndSaysWhenItCannot) {
 }
 
 TEST(Text, ObeysWellFormedTagsUnlessTheyAreSwitchedOff) {
-    const char* text = "a<color=#FF0000><size=80>b</size></color><size=x>";
+    const char* text = "a<color=#FF0000 ><size=80>b</size></color><size=x>";
     const TextLayout layout = LayOutText(text, {}, Rect::Around({}, {1000, 100}));
     EXPECT_EQ(layout.letters[1].color, Color::Hex(0xFF0000));
     EXPECT_EQ(layout.letters[1].size, 80);

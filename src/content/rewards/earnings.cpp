@@ -30,11 +30,12 @@ void BuildOnlineAwardPanel(Node& root) {
     Node& body = dialog.body;
     panel.btn_Close = dialog.close;
 
-    constexpr Vec2 kHoard{0, 280};
+    constexpr Vec2 kHoard{0, 260};
     panel.Image_Box = kit::Showcase(body, "Hoard", kHoard, 280, "");
+    dialog.title.GetNode().Parent()->MoveToFront();
     panel.sprite_Box = {LoadSprite("icons/gold_pile"), LoadSprite("icons/gold_sack"), LoadSprite("boxes/open_1"),
                         LoadSprite("boxes/open_2"), LoadSprite("boxes/open_3")};
-    Node& level = kit::Plate(body, "Level", {0, 104}, {210, 64}, kit::Surface::Pill);
+    Node& level = kit::Plate(body, "Level", {0, 96}, {210, 64}, kit::Surface::Pill);
     panel.text_Level = kit::Label(level, "Text", {0, 0}, {180, 56}, "", kit::kHeading);
     AddIncome(body, panel);
 
@@ -53,6 +54,7 @@ void BuildOfflineEarningsPanel(Node& root) {
 
     constexpr Vec2 kHoard{0, 210};
     kit::Showcase(body, "Hoard", kHoard, 300, "icons/gold_sack");
+    dialog.title.GetNode().Parent()->MoveToFront();
     effects::Sparkles(body, "Sparkles", kHoard, {420, 300});
     panel._goldCount_text = AddGoldAmount(body, "Earnings", {0, -20}, {600, 104});
     kit::Paragraph(body, "Note", {0, -146}, {740, 96}, STR::Offline_EarningsText, kit::kQuiet);

@@ -25,7 +25,7 @@ void BuildRow(Node& row) {
 
     // The button and the mark each cover this.
     Node& socket = kit::Plate(row, "Socket", {kActionX, 2}, kActionSize - Vec2(24, 20), kit::Surface::Inset);
-    kit::Picture(socket, "Lock", {0, 0}, Vec2(48), "kit/lock", kit::kQuietText.WithAlpha(0.6f));
+    kit::Picture(socket, "Pending", {0, 0}, Vec2(52), "icons/clock", kit::kQuietText.WithAlpha(0.45f));
     item.claimedMark = kit::Plate(row, "Claimed", {kActionX, 2}, socket.Size(), kit::Surface::Dark);
     kit::Icon(*item.claimedMark, "Check", {0, 0}, 76, "kit/check");
     const auto claim = kit::TextButton(row, "Claim", {kActionX, 0}, "", kit::Role::Confirm, kActionSize);

@@ -45,6 +45,7 @@ std::optional<Color> ParseColor(std::string_view text) {
 struct OpenTags {
     /// False for anything but a well-formed tag, which is then shown as written.
     bool Apply(std::string_view tag) {
+        while (tag.ends_with(' ')) tag.remove_suffix(1);
         const std::string_view value = tag.substr(tag.find('=') + 1);
         if (const auto color = ParseColor(value); color && tag.starts_with("color=")) {
             colors.push_back(*color);

@@ -1,0 +1,85 @@
+#include "core/panels/ui_manager.h"
+#include "core/tables/data.h"
+#include "rewards/daily/daily_chain.h"
+#include "rewards/daily/sign_in_panel.h"
+#include "rewards/daily/task_panel.h"
+#include "support/core_test.h"
+
+namespace {
+
+using Daily = CoreTest;
+
+TEST_F(Daily, TheChainNeedsANewDayAndFourMoreLevels) {
+    const struct {
+        int wave;
+        const char* lastChain;
+        int lastWave;
+        bool due;
+    } cases[] = {
+        {3, "", 0, false},
+        {4, "", 0, true},
+        {5, "", 4, true},
+        {6, "", 4, false},
+        {20, "03/01/2026 00:00:00", 4, false},
+        {7, "02/28/2026 23:59:59", 4, false},
+        {8, "02/28/2026 23:59:59", 4, true},
+    };
+    Start();
+    for (const auto& [wave, lastChain, lastWave, due] : cases) {
+        Player().wave = wave;
+        Player().DailyWin = lastChain;
+        Player().DailyWinWave = lastWave;
+        EXPECT_EQ(DailyWin::IsDue(Player()), due) << wave << " " << lastChain;
+    }
+}
+
+TEST_F(Daily, GiftDaysPayDiamondsOnlyAfterTheFirstWeek) {
+    const struct {
+        int day;
+        bool laterWeek;
+        int diamonds;
+    } cases[] = {{2, false, 0}, {6, false, 0}, {2, true, 80}, {6, true, 240}};
+    for (const auto& [day, laterWeek, diamonds] : cases) {
+        Start();
+        Player().diamond = 0;
+        Player().CheckInTime = day;
+        Player()._checkInIndex = laterWeek;
+        Player().LastCheckTime.clear();
+        auto& panel = *UiMananger::Open<UISignInPanel>(ClassEnum::UIType::UISignInPanel);
+        Step();
+
+        panel.CheckIn(2);
+        panel.CheckIn(2);
+        EXPECT_EQ(Player().diamond, diamonds) << day;
+        EXPECT_EQ(Player().CheckInTime, day + 1);
+        EXPECT_EQ(panel._gunfireCon->ActiveSelf(), !laterWeek);
+        Quit();
+    }
+}
+
+TEST_F(Daily, ATaskWithAnUnknownRewardIsClaimedWithoutPay) {
+    Given(R"({"gold": 0, "diamond": 0, "Task_TodayPassStageCount": 5})");
+    Start();
+    Data::MissionData()[0].AwardType = "Medals";
+    UiMananger::Get().OpenUi(ClassEnum::UIType::UITaskPanel);
+    Wait(0.5f);
+
+    play.Tap("NORMAL/Claim");
+    EXPECT_TRUE(Player().Task_TodayTaskGetState[0]);
+    EXPECT_EQ(Player().gold + Player().diamond, 0);
+}
+
+TEST_F(Daily, TheBigPrizeReplacesAWaitingBoxOnce) {
+    Given(R"({"Task_TodayTaskGetState": [true, true, true, true, true, true, true, true]})");
+    Start();
+    UiMananger::Get().OpenUi(ClassEnum::UIType::UITaskPanel);
+    Wait(0.5f);
+
+    for (const int expected : {UITaskPanel::kBigPrizeBox, 3}) {
+        Game().boxID = 3;
+        play.Tap("BigPrize/Claim");
+        EXPECT_EQ(Game().GetBoxId(), expected);
+    }
+}
+
+}  // namespace
