@@ -5,12 +5,14 @@
 #include "platform/time/wall_clock.h"
 #include "platform/ui/text.h"
 #include "playtest/benchmark.h"
+#include "playtest/campaign/campaign.h"
 #include "playtest/fighter.h"
 #include "playtest/monkey.h"
 #include "playtest/pointing_hand.h"
 #include "playtest/saved_record.h"
 #include "playtest/screen.h"
 #include "playtest/script.h"
+#include "playtest/usher.h"
 
 namespace {
 
@@ -41,6 +43,13 @@ void LetMonkeyPlay(Script& script, Arguments& arguments) {
 
 void Bench(Script& script, Arguments& arguments) {
     fmt::print("{}\n", RunBenchmark(script, arguments.Empty() ? kHeaviestLevel : arguments.Count()));
+}
+
+void PlayCampaign(Script& script, Arguments& arguments) {
+    const int lastLevel = arguments.Count();
+    const bool frugal = !arguments.Empty();
+    if (frugal && arguments.Word() != "frugal") throw PlayFailure("only the word frugal may follow the level");
+    Campaign(script.Play(), frugal ? Campaign::Habit::NeverUpgrades : Campaign::Habit::Sensible).PlayThrough(lastLevel);
 }
 
 void ExpectGone(Script&, Arguments& arguments) {
@@ -89,6 +98,10 @@ constexpr Command kCommands[] = {
     {"fight", "[SECONDS]", "Let a bot play the level or hero chain to its result, or for a time", Fight},
     {"monkey", "N", "Do N random things; fail on a broken record or a dead end", LetMonkeyPlay},
     {"bench", "[LEVEL]", "Measure the start, the hub and a fight; print one line of JSON", Bench, false},
+    {"reach-start", "", "From the result or the hub, get past every pop-up to the start button",
+     [](Script& script, Arguments&) { Usher(script.Play()).ReachStart(); }},
+    {"campaign", "LEVEL [frugal]", "Let a bot play on until that level is won; a frugal one never upgrades",
+     PlayCampaign},
     {"clock", "+SECONDS|-SECONDS", "Turn the wall clock",
      [](Script&, Arguments& with) { wall_clock::Shift(with.Number()); }, false},
     {"pause", "", "Send the game to the background", [](Script& script, Arguments&) { script.Game().SetPaused(true); }},

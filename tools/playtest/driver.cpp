@@ -61,11 +61,9 @@ void Driver::WaitFor(std::string_view name) {
 }
 
 Vec2 Driver::PointOn(std::string_view name) {
+    if (const std::optional<Vec2> point = screen::Reach(name)) return *point;
     const std::vector<Node*> nodes = screen::Find(name);
     if (nodes.empty()) throw PlayFailure(fmt::format("{} is not visible in {}", name, scenes::CurrentName()));
-    for (const Node* node : nodes) {
-        if (const std::optional<Vec2> point = screen::PointOn(*node)) return *point;
-    }
     const Node* cover = pointers::HitTest(Canvas::ScreenRect(*nodes.front()).Centre());
     throw PlayFailure(cover ? fmt::format("{} is covered by {}", name, cover->Path())
                             : fmt::format("{} takes no input", name));

@@ -104,6 +104,13 @@ std::optional<Vec2> PointOn(const Node& widget) {
     return std::nullopt;
 }
 
+std::optional<Vec2> Reach(std::string_view name) {
+    for (const Node* node : Find(name)) {
+        if (const std::optional<Vec2> point = PointOn(*node)) return point;
+    }
+    return std::nullopt;
+}
+
 std::string Tree() {
     std::string lines = fmt::format("scene {}\n", scenes::CurrentName());
     for (const Canvas* canvas : Canvas::All()) AddLines(canvas->GetNode(), 0, lines);

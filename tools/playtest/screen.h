@@ -22,6 +22,8 @@ std::vector<Node*> Controls();
 
 /// A screen point at which a finger would reach the widget; nothing when it is covered or takes no input.
 std::optional<Vec2> PointOn(const Node& widget);
+/// The same for the first visible node of that name that is not covered.
+std::optional<Vec2> Reach(std::string_view name);
 
 /// A line for each visible widget: its name, its centre and size on the canvas, and its text.
 std::string Tree();
