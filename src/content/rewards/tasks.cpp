@@ -9,6 +9,13 @@ constexpr Vec2 kRow{870, 140};
 constexpr Vec2 kActionSize{200, 100};
 constexpr float kActionX = 316;
 
+/// Marks the place of a claim button, which covers it once there is something to claim.
+Node& AddSocket(Node& parent, Vec2 position) {
+    Node& socket = kit::Plate(parent, "Socket", position, kActionSize - Vec2(24, 20), kit::Surface::Inset);
+    kit::Picture(socket, "Pending", {0, 0}, Vec2(52), "icons/clock", kit::kQuietText.WithAlpha(0.45f));
+    return socket;
+}
+
 void BuildRow(Node& row) {
     auto& item = row.Add<UiTaskItem>();
     row.SetSize(kRow);
@@ -23,9 +30,7 @@ void BuildRow(Node& row) {
     item.img_taskProgress = bar.fill;
     item.text_taskProgress = bar.label;
 
-    // The button and the mark each cover this.
-    Node& socket = kit::Plate(row, "Socket", {kActionX, 2}, kActionSize - Vec2(24, 20), kit::Surface::Inset);
-    kit::Picture(socket, "Pending", {0, 0}, Vec2(52), "icons/clock", kit::kQuietText.WithAlpha(0.45f));
+    Node& socket = AddSocket(row, {kActionX, 2});
     item.claimedMark = kit::Plate(row, "Claimed", {kActionX, 2}, socket.Size(), kit::Surface::Dark);
     kit::Icon(*item.claimedMark, "Check", {0, 0}, 76, "kit/check");
     const auto claim = kit::TextButton(row, "Claim", {kActionX, 0}, "", kit::Role::Confirm, kActionSize);
@@ -37,13 +42,14 @@ void BuildRow(Node& row) {
 void AddBigPrize(Node& body, UITaskPanel& panel) {
     Node& plate = kit::Plate(body, "BigPrize", {0, 604}, {900, 250}, kit::Surface::Gold);
     kit::Showcase(plate, "Box", {-325, 0}, 190, "boxes/closed_" + std::to_string(UITaskPanel::kBigPrizeBox));
-    panel.text_bigprizeNotice = kit::Paragraph(plate, "Notice", {110, 54}, {600, 96}, "", kit::kBody.Left());
+    panel.text_bigprizeNotice = kit::Paragraph(plate, "Notice", {115, 58}, {620, 96}, "", kit::kBody.Sized(33).Left());
 
-    const auto bar = kit::Bar(plate, "Progress", {110, -52}, {600, 52}, kit::kAmber);
+    const auto bar = kit::Bar(plate, "Progress", {0, -50}, {390, 52}, kit::kAmber);
     panel.img_bigprizeProgress = bar.fill;
     panel.text_bigprizeProgress = bar.label;
 
-    const auto claim = kit::TextButton(plate, "Claim", {312, -52}, "", kit::Role::Main, kit::kSmallButton);
+    AddSocket(plate, {kActionX, -50});
+    const auto claim = kit::TextButton(plate, "Claim", {kActionX, -52}, "", kit::Role::Main, kActionSize);
     panel.btn_bigprizeGet = claim;
     panel.bigPrizeFace = claim;
     panel.text_bigprizeGet = claim.label;
