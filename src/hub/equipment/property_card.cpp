@@ -1,19 +1,16 @@
 #include "hub/equipment/property_card.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "core/game_manager/game_manager.h"
 #include "core/tables/data.h"
 #include "core/text/my_game.h"
+#include "core/text/shown_names.h"
 #include "hub/equipment/item_view.h"
 
 namespace {
 
 constexpr STR kStatistics[] = {STR::HP, STR::Damage, STR::CritDamage, STR::Clip, STR::COIN, STR::Defence};
-constexpr std::string_view kChineseTiers[] = {"普通", "精良", "稀有", "传奇"};
-constexpr std::string_view kChineseKinds[] = {"头盔", "弹药", "瞄准镜", "弹夹", "徽章", "军靴"};
 
 }  // namespace
 
@@ -31,10 +28,7 @@ void PropertyCard::Show(equipment::Item item) {
 }
 
 std::string PropertyCard::ParseEquipName(std::string_view name) {
-    const auto row = std::ranges::find(Data::EquipData(), name, &EquipData::EquipName);
-    if (!MyGame::IsChinese() || row == Data::EquipData().end()) return std::string(name);
-    return fmt::format("{}{}", kChineseTiers[equipment::TierOf(row->ID) - 1],
-                       kChineseKinds[static_cast<int>(equipment::KindOf(row->ID))]);
+    return text::ItemName(name, text::NameLength::Full);
 }
 
 std::string PropertyCard::ParsePropName(int kind) {

@@ -8,6 +8,7 @@
 #include "core/resources/resource_manager.h"
 #include "core/save/save_manager.h"
 #include "core/tables/data.h"
+#include "core/text/shown_names.h"
 #include "hub/main_screen/armoury_rules.h"
 #include "hub/main_screen/tutorial_steps.h"
 #include "platform/particles/particle_system.h"
@@ -45,7 +46,7 @@ void EquipCompnent::SetInfo(const PlayerInfo& playerInfo, int gunId) {
 
     bg->sprite = Resource::Get()._gunbg.at(gun.Grade - 1);
     icon->sprite = ResourceMananger::GetWeaponIconSprite(gun.gunType);
-    name->text = EnumName(gun.gunType);
+    name->text = text::GunName(gun.gunType);
     lv->text = fmt::format("Lv:{}", weapon.lv);
     dps->text = fmt::format("DPS {}", armoury::ShownDps(gun, weapon.lv));
     lvsliderText->text = fmt::format("{}/{}", weapon.count, need);
@@ -70,7 +71,7 @@ void WeaponShowObj::Show(const EquipCompnent& card, const WeaponData& weapon) co
     const GunData gun = *Data::GetGunData(card.id);
     Par->Stop();
     Par->Play();
-    nameLvText->text = fmt::format("{}:LV {}", EnumName(gun.gunType), weapon.lv);
+    nameLvText->text = fmt::format("{}:LV {}", text::GunName(gun.gunType), weapon.lv);
     icon->sprite = ResourceMananger::GetWeaponIconSprite(gun.gunType);
     icon->SetNativeSize();
 

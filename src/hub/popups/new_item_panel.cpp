@@ -9,6 +9,7 @@
 #include "core/save/save_manager.h"
 #include "core/tables/data.h"
 #include "core/text/my_game.h"
+#include "core/text/shown_names.h"
 #include "platform/particles/particle_system.h"
 
 using ClassEnum::TxAwaredType;
@@ -47,7 +48,7 @@ void UiNewEquip::ShowGun() {
     const GunType type = Data::GetGunData(id).value().gunType;
     SavedPlayer().OwnWeapon(id);
     _des->text = MyGame::GetStrLanguage(STR::newWeapon);
-    _name->text = EnumName(type);
+    _name->text = text::GunName(type);
     _icon->sprite = ResourceMananger::GetWeaponIconSprite(type);
     _icon->GetNode().SetLocalAngles({0, 0, kGunTilt});
     scale = kGunScale;

@@ -8,6 +8,7 @@
 #include "core/game_manager/game_manager.h"
 #include "core/resources/resource_manager.h"
 #include "core/tables/data.h"
+#include "core/text/shown_names.h"
 #include "platform/particles/particle_system.h"
 
 namespace {
@@ -35,7 +36,7 @@ void UiWeaponTryOut::m_Info(int GunId) {
     const GunData gun = Data::GetGunData(GunId).value();
     _houyanImage->sprite = _huoyanSprite.at(gun.Grade - 1);
     _par->Play();
-    _name->text = EnumName(gun.gunType);
+    _name->text = text::GunName(gun.gunType);
     _icon->sprite = ResourceMananger::GetWeaponIconSprite(gun.gunType);
     _icon->GetNode().SetLocalScale(kIconScale);
 

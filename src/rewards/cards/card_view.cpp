@@ -7,6 +7,7 @@
 #include "core/resources/resource_manager.h"
 #include "core/tables/data.h"
 #include "core/text/my_game.h"
+#include "core/text/shown_names.h"
 #include "platform/particles/particle_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -26,9 +27,6 @@ constexpr float kShrinkSeconds = 0.2f;
 constexpr float kJumpHeight = 10;
 constexpr float kJumpSeconds = 0.5f;
 constexpr float kVanishSeconds = 0.1f;
-
-constexpr std::pair<std::string_view, const char*> kChineseItemTitles[] = {
-    {"Hp", "头盔"}, {"Dodge", "军靴"}, {"Gold", "徽章"}, {"Power", "弹药"}, {"Clip", "弹夹"}, {"Crit", "瞄准"}};
 
 DBMusic SoundOf(AwaredType kind) {
     switch (kind) {
@@ -57,7 +55,7 @@ void CardPanel::CardData::Info(const CardTypeData& reward) {
     switch (kind) {
     case AwaredType::Weapon: {
         const GunType gun = Data::GetGunData(reward.id)->gunType;
-        return ShowFace(ResourceMananger::GetWeaponIconSprite(gun), std::string(EnumName(gun)));
+        return ShowFace(ResourceMananger::GetWeaponIconSprite(gun), text::GunName(gun));
     }
     case AwaredType::Equip: {
         const std::string& item = Data::GetEquipData(reward.id)->EquipName;
@@ -74,12 +72,7 @@ void CardPanel::CardData::ShowFace(const Sprite* picture, std::string title) {
 }
 
 std::string CardPanel::CardData::ParseEquipName(const std::string& equipName) {
-    if (!MyGame::IsChinese()) return equipName;
-    const std::string withoutTier = equipName.substr(0, equipName.find_last_of("1234"));
-    for (const auto& [kind, title] : kChineseItemTitles) {
-        if (withoutTier == kind) return title;
-    }
-    return equipName;
+    return text::ItemName(equipName, text::NameLength::Short);
 }
 
 Tween CardPanel::CardData::Turn() {
