@@ -1,5 +1,6 @@
 #include "playtest/campaign/campaign.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <fmt/format.h>
@@ -7,6 +8,8 @@
 #include "battle/objectives/objective_manager.h"
 #include "battle/player/player_body.h"
 #include "battle/weapons/gun_rules.h"
+#include "core/game_manager/game_manager.h"
+#include "core/rules/sections.h"
 #include "core/save/save_manager.h"
 #include "core/tables/constant.h"
 #include "core/tables/data.h"
@@ -35,7 +38,7 @@ std::string DescribeGun(int level) {
 
 void Campaign::PlayThrough(int lastLevel) {
     usher_.Arrive();
-    while (SavedPlayer().wave <= lastLevel) WinLevel(SavedPlayer().wave);
+    for (int level = SavedPlayer().wave; level <= std::min(lastLevel, sections::kLastLevel); ++level) WinLevel(level);
 }
 
 void Campaign::WinLevel(int level) {
@@ -44,7 +47,7 @@ void Campaign::WinLevel(int level) {
         const std::string gun = DescribeGun(level);
         const Attempt attempt = Fight();
         usher_.Arrive();
-        if (SavedPlayer().wave == level) continue;
+        if (!attempt.won) continue;
 
         fmt::print("level {:<3} tries {}  seconds {:<3.0f}  health {:>3.0f} % of {:<4.0f}  {}  gold {}\n", level, tries,
                    attempt.seconds, 100 * attempt.healthLeft, attempt.fullHealth, gun, SavedPlayer().gold);
@@ -79,5 +82,6 @@ Campaign::Attempt Campaign::Fight() {
         return scenes::CurrentName() == Constant::BalanceSceneName;
     };
     if (!Fighter(driver_).FightUntil(watchUntilResult)) throw PlayFailure("the level does not end");
+    attempt.won = GameMananger::Get().GetFailure();
     return attempt;
 }

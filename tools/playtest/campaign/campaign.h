@@ -23,6 +23,7 @@ private:
         double seconds = 0;
         float healthLeft = 1;  ///< A share. Of the objective, in a level that has one.
         float fullHealth = 0;
+        bool won = false;
     };
 
     void WinLevel(int level);

@@ -1,6 +1,7 @@
 #include "playtest/campaign/spending.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -31,10 +32,15 @@ struct Liking {
 constexpr Liking kLikings[] = {{Talent::HitPoints, 4}, {Talent::Damage, 3},  {Talent::Critical, 2.5f},
                                {Talent::Dodge, 1.5f},  {Talent::Gold, 1.5f}, {Talent::Magazine, 0.5f}};
 
-float DpsWithinReach(WeaponData gun) {
-    for (int gold = SavedPlayer().gold; armoury::BuyStar(gun, gold);) {
-    }
+float Dps(const WeaponData& gun) {
     return armoury::ShownDps(gun_rules::RowOf(gun.id), gun.lv);
+}
+
+/// Once all its fragments are spent.
+float Promise(WeaponData gun) {
+    for (int gold = std::numeric_limits<int>::max(); armoury::BuyStar(gun, gold);) {
+    }
+    return Dps(gun);
 }
 
 const Node& CardOf(int gunId) {
@@ -56,8 +62,24 @@ Vec2 ScrollTo(Driver& driver, const Node& card) {
     throw PlayFailure("a gun's card cannot be brought into view");
 }
 
-bool CanBuyStar(WeaponData gun, int gold) {
+void TakeUp(Driver& driver, int gunId) {
+    // The cards are filled anew when their page is turned to.
+    Usher usher(driver);
+    usher.TryTap("TalentsTab");
+    usher.TryTap("GunsTab");
+    driver.Tap(ScrollTo(driver, CardOf(gunId)));
+    driver.Wait(kSettleSeconds);
+    if (SavedPlayer().HandA != gunId) throw PlayFailure(fmt::format("gun {} cannot be chosen", gunId));
+}
+
+bool CanBuyStar(int gunId) {
+    WeaponData gun = *SavedPlayer().FindWeapon(gunId);
+    int gold = SavedPlayer().gold;
     return armoury::BuyStar(gun, gold);
+}
+
+int MostPromisingGun() {
+    return std::ranges::max(SavedPlayer().weaponDatas, {}, Promise).id;
 }
 
 int PriceOf(Talent talent) {
@@ -127,20 +149,15 @@ Vec2 PointOn(Place place) {
 
 void spending::ImproveGun(Driver& driver) {
     const PlayerInfo& player = SavedPlayer();
-    const int best = std::ranges::max(player.weaponDatas, {}, DpsWithinReach).id;
-    const auto hasStarToBuy = [&] { return CanBuyStar(*player.FindWeapon(best), player.gold); };
-    if (best == player.HandA && !hasStarToBuy()) return;
-
-    // The cards are filled anew when their page is turned to.
-    Usher usher(driver);
-    if (!usher.TryTap("TalentsTab") || !usher.TryTap("GunsTab")) return;
-    driver.Tap(ScrollTo(driver, CardOf(best)));
-    driver.Wait(kSettleSeconds);
-    while (hasStarToBuy()) {
+    const int promising = MostPromisingGun();
+    if (CanBuyStar(promising)) TakeUp(driver, promising);
+    while (CanBuyStar(promising)) {
         const int gold = player.gold;
-        usher.TryTap("GunCard/Upgrade");
+        Usher(driver).TryTap("GunCard/Upgrade");
         if (player.gold == gold) throw PlayFailure("the main gun cannot be upgraded");
     }
+    const int strongest = std::ranges::max(player.weaponDatas, {}, Dps).id;
+    if (strongest != player.HandA) TakeUp(driver, strongest);
 }
 
 void spending::TrainTalents(Driver& driver) {

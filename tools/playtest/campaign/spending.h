@@ -5,7 +5,7 @@
 /// What a sensible player does with his earnings. Each starts on the hub's home page and ends there.
 namespace spending {
 
-/// Takes up the gun that shows the most damage once its fragments are spent, and spends them.
+/// Buys levels for the gun whose fragments promise the most, and then takes up the one that is strongest now.
 void ImproveGun(Driver& driver);
 /// Spends the rest of the gold, always on the talent that is cheapest for its worth.
 void TrainTalents(Driver& driver);
