@@ -65,11 +65,11 @@ void Monkey::Act() {
         void (Monkey::*act)();
         int weight, weightInFight;
     } kActions[] = {
-        {&Monkey::TapControl, 560, 60},   {&Monkey::TapTwice, 40, 20},     {&Monkey::TapWithTwoFingers, 30, 20},
-        {&Monkey::TapAnywhere, 50, 50},   {&Monkey::HoldControl, 20, 10},  {&Monkey::DragBetweenCells, 70, 0},
-        {&Monkey::DragAnywhere, 40, 200}, {&Monkey::UseKeys, 30, 100},     {&Monkey::Glance, 100, 100},
-        {&Monkey::Linger, 35, 60},        {&Monkey::PlayProperly, 0, 355}, {&Monkey::PauseAndResume, 12, 17},
-        {&Monkey::TurnClock, 10, 5},      {&Monkey::Restart, 3, 3},
+        {&Monkey::TapControl, 545, 60},       {&Monkey::HeadForLevel, 15, 0},   {&Monkey::TapTwice, 40, 20},
+        {&Monkey::TapWithTwoFingers, 30, 20}, {&Monkey::TapAnywhere, 50, 50},   {&Monkey::HoldControl, 20, 10},
+        {&Monkey::DragBetweenCells, 70, 0},   {&Monkey::DragAnywhere, 40, 200}, {&Monkey::UseKeys, 30, 100},
+        {&Monkey::Glance, 100, 100},          {&Monkey::Linger, 35, 60},        {&Monkey::PlayProperly, 0, 355},
+        {&Monkey::PauseAndResume, 12, 17},    {&Monkey::TurnClock, 10, 5},      {&Monkey::Restart, 3, 3},
     };
     const bool fighting = PlayerCon::_instance && game_time::Scale() > 0;
     int roll = random_.Int(0, 1000);
@@ -98,6 +98,11 @@ void Monkey::NoteWhatIsShown() {
 void Monkey::TapControl() {
     driver_.Tap(PointOnOneOf(screen::Controls()));
     driver_.Step(random_.Int(0, 12));
+}
+
+void Monkey::HeadForLevel() {
+    // Among the hub's many controls, chance alone would seldom start one.
+    for (const char* name : {"GunsTab", "Modes/Start"}) driver_.Tap(PointOnOneOf(screen::Find(name)));
 }
 
 void Monkey::TapTwice() {

@@ -25,6 +25,7 @@ private:
     void NoteWhatIsShown();
 
     void TapControl();
+    void HeadForLevel();
     void TapTwice();
     void TapWithTwoFingers();
     void TapAnywhere();

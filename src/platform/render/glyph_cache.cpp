@@ -18,7 +18,9 @@ int CellSize(int pixels) {
 
 }  // namespace
 
-GlyphCache::GlyphCache() : page_{.page = atlas::PageCount()} {}
+GlyphCache::GlyphCache(int pageCount) {
+    for (int i = 0; i < pageCount; ++i) pages_.push_back({.page = atlas::PageCount() + i});
+}
 
 const Glyph& GlyphCache::Find(char32_t code, float size, float outline) {
     const float keptSize = std::clamp(size, 1.0f, kLargestSize);
@@ -31,10 +33,6 @@ const Glyph& GlyphCache::Find(char32_t code, float size, float outline) {
 
 std::vector<GlyphCache::Patch> GlyphCache::TakePatches() {
     return std::exchange(patches_, {});
-}
-
-void GlyphCache::Clear() {
-    *this = {};
 }
 
 Glyph GlyphCache::Rasterise(char32_t code, float size, float outline) {
@@ -57,9 +55,10 @@ Glyph GlyphCache::Rasterise(char32_t code, float size, float outline) {
     const Vec2 onPage{shelf->used + kMargin - 1, shelf->y + kMargin - 1};
     const Vec2 page{atlas::kPageSize};
     const int x = std::exchange(shelf->used, shelf->used + cell.width);
-    patches_.push_back({x, shelf->y, std::move(cell)});
+    patches_.push_back({x, shelf->y, pages_[shelf->page].page, std::move(cell)});
     return {{bottomLeft / size, (bottomLeft + extent) / size},
-            {(onPage + Vec2(0, extent.y)) / page, (onPage + Vec2(extent.x, 0)) / page}};
+            {(onPage + Vec2(0, extent.y)) / page, (onPage + Vec2(extent.x, 0)) / page},
+            &pages_[shelf->page]};
 }
 
 GlyphCache::Shelf* GlyphCache::ShelfFor(int width, int height) {
@@ -67,6 +66,8 @@ GlyphCache::Shelf* GlyphCache::ShelfFor(int width, int height) {
         const bool snug = shelf.height >= height && shelf.height <= height * 5 / 4;
         if (snug && shelf.used + width <= atlas::kPageSize) return &shelf;
     }
-    const int y = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
-    return y + height <= atlas::kPageSize ? &shelves_.emplace_back(Shelf{y, height, 0}) : nullptr;
+    const Shelf last = shelves_.empty() ? Shelf{} : shelves_.back();
+    Shelf next{last.page, last.y + last.height, height, 0};
+    if (next.y + height > atlas::kPageSize) next = {last.page + 1, 0, height, 0};
+    return next.page < PageCount() ? &shelves_.emplace_back(next) : nullptr;
 }

@@ -10,37 +10,37 @@
 struct Glyph {
     Rect ems;  ///< Around the letter's origin.
     Rect uv;
+    const Sprite* page = nullptr;  ///< Nothing for a letter with no ink.
 };
 
-/// Rasterises letters as they are needed onto one more page of the atlas, so that text and sprites share a draw call.
+/// Rasterises letters as they are needed onto further pages of the atlas, so that text and sprites share a draw call.
 class GlyphCache {
 public:
-    /// A piece of the page that the renderer has yet to upload.
+    /// A piece of a page that the renderer has yet to upload.
     struct Patch {
-        int x, y;
+        int x, y, page;
         Bitmap bitmap;
     };
 
-    GlyphCache();
+    explicit GlyphCache(int pageCount = 1);
 
     /// `size` and `outline` are in pixels.
     const Glyph& Find(char32_t code, float size, float outline);
-    const Sprite& Page() const { return page_; }
+    int PageCount() const { return static_cast<int>(pages_.size()); }
     std::vector<Patch> TakePatches();
 
-    /// True once a letter found no room. The picture must then be painted again after `Clear`.
+    /// True once a letter found no room. The picture must then be painted again with a new cache.
     bool Full() const { return full_; }
-    void Clear();
 
 private:
     struct Shelf {
-        int y, height, used;
+        int page, y, height, used;
     };
 
     Glyph Rasterise(char32_t code, float size, float outline);
     Shelf* ShelfFor(int width, int height);
 
-    Sprite page_;
+    std::vector<Sprite> pages_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::vector<Shelf> shelves_;
     std::vector<Patch> patches_;

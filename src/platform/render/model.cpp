@@ -234,6 +234,8 @@ private:
     const tinygltf::Model& file_;
 };
 
+std::map<std::string, Model, std::less<>> loaded;
+
 files::Path AssetOf(std::string_view name) {
     return fmt::format("models/{}.glb", name);
 }
@@ -257,9 +259,12 @@ const Clip* Model::FindClip(std::string_view name) const {
 }
 
 const Model& LoadModel(std::string_view name) {
-    static std::map<std::string, Model, std::less<>> loaded;
     const auto found = loaded.find(name);
     return (found != loaded.end() ? found : loaded.emplace(name, ReadModel(AssetOf(name))).first)->second;
+}
+
+void UnloadModel(std::string_view name) {
+    loaded.erase(std::string(name));
 }
 
 bool ModelExists(std::string_view name) {

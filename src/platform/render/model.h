@@ -29,6 +29,10 @@ struct Mesh {
         Material material;
     };
 
+    static inline long count = 0;
+    /// Tells the renderer this mesh from one that was once at the same address.
+    long serial = ++count;
+
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Part> parts;
@@ -38,7 +42,7 @@ struct Mesh {
     std::optional<Rect> seenFrom;
 };
 
-/// A glTF file, converted to the game's space. Models live for the whole run.
+/// A glTF file, converted to the game's space. It stays loaded unless it is a scene's own (see `scenes::Register`).
 struct Model {
     static constexpr int kNone = -1;
 
@@ -68,4 +72,6 @@ struct Model {
 
 /// Reads "models/<name>.glb" on first use. A missing or damaged file is a fatal error.
 const Model& LoadModel(std::string_view name);
+/// Nothing may refer to the model any more.
+void UnloadModel(std::string_view name);
 bool ModelExists(std::string_view name);

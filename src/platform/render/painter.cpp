@@ -14,6 +14,7 @@ using QuadRun = DrawList::QuadRun;
 
 /// How far a skin may reach beyond its joints, in the units of its node.
 constexpr float kSkinReach = 0.8f;
+constexpr int kMostGlyphPages = 8;
 
 std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
@@ -34,8 +35,9 @@ bool IsMeantToBeSeenFrom(const MeshRenderer& renderer, Vec3 eye) {
 const DrawList& Painter::Paint(float pixelsPerUnit) {
     pixelsPerUnit_ = pixelsPerUnit;
     PaintAll();
-    if (glyphs_.Full()) {
-        glyphs_.Clear();
+    // First drop the letters of earlier pictures; if this one's alone do not fit, take more pages.
+    for (int pages = glyphs_.PageCount(); glyphs_.Full() && pages <= kMostGlyphPages; pages *= 2) {
+        glyphs_ = GlyphCache(pages);
         PaintAll();
     }
     return list_;

@@ -29,6 +29,7 @@ DrawStatistics Renderer::Draw(const Viewport& viewport) {
     viewport_ = viewport;
     statistics_ = {};
     const DrawList& list = painter_.Paint(viewport.PixelsPerUnit());
+    meshes_.ReleaseIdle();
     quads_.Upload(list, painter_.Glyphs());
 
     glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);

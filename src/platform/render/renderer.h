@@ -25,8 +25,6 @@ struct DrawStatistics {
 /// Draws the world and its canvases with the current OpenGL ES context.
 class Renderer {
 public:
-    explicit Renderer(AtlasPages pages) : quads_(std::move(pages)) {}
-
     DrawStatistics Draw(const Viewport& viewport);
     /// What `Draw` left in the viewport.
     Bitmap ReadBack() const;

@@ -28,12 +28,13 @@ Catalogue ReadAtlas() try {
     const auto index = nlohmann::json::parse(files::ReadAsset(kAtlasIndex));
     Catalogue catalogue{.pageCount = index.at("pages")};
     for (const auto& [path, entry] : index.at("sprites").items()) {
-        const auto [x, y, width, height] = entry.at("rect").get<std::array<float, 4>>();
         const auto [left, top, right, bottom] = entry.value("slice", std::array<float, 4>{});
         Sprite& sprite = catalogue.Add(path);
-        sprite.page = entry.at("page");
         sprite.size = {entry.at("size").at(0).get<float>(), entry.at("size").at(1).get<float>()};
         sprite.slice = {left, top, right, bottom};
+        if (!entry.contains("page")) continue;
+        const auto [x, y, width, height] = entry.at("rect").get<std::array<float, 4>>();
+        sprite.page = entry.at("page");
         sprite.uv = {Vec2(x, y + height) / Vec2(atlas::kPageSize), Vec2(x + width, y) / Vec2(atlas::kPageSize)};
     }
     return catalogue;

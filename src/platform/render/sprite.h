@@ -28,7 +28,7 @@ const Sprite* LoadSprite(std::string_view path);
 
 namespace atlas {
 
-inline constexpr int kPageSize = 2048;
+inline constexpr int kPageSize = 1024;
 int PageCount();
 
 }  // namespace atlas

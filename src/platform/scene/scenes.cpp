@@ -34,6 +34,19 @@ const Definition* FindDefinition(std::string_view name) {
     return nullptr;
 }
 
+/// Unloads the models of every scene but `next` and the current one, unless these share them.
+void MakeWayFor(const Definition& next) {
+    const Definition* current = FindDefinition(CurrentName());
+    const auto uses = [](const Definition* scene, const std::string& model) {
+        return scene && std::ranges::find(scene->models, model) != scene->models.end();
+    };
+    for (const Definition& other : definitions) {
+        for (const std::string& model : other.models) {
+            if (!uses(&next, model) && !uses(current, model)) UnloadModel(model);
+        }
+    }
+}
+
 Node* FindActive(Node& parent, std::string Node::*field, std::string_view value) {
     for (Node& child : parent.Children()) {
         if (!child.ActiveSelf()) continue;
@@ -66,6 +79,7 @@ void Load(std::string_view name) {
 std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name) {
     const Definition* definition = FindDefinition(name);
     if (!definition) throw FatalError(fmt::format("There is no scene \"{}\". Build the game again.", name));
+    if (!definition->models.empty()) MakeWayFor(*definition);
     pending = Pending{*definition, std::make_shared<SceneLoad>()};
     return pending->load;
 }

@@ -21,7 +21,8 @@ struct SceneLoad {
 /// destroyed, then the new one is built whole and its hooks run. Names are compared without regard to case.
 namespace scenes {
 
-/// A scene is a template whose node is the scene's root. `models` are loaded beforehand by a background load.
+/// A scene is a template whose node is the scene's root. `models` are its own: a background load reads them
+/// beforehand, and they make way for those of the next scene that has any.
 void Register(Template scene, std::vector<std::string> models = {});
 bool Exists(std::string_view name);
 

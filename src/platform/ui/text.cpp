@@ -28,7 +28,7 @@ public:
         }
         origin.y -= drop * letter.size;
         const Rect rect{origin + glyph.ems.min * letter.size, origin + glyph.ems.max * letter.size};
-        if (!rect.Empty()) painter_.DrawRect({&painter_.Glyphs().Page(), color}, matrix_, rect, glyph.uv);
+        if (glyph.page) painter_.DrawRect({glyph.page, color}, matrix_, rect, glyph.uv);
     }
 
 private:

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <string_view>
 #include <thread>
 
 #include <GLES3/gl3.h>
@@ -49,18 +48,12 @@ glm::ivec2 SizeForDesktop() {
     return Viewport::FitInto(Vec2(desktop.w, desktop.h) * kShareOfDesktop).size;
 }
 
-bool DrawsInSoftware() {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name.find("pipe") != name.npos;
-}
-
 }  // namespace
 
 Window::Context::Context(Kind kind, std::optional<glm::ivec2> size) {
     StartVideo(kind);
     if (!size) size = kind == Kind::Offscreen ? kDefaultSize : SizeForDesktop();
     const auto open = [&](int samples) {
-        if (gl) SDL_GL_DeleteContext(gl);
         if (window) SDL_DestroyWindow(window);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -76,11 +69,9 @@ Window::Context::Context(Kind kind, std::optional<glm::ivec2> size) {
         gl = window ? SDL_GL_CreateContext(window) : nullptr;
         return gl != nullptr;
     };
-    if (!open(0)) {
+    if (!open(kSmoothingSamples) && !open(0)) {
         throw FatalError(fmt::format("OpenGL ES 3 is not available ({}). Install a graphics driver.", SDL_GetError()));
     }
-    // Smooth edges cost a graphics card nothing, and a software rasteriser most of its frame.
-    if (!DrawsInSoftware() && !open(kSmoothingSamples)) open(0);
     SDL_ShowWindow(window);
 }
 
@@ -90,10 +81,7 @@ Window::Context::~Context() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(Kind kind, std::optional<glm::ivec2> size) : Window(kind, size, AtlasPages()) {}
-
-Window::Window(Kind kind, std::optional<glm::ivec2> size, AtlasPages pages)
-    : context_(kind, size), renderer_(std::move(pages)) {}
+Window::Window(Kind kind, std::optional<glm::ivec2> size) : context_(kind, size) {}
 
 DrawStatistics Window::Draw() {
     glm::ivec2 pixels;

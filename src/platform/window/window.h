@@ -37,8 +37,6 @@ private:
         void* gl = nullptr;
     };
 
-    Window(Kind kind, std::optional<glm::ivec2> size, AtlasPages pages);
-
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
     void SetSecondFinger(bool& source, bool down);

@@ -17,7 +17,7 @@ struct Placement {
 /// Pictures packed into square pages. The pages' colours are premultiplied by their opacity, and each picture's edge
 /// is repeated outward so that filtering never mixes in a neighbour.
 struct Atlas {
-    static constexpr int kPageSize = 2048;
+    static constexpr int kPageSize = 1024;
     static constexpr int kPadding = 2;
     static constexpr int kLongestSide = kPageSize - 2 * kPadding;
 

@@ -1,5 +1,7 @@
-// Draws every SVG under sprites/ and packs them into atlas/page<N>.png, listed in atlas/atlas.json.
+// Draws every SVG under sprites/ and packs them into atlas/page<N>.png, listed in atlas/atlas.json. Large ones
+// become pictures of their own, which the game only holds while it shows them.
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -16,22 +18,28 @@ std::vector<Picture> RasteriseAll(Bakery& bakery, const std::vector<SpriteSource
     const std::filesystem::path cache = (bakery.output / ".." / "sprite_cache").lexically_normal();
     std::vector<Picture> pictures(sprites.size());
     for (std::size_t i = 0; i < sprites.size(); ++i) {
-        bakery.Add(sprites[i].name, [&, i] {
-            pictures[i] = Rasterise(sprites[i], cache);
-            if (std::max(pictures[i].Width(), pictures[i].Height()) > Atlas::kLongestSide) {
-                throw std::runtime_error("too large for an atlas page; lower its data-scale.");
-            }
-        });
+        bakery.Add(sprites[i].name, [&, i] { pictures[i] = Rasterise(sprites[i], cache); });
     }
     bakery.Finish();
     return pictures;
 }
 
-std::string IndexEntry(const SpriteSource& sprite, const Picture& picture, Placement at) {
+bool BelongsInAtlas(const Picture& picture) {
+    constexpr int kMostPixels = 100'000;
+    return picture.Width() * picture.Height() <= kMostPixels &&
+           std::max(picture.Width(), picture.Height()) <= Atlas::kLongestSide;
+}
+
+/// `place` is empty for a picture of its own.
+std::string IndexEntry(const SpriteSource& sprite, const std::string& place) {
     const std::string slice =
         sprite.slice.empty() ? "" : fmt::format(R"(, "slice": [{}])", fmt::join(sprite.slice, ", "));
-    return fmt::format(R"(  "{}": {{"page": {}, "rect": [{}, {}, {}, {}], "size": [{}, {}]{}}})", sprite.name, at.page,
-                       at.x, at.y, picture.Width(), picture.Height(), sprite.size.x, sprite.size.y, slice);
+    return fmt::format(R"(  "{}": {{"size": [{}, {}]{}{}}})", sprite.name, sprite.size.x, sprite.size.y, slice, place);
+}
+
+std::string PlaceInAtlas(const Picture& picture, Placement at) {
+    return fmt::format(R"(, "page": {}, "rect": [{}, {}, {}, {}])", at.page, at.x, at.y, picture.Width(),
+                       picture.Height());
 }
 
 void WriteIndex(const std::filesystem::path& file, std::size_t pageCount, const std::vector<std::string>& entries) {
@@ -43,19 +51,27 @@ void WriteIndex(const std::filesystem::path& file, std::size_t pageCount, const 
 void BakeSprites(Bakery& bakery) {
     const std::vector<SpriteSource> sprites = FindSprites(bakery.sources / "sprites");
     const std::vector<Picture> pictures = RasteriseAll(bakery, sprites);
-    const Atlas atlas = PackAtlas(pictures);
+    std::vector<Picture> packed;
+    std::ranges::copy_if(pictures, std::back_inserter(packed), BelongsInAtlas);
+    const Atlas atlas = PackAtlas(packed);
 
     const std::filesystem::path folder = bakery.output / "atlas";
     for (std::size_t page = 0; page < atlas.pages.size(); ++page) {
         const std::string name = fmt::format("page{}.png", page);
         bakery.Add(name, [&, page, name] { atlas.pages[page].SavePng(folder / name); });
     }
-    bakery.Finish();
-
     std::vector<std::string> entries;
+    auto placement = atlas.placements.begin();
     for (std::size_t i = 0; i < sprites.size(); ++i) {
-        entries.push_back(IndexEntry(sprites[i], pictures[i], atlas.placements[i]));
+        if (BelongsInAtlas(pictures[i])) {
+            entries.push_back(IndexEntry(sprites[i], PlaceInAtlas(pictures[i], *placement++)));
+        } else {
+            entries.push_back(IndexEntry(sprites[i], ""));
+            bakery.Add(sprites[i].name,
+                       [&, i] { pictures[i].SavePng(bakery.output / "pictures" / (sprites[i].name + ".png")); });
+        }
     }
+    bakery.Finish();
     WriteIndex(folder / "atlas.json", atlas.pages.size(), entries);
 }
 

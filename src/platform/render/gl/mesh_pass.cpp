@@ -8,11 +8,12 @@
 namespace {
 
 template <typename T>
-void BindNewBuffer(GLenum target, const std::vector<T>& content) {
+GLuint BindNewBuffer(GLenum target, const std::vector<T>& content) {
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);
     glBindBuffer(target, buffer);
     glBufferData(target, std::span(content).size_bytes(), content.data(), GL_STATIC_DRAW);
+    return buffer;
 }
 
 void SetLights(Program& program, const Lighting& lighting, const DrawList::Light& lamp) {
@@ -64,6 +65,14 @@ void MeshPass::DrawSky(const DrawList::View& view, const Lighting& lighting) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
+void MeshPass::ReleaseIdle() {
+    buffers_.Age([](const Buffers& buffers) {
+        glDeleteVertexArrays(1, &buffers.vertexArray);
+        glDeleteBuffers(1, &buffers.vertices);
+        glDeleteBuffers(1, &buffers.indices);
+    });
+}
+
 Program& MeshPass::ProgramFor(const DrawList::MeshDraw& draw) {
     const bool lit = draw.material->lit, blended = draw.material->blended, skinned = draw.jointCount > 0;
     std::optional<Program>& variant = variants_[lit + 2 * blended + 4 * skinned];
@@ -78,13 +87,13 @@ Program& MeshPass::ProgramFor(const DrawList::MeshDraw& draw) {
 }
 
 void MeshPass::Bind(const Mesh& mesh) {
-    unsigned& vertexArray = vertexArrays_[&mesh];
+    auto& [vertexArray, vertices, indices] = buffers_.Use(mesh.serial);
     if (vertexArray) return glBindVertexArray(vertexArray);
 
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
-    BindNewBuffer(GL_ARRAY_BUFFER, mesh.vertices);
-    BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+    vertices = BindNewBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+    indices = BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
     SetAttribute(0, 3, GL_FLOAT, false, sizeof(MeshVertex), offsetof(MeshVertex, position));
     SetAttribute(1, 3, GL_FLOAT, false, sizeof(MeshVertex), offsetof(MeshVertex, normal));
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, true, sizeof(MeshVertex), offsetof(MeshVertex, color));

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <unordered_map>
 
 #include "platform/render/draw_list.h"
 #include "platform/render/gl/program.h"
+#include "platform/render/gl/residents.h"
 
 /// Draws the meshes of a draw list and the sky behind them, and owns their buffers.
 class MeshPass {
@@ -19,12 +19,18 @@ public:
 
     void Draw(const DrawList::MeshDraw& draw, const Stage& stage);
     void DrawSky(const DrawList::View& view, const Lighting& lighting);
+    /// Once for each picture.
+    void ReleaseIdle();
 
 private:
+    struct Buffers {
+        unsigned vertexArray, vertices, indices;
+    };
+
     Program& ProgramFor(const DrawList::MeshDraw& draw);
     void Bind(const Mesh& mesh);
 
     std::array<std::optional<Program>, 8> variants_;
     std::optional<Program> sky_;
-    std::unordered_map<const Mesh*, unsigned> vertexArrays_;
+    Residents<long, Buffers> buffers_;
 };

@@ -1,5 +1,8 @@
 #include "platform/render/gl/quad_pass.h"
 
+#include <deque>
+#include <future>
+
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
@@ -9,8 +12,12 @@
 
 namespace {
 
-using Levels = AtlasPages::Levels;
 using Vertex = DrawList::QuadVertex;
+/// A picture, and its copies at a half and a quarter of the size.
+using Levels = std::array<Bitmap, 3>;
+
+/// More would start the game no sooner, and need more memory meanwhile.
+constexpr int kPagesDecodedAtOnce = 3;
 
 Levels WithSmallerCopies(Bitmap full) {
     Levels levels{std::move(full)};
@@ -47,15 +54,7 @@ void Fill(int x, int y, int layer, const Levels& levels) {
 
 }  // namespace
 
-AtlasPages::AtlasPages() {
-    for (int page = 0; page < atlas::PageCount(); ++page)
-        pages_.push_back(std::async(std::launch::async, ReadPage, page));
-}
-
-QuadPass::QuadPass(AtlasPages pages) {
-    atlas_ = BindNewTexture(atlas::kPageSize, atlas::kPageSize, atlas::PageCount() + 1);
-    for (int page = 0; page < atlas::PageCount(); ++page) Fill(0, 0, page, pages.Take(page));
-
+QuadPass::QuadPass() {
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -68,9 +67,11 @@ QuadPass::QuadPass(AtlasPages pages) {
 }
 
 void QuadPass::Upload(const DrawList& list, GlyphCache& glyphs) {
+    pictures_.Age([](GLuint texture) { glDeleteTextures(1, &texture); });
+    if (glyphs.PageCount() != glyphPages_) LoadAtlas(glyphs.PageCount());
     glBindTexture(GL_TEXTURE_2D_ARRAY, atlas_);
     for (GlyphCache::Patch& patch : glyphs.TakePatches()) {
-        Fill(patch.x, patch.y, glyphs.Page().page, WithSmallerCopies(std::move(patch.bitmap)));
+        Fill(patch.x, patch.y, patch.page, WithSmallerCopies(std::move(patch.bitmap)));
     }
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -96,9 +97,25 @@ void QuadPass::Draw(const DrawList::QuadRun& run, const Mat4& viewProjection) {
     DrawTriangles(run.firstQuad * 6, run.quadCount * 6);
 }
 
+void QuadPass::LoadAtlas(int glyphPages) {
+    std::deque<std::future<Levels>> decoding;
+    const auto decode = [&](int page) {
+        if (page < atlas::PageCount()) decoding.push_back(std::async(std::launch::async, ReadPage, page));
+    };
+    for (int page = 0; page < kPagesDecodedAtOnce; ++page) decode(page);
+
+    glDeleteTextures(1, &atlas_);
+    glyphPages_ = glyphPages;
+    atlas_ = BindNewTexture(atlas::kPageSize, atlas::kPageSize, atlas::PageCount() + glyphPages);
+    for (int page = 0; !decoding.empty(); ++page, decoding.pop_front()) {
+        Fill(0, 0, page, decoding.front().get());
+        decode(page + kPagesDecodedAtOnce);
+    }
+}
+
 unsigned QuadPass::TextureOf(const Sprite* ownFile) {
     if (!ownFile) return atlas_;
-    unsigned& texture = pictures_[ownFile];
+    unsigned& texture = pictures_.Use(ownFile);
     if (!texture) {
         Bitmap bitmap = Bitmap::LoadPng(ownFile->OwnFile());
         bitmap.PremultiplyAlpha();
