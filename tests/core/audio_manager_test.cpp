@@ -1,5 +1,6 @@
 #include "core/audio/audio_manager.h"
 
+#include "core/audio/audio_event.h"
 #include "support/core_test.h"
 
 namespace {
@@ -34,6 +35,43 @@ TEST_F(Audio, SoundAndMusicHaveASwitchEach) {
     Sounds().UnMuteLoopSound();
     Sounds().BGMPause();
     EXPECT_EQ(std::pair(steps->volume, music->volume), std::pair(1.0f, 0.0f));
+}
+
+TEST_F(Audio, OneSoundCanBePausedOrStoppedWhileTheMusicPlaysOn) {
+    AudioSource& steps = *Sounds().PlayLoopAudio(DBMusic::Run);
+    steps.Play();
+    Sounds().PlayBackgroundMusic(DBMusic::UIBg);
+    const AudioSource& music = *Sounds().LoopAudio.back();
+    const auto playing = [&] { return std::pair(steps.IsPlaying(), music.IsPlaying()); };
+
+    Sounds().SetSoundPaused(DBMusic::Run, true);
+    EXPECT_EQ(playing(), std::pair(false, true));
+    Sounds().SetAllPaused(true);
+    EXPECT_EQ(playing(), std::pair(false, false));
+    Sounds().StopSound(DBMusic::Run);
+    Sounds().SetAllPaused(false);
+    EXPECT_EQ(playing(), std::pair(false, true));
+}
+
+TEST_F(Audio, AClipsEventPlaysOnItsNodeOrItsFirstChildUnlessTheSoundIsOff) {
+    Node& gun = SceneCanvas().AddChild("Gun");
+    const Node& barrel = gun.AddChild("Barrel");
+    const AudioSource& own = gun.Add<AudioSource>();
+    AudioEvent& events = gun.Add<AudioEvent>();
+    const auto playBoth = [&] {
+        events.OnClipEvent({.function = "PlaySound", .argument = "guns/mag_out"});
+        events.OnClipEvent({.function = "PlaySound2", .argument = "guns/bolt"});
+    };
+
+    Player().SoundOpen = false;
+    playBoth();
+    EXPECT_FALSE(own.IsPlaying() || barrel.Get<AudioSource>());
+
+    Player().SoundOpen = true;
+    playBoth();
+    EXPECT_TRUE(own.IsPlaying());
+    EXPECT_EQ(own.clip, &LoadSound("guns/mag_out"));
+    EXPECT_EQ(barrel.At<AudioSource>("").clip, &LoadSound("guns/bolt"));
 }
 
 }  // namespace

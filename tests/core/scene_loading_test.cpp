@@ -1,5 +1,6 @@
 #include "content/scenes.h"
 #include "core/events/event_manager.h"
+#include "core/levels/bundle_probe.h"
 #include "core/levels/level_bundles.h"
 #include "core/resources/resource.h"
 #include "core/scenes/load_scene.h"
@@ -56,6 +57,15 @@ TEST_F(SceneLoading, ALateLevelIsPlacedWithTheLayoutOfItsRow) {
     EXPECT_EQ(place, row.SceneName);
     EXPECT_NE(level.Find("Player" + std::to_string(row.WaveID)), nullptr);
     EXPECT_FALSE(LoadPlayerWaveAb::Get().LoadWaveObj("Wave56"));
+}
+
+TEST_F(SceneLoading, TheBundleHoldsAPathForEveryLayout) {
+    Start();
+    Resource::Get().buildPlayerPath = [](Node&, const PlayerPath&) {};
+    const TestAB& probe = scenes::Root().AddChild("Probe").Add<TestAB>();
+    Step(3);
+    EXPECT_EQ(probe.assetNames.size(), 55u);
+    EXPECT_NE(probe.GetNode().Find("Player1"), nullptr);
 }
 
 }  // namespace

@@ -11,18 +11,21 @@
 namespace {
 
 TEST(Money, ShortTextsChangeSuffixAtEachThousand) {
-    const std::pair<int, std::string> cases[] = {
-        {-5000, "-5000"}, {999, "999"}, {1000, "1.00K"}, {999'999, "1000.00K"}, {1'000'000, "1.00M"}, {std::numeric_limits<int>::max(), "2.15B"}};
+    const std::pair<int, std::string> cases[] = {{-5000, "-5000"},     {999, "999"},
+                                                 {1000, "1.00K"},      {999'999, "1000.00K"},
+                                                 {1'000'000, "1.00M"}, {std::numeric_limits<int>::max(), "2.15B"}};
     for (const auto& [money, shown] : cases) EXPECT_EQ(GameStateHelp::INTToK(money), shown);
 }
 
 TEST(Money, ShortTextsAreReadBack) {
-    const std::pair<std::string, double> cases[] = {{"250", 250}, {"1.5K", 1500}, {"3M", 3e6}, {"1T", 999'999'995'904}, {"", 0}, {"K", 0}};
+    const std::pair<std::string, double> cases[] = {{"250", 250}, {"1.5K", 1500}, {"3M", 3e6}, {"1T", 999'999'995'904},
+                                                    {"", 0},      {"K", 0}};
     for (const auto& [shown, money] : cases) EXPECT_EQ(GameStateHelp::STRTOINT(shown), money);
 }
 
 TEST(Money, CashIsShownFromHundredths) {
-    const std::pair<int, std::string> cases[] = {{0, "0.00"}, {42, "0.42"}, {100, "1.00"}, {-5, "-0.05"}, {std::numeric_limits<int>::min(), "-21474836.48"}};
+    const std::pair<int, std::string> cases[] = {
+        {0, "0.00"}, {42, "0.42"}, {100, "1.00"}, {-5, "-0.05"}, {std::numeric_limits<int>::min(), "-21474836.48"}};
     for (const auto& [cash, shown] : cases) EXPECT_EQ(GameStateHelp::INTTOFloatStr(cash), shown);
 }
 

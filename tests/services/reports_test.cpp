@@ -21,8 +21,9 @@ TEST_F(Reports, GoingToTheBackgroundAsksForTwoDailyReminders) {
     StartGame();
     application->SetPaused(true);
     application->SetPaused(false);
-    EXPECT_THAT(log.Containing("notification:"), ElementsAre(StartsWith("notification: daily from 03/01/2026 12:00:00"),
-                                                             StartsWith("notification: daily from 03/01/2026 20:00:00")));
+    EXPECT_THAT(log.Containing("notification:"),
+                ElementsAre(StartsWith("notification: daily from 03/01/2026 12:00:00"),
+                            StartsWith("notification: daily from 03/01/2026 20:00:00")));
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include "content/ads/ad_services.h"
 #include "content/kit/kit.h"
+#include "core/scenes/load_scene.h"
 #include "core/tables/data.h"
-#include "core/text/my_game.h"
 #include "platform/random.h"
 #include "platform/tween/tween.h"
 
@@ -16,6 +16,7 @@ constexpr int kGunsShown = 3;
 constexpr float kSlideSeconds = 0.25f;
 constexpr float kStageHeight = 90;
 
+/// A generator of its own, so that watching an ad changes no draw of the rules.
 Random dice;
 
 /// A gun of each of the three best grades, the best last.
@@ -58,7 +59,7 @@ void AddReel(Node& root) {
 }
 
 void AddTip(Node& root) {
-    const auto tip = static_cast<STR>(dice.Int(static_cast<int>(STR::Hita), static_cast<int>(STR::Hito) + 1));
+    const STR tip = LoadScene::Tip(dice.Int(0, LoadScene::kTipCount));
     Node& plate = kit::Plate(root, "Tip", {0, -540}, {940, 220});
     kit::Icon(plate, "Icon", {-365, 4}, 130, "icons/helmet");
     kit::Paragraph(plate, "Text", {75, 4}, {700, 170}, tip, kit::kBody.Sized(40).Left());

@@ -26,14 +26,37 @@ AudioSource& AddSource(Node& parent, DBMusic type, const SoundClip& clip, const 
     return source;
 }
 
+std::vector<AudioSource*> AllSources() {
+    std::vector<AudioSource*> sources = scenes::Root().GetAllInChildren<AudioSource>();
+    for (AudioSource* lasting : scenes::Persistent().GetAllInChildren<AudioSource>()) sources.push_back(lasting);
+    return sources;
+}
+
+std::vector<AudioSource*> SourcesOf(DBMusic type) {
+    const SoundClip* clip = ResourceMananger::GetAudioClip(type);
+    std::vector<AudioSource*> sources = AllSources();
+    std::erase_if(sources, [clip](const AudioSource* source) { return source->clip != clip; });
+    return sources;
+}
+
+void SetPaused(const std::vector<AudioSource*>& sources, bool paused) {
+    for (AudioSource* source : sources) {
+        if (paused) {
+            source->Pause();
+        } else {
+            source->UnPause();
+        }
+    }
+}
+
 }  // namespace
 
 AudioMananger& AudioMananger::GetAudioMananger() {
-    return LongLived(instance_, "AudioMananger");
+    return LongLived(Instance, "AudioMananger");
 }
 
 void AudioMananger::SoundPlay(DBMusic type, float volume, Node* parent, float pitch) {
-    if (!SavedPlayer().SoundOpen || copiesPlaying_[type] >= MaxAudioCount) return;
+    if (!SavedPlayer().SoundOpen || AudioDictionary[type] >= MaxAudioCount) return;
     const SoundClip* clip = GetAudioClip(EnumName(type));
     if (!clip) return;
 
@@ -46,13 +69,13 @@ void AudioMananger::SoundPlay(DBMusic type, float volume, Node* parent, float pi
                                      .rolloff = pitch == 1 ? Rolloff::Logarithmic : Rolloff::Linear});
     source.Play();
     LastAudioSource = source;
-    ++copiesPlaying_[type];
+    ++AudioDictionary[type];
     Start(EndSound(type, source.GetNode(), clip->Length() * game_time::Scale()));
 }
 
 Routine AudioMananger::EndSound(DBMusic type, Ref<Node> sound, float seconds) {
     co_await Seconds{seconds};
-    --copiesPlaying_[type];
+    --AudioDictionary[type];
     if (sound) sound->Destroy();
 }
 
@@ -85,6 +108,39 @@ AudioSource* AudioMananger::PlayLoopAudio(DBMusic type, Node* parent) {
 void AudioMananger::SetVolume(std::vector<Ref<AudioSource>>& loops, float volume) {
     std::erase(loops, nullptr);
     for (AudioSource* loop : loops) loop->volume = volume;
+}
+
+void AudioMananger::SwapLoopClip(AudioSource& loop, DBMusic type) {
+    const SoundClip* clip = GetAudioClip(EnumName(type));
+    if (!clip) return;
+    loop.clip = clip;
+    if (loop.IsPlaying()) loop.Play();
+}
+
+void AudioMananger::PlayBackgroundMusic(DBMusic type) {
+    const SoundClip* clip = GetAudioClip(EnumName(type));
+    if (!clip) return;
+    StopBackgroundMusic();
+    backgroundMusic_ =
+        AddSource(GetNode(), type, *clip, {.volume = SavedPlayer().MusicOpen ? 1.0f : 0.0f, .loop = true});
+    backgroundMusic_->Play();
+    LoopAudio.push_back(backgroundMusic_);
+}
+
+void AudioMananger::StopBackgroundMusic() {
+    if (backgroundMusic_) backgroundMusic_->GetNode().Destroy();
+}
+
+void AudioMananger::SetSoundPaused(DBMusic type, bool paused) {
+    SetPaused(SourcesOf(type), paused);
+}
+
+void AudioMananger::StopSound(DBMusic type) {
+    for (AudioSource* source : SourcesOf(type)) source->Stop();
+}
+
+void AudioMananger::SetAllPaused(bool paused) {
+    SetPaused(AllSources(), paused);
 }
 
 const SoundClip* AudioMananger::GetAudioClip(std::string_view name) {

@@ -31,6 +31,19 @@ public:
     void BGMPause() { SetVolume(LoopAudio, 0); }
     void BGMReplay() { SetVolume(LoopAudio, 1); }
 
+    /// Gives a loop another clip. One that was playing starts the new clip; with no such clip it stays as it is.
+    static void SwapLoopClip(AudioSource& loop, DBMusic type);
+
+    /// Music that lasts across scenes, on a source of the manager's own. It replaces the last, and obeys the switch.
+    void PlayBackgroundMusic(DBMusic type);
+    void StopBackgroundMusic();
+
+    // For every copy of one sound, loops included. A paused one-shot still ends when its time is up.
+    static void SetSoundPaused(DBMusic type, bool paused);
+    static void StopSound(DBMusic type);
+    /// Every source there is, also those that the manager did not make.
+    static void SetAllPaused(bool paused);
+
     /// By the name of its id; null when there is none.
     static const SoundClip* GetAudioClip(std::string_view name);
 
@@ -42,6 +55,7 @@ private:
     static void SetVolume(std::vector<Ref<AudioSource>>& loops, float volume);
     Routine EndSound(DBMusic type, Ref<Node> sound, float seconds);
 
-    static inline Ref<AudioMananger> instance_;
-    std::map<DBMusic, int> copiesPlaying_;
+    static inline Ref<AudioMananger> Instance;
+    Ref<AudioSource> backgroundMusic_;
+    std::map<DBMusic, int> AudioDictionary;  ///< The copies of each sound that are playing.
 };

@@ -18,7 +18,7 @@ constexpr float kOnlineAwardLimit = 99999;
 }  // namespace
 
 void GameMananger::ActiveAwared() {
-    PlayerInfo& player = *playerInfo_;
+    PlayerInfo& player = *playerInfo;
     const double hoursAway = std::max(std::trunc(calendar::Since(player.dateTime).TotalHours()), 0.0);
     const int pending = SaturateToInt(player._Offlineearnings + hoursAway * kGoldPerHourAway);
 
@@ -33,20 +33,20 @@ void GameMananger::AddAwerad() {
 
     // Only the seconds of a gap count, not its minutes: time in the background earns next to nothing.
     const DateTime now = wall_clock::Now();
-    const int seconds = (now - lastAccrual_).Seconds();
+    const int seconds = (now - Thistime).Seconds();
     if (seconds <= 0) return;
     awaredCount += MinAddMoney / 60 * static_cast<float>(seconds);
-    lastAccrual_ = now;
+    Thistime = now;
 }
 
 void GameMananger::GetAwared(int index) {
-    ++playerInfo_->GetOnlineAwardTime;
+    ++playerInfo->GetOnlineAwardTime;
     AddGold(SaturatingMultiply(index, SaturateToInt(awaredCount)));
     awaredCount = 0;
 }
 
 void GameMananger::FreshMission() {
-    PlayerInfo& player = *playerInfo_;
+    PlayerInfo& player = *playerInfo;
     if (calendar::IsNewDaySince(player._StoreBoxDate)) player.HaveOpenBigBox = false;
     if (calendar::IsNewDaySince(player.LastFreshMissionTime)) {
         tasks::ResetMissions(player);
@@ -55,9 +55,9 @@ void GameMananger::FreshMission() {
 }
 
 void GameMananger::ComputeMissison() {
-    EventManager::Broadcast(UIButtonEvent::MissionRed, tasks::RedDots(*playerInfo_));
+    EventManager::Broadcast(UIButtonEvent::MissionRed, tasks::RedDots(*playerInfo));
 }
 
 int GameMananger::GetTaskValue(std::string_view name) const {
-    return tasks::MissionCount(*playerInfo_, name);
+    return tasks::MissionCount(*playerInfo, name);
 }

@@ -171,7 +171,6 @@ public:
 
     AdPlace WhitchAds = AdPlace::None;
     ClassEnum::RankData rankData;  ///< The rank server's last reply.
-    static constexpr bool hasLoadingEnd = false;
 
     // ---- The hub ----
 
@@ -213,9 +212,9 @@ private:
     static void ReportHeroChain();
     static void ReportPower();
 
-    PlayerInfo* playerInfo_ = nullptr;
+    PlayerInfo* playerInfo = nullptr;
     Ref<Node> idleTips_, idlePowers_;
-    DateTime lastAccrual_;
+    DateTime Thistime;  ///< When the online award last grew.
     bool levelEnded_ = false;
-    int deepLinkQueries_ = 0;
+    int _GetDeepLinkCount = 0;
 };

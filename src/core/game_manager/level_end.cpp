@@ -72,7 +72,7 @@ void GameMananger::LeaveEndedLevel(bool won) {
 }
 
 void GameMananger::AdvanceProgress() {
-    PlayerInfo& player = *playerInfo_;
+    PlayerInfo& player = *playerInfo;
     if (sections::EndsSection(player.wave) && player.wave < kFirstUnannouncedLevel) IsOpenWave = true;
 
     const auto advance = [](int& level, bool wasNewest) {
@@ -105,12 +105,12 @@ Routine GameMananger::ReturnToHub() {
 }
 
 void GameMananger::GetEquipInfo() {
-    hpEquipAdd = equipment::EquippedBonus(*playerInfo_, equipment::Kind::HitPoints);
-    dodgeEquipAdd = equipment::EquippedBonus(*playerInfo_, equipment::Kind::Dodge);
+    hpEquipAdd = equipment::EquippedBonus(*playerInfo, equipment::Kind::HitPoints);
+    dodgeEquipAdd = equipment::EquippedBonus(*playerInfo, equipment::Kind::Dodge);
 }
 
 Node& GameMananger::GetShotEffects(Node& parent) {
-    const int chosen = playerInfo_->ParticleIndex;
+    const int chosen = playerInfo->ParticleIndex;
     const Template effect = chosen == 0 ? Template{} : Resource::Get().GetShotEffects(chosen);
     if (!effect) return parent.Instantiate(Resource::Get().bulletParsystem);
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kAdsPerReport = 10;
 constexpr double kLongPauseMinutes = 10;
 constexpr float kDeepLinkDelaySeconds = 2;
 constexpr int kMaxDeepLinkQueries = 6;
@@ -33,9 +32,9 @@ void GameMananger::StartServices() {
         social::Initialise(social::ActivateApp);
     }
     GetNode().Add<IOSPush>();
-    if (playerInfo_->wave == 1) Start(GetDeepLink());
+    if (playerInfo->wave == 1) Start(GetDeepLink());
     AttributionEventManager::AttributionEvent(AttributionEventType::open,
-                                              {{"other_int1", std::to_string(playerInfo_->cash)}});
+                                              {{"other_int1", std::to_string(playerInfo->cash)}});
 }
 
 void GameMananger::ReportHeroChain() {
@@ -49,7 +48,7 @@ void GameMananger::ReportPower() {
 void GameMananger::ShowRewardAd(AdPlace ad) {
     WhitchAds = ad;
     // The task counts the request, so that it can be finished where no video is to be had.
-    ++playerInfo_->Task_TodayWatchAdCount;
+    ++playerInfo->Task_TodayWatchAdCount;
     if (AdManager::IsVideoReady()) {
         game_time::SetScale(0);
         Adapter()->ShowVideo();
@@ -75,7 +74,7 @@ void GameMananger::ShowInterAdRandom() {
 
 void GameMananger::AddADCount() {
     logging::Error("看了广告一次");
-    if (++playerInfo_->_adcount >= kAdsPerReport && AdManager::Instance()) AdManager::Instance()->synchronousIp();
+    if (++playerInfo->_adcount >= kAdsPerReport && AdManager::Instance()) AdManager::Instance()->synchronousIp();
 }
 
 void GameMananger::LoadVideoAfterLongPause() {
@@ -84,16 +83,16 @@ void GameMananger::LoadVideoAfterLongPause() {
 }
 
 bool GameMananger::GetIsPackB() const {
-    return playerInfo_->isPackB;
+    return playerInfo->isPackB;
 }
 
 void GameMananger::SetIsPackB() {
-    if (!std::exchange(playerInfo_->isPackB, true)) AttributionEventManager::EventNoPram(AttributionEventType::packb);
+    if (!std::exchange(playerInfo->isPackB, true)) AttributionEventManager::EventNoPram(AttributionEventType::packb);
 }
 
 Routine GameMananger::GetDeepLink() {
     co_await Seconds{kDeepLinkDelaySeconds};
-    ++deepLinkQueries_;
+    ++_GetDeepLinkCount;
     deep_link::Request(*this, [this](const std::string& uri) { ReceiveURI(uri); });
 }
 
@@ -101,7 +100,7 @@ void GameMananger::ReceiveURI(const std::string& uri) {
     if (!uri.empty()) {
         AttributionEventManager::AttributionEvent(AttributionEventType::deeplink, {{"link", uri}, {"order_id", uri}});
         SetIsPackB();
-    } else if (deepLinkQueries_ < kMaxDeepLinkQueries) {
+    } else if (_GetDeepLinkCount < kMaxDeepLinkQueries) {
         Start(GetDeepLink());
     }
 }

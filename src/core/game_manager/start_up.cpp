@@ -20,7 +20,7 @@ void GameMananger::OnCreate() {
     logging::SetEnabled(false);
 
     miss.resize(Data::MissionData().size());
-    playerInfo_ = &SavedPlayer();
+    playerInfo = &SavedPlayer();
     _instance = this;
     ActiveAwared();
 }
@@ -28,9 +28,9 @@ void GameMananger::OnCreate() {
 void GameMananger::OnFirstFrame() {
     UiMananger::Get().onStart();
 
-    const OfflineData* income = Data::GetOfflineData(playerInfo_->OfflineLevel);
-    MinAddMoney = playerInfo_->OfflineLevel == 0 ? kBaseIncome : income->Income;
-    lastAccrual_ = wall_clock::Now();
+    const OfflineData* income = Data::GetOfflineData(playerInfo->OfflineLevel);
+    MinAddMoney = playerInfo->OfflineLevel == 0 ? kBaseIncome : income->Income;
+    Thistime = wall_clock::Now();
     FreshMission();
     InitDiff = Data::GetDiffData(kDifficultyRow)->Init;
 

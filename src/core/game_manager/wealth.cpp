@@ -32,29 +32,29 @@ void Grant(PlayerInfo& player, const CardTypeData& card) {
 }  // namespace
 
 void GameMananger::AddGold(int gold, int equipNum) {
-    Add(playerInfo_->gold, gold);
+    Add(playerInfo->gold, gold);
     GiveEquipNum = equipNum;
     EventManager::Broadcast(UIButtonEvent::FreshMainGold);
     if (gold > 0) {
         ShowGain(kGoldReward, gold);
     } else {
-        const int before = playerInfo_->fighting;
-        playerInfo_->fighting = SaturatingSubtract(before, gold);
-        ShowPower(before, playerInfo_->fighting);
+        const int before = playerInfo->fighting;
+        playerInfo->fighting = SaturatingSubtract(before, gold);
+        ShowPower(before, playerInfo->fighting);
         EventManager::Broadcast(UIButtonEvent::FreshMainFight);
     }
     EventManager::Broadcast(UIButtonEvent::GoldAndDiamondAndCash, true);
 }
 
 void GameMananger::AddDiamond(int diamond) {
-    Add(playerInfo_->diamond, diamond);
+    Add(playerInfo->diamond, diamond);
     EventManager::Broadcast(UIButtonEvent::FreshMainDiamond);
     if (diamond > 0) ShowGain(kDiamondReward, diamond);
     EventManager::Broadcast(UIButtonEvent::GoldAndDiamondAndCash, true);
 }
 
 void GameMananger::AddCash(int cash) {
-    Add(playerInfo_->cash, cash);
+    Add(playerInfo->cash, cash);
     EventManager::Broadcast(UIButtonEvent::FreshMainCash);
     if (cash > 0) ShowGain(kCashReward, cash);
     EventManager::Broadcast(UIButtonEvent::GoldAndDiamondAndCash, true);
@@ -68,15 +68,15 @@ void GameMananger::ShowGain(Reward kind, int amount) {
 }
 
 int GameMananger::GetCashNum() const {
-    return playerInfo_->cash;
+    return playerInfo->cash;
 }
 
 std::string GameMananger::GetCashStr() const {
-    return GameStateHelp::INTTOFloatStr(playerInfo_->cash);
+    return GameStateHelp::INTTOFloatStr(playerInfo->cash);
 }
 
 void GameMananger::AddGun(const CardTypeData& cardTypeData, bool isShow, bool isweapon, bool isEquip) {
-    Grant(*playerInfo_, cardTypeData);
+    Grant(*playerInfo, cardTypeData);
     if (!isShow) return;
 
     EventManager::Broadcast(UIButtonEvent::GoldAndDiamondAndCash, false);
@@ -85,30 +85,30 @@ void GameMananger::AddGun(const CardTypeData& cardTypeData, bool isShow, bool is
         EventManager::Broadcast(UIButtonEvent::SetEquipShop, true);
     }
     if (isweapon) EventManager::Broadcast(UIButtonEvent::ResetWeapon);
-    if (equipment::IsFull(playerInfo_->GridList)) ShowTips(STR::EquipFull);
+    if (equipment::IsFull(playerInfo->GridList)) ShowTips(STR::EquipFull);
     EventManager::Broadcast(UIButtonEvent::AddItem);
 }
 
 void GameMananger::ReduceTiLi() {
-    playerInfo_->tili = std::max(playerInfo_->tili - 1, 0);
-    const DateTime from = std::max(wall_clock::Now(), calendar::Read(playerInfo_->RecoverTime));
-    playerInfo_->RecoverTime = from.AddMinutes(kMinutesPerStamina).ToString();
+    playerInfo->tili = std::max(playerInfo->tili - 1, 0);
+    const DateTime from = std::max(wall_clock::Now(), calendar::Read(playerInfo->RecoverTime));
+    playerInfo->RecoverTime = from.AddMinutes(kMinutesPerStamina).ToString();
 }
 
 void GameMananger::SynBoxData() {
-    for (std::size_t i = 0; i < std::min(boxobjs.size(), playerInfo_->boxDatas.size()); ++i) {
+    for (std::size_t i = 0; i < std::min(boxobjs.size(), playerInfo->boxDatas.size()); ++i) {
         const BoxSlot* view = boxobjs[i];
         if (!view) continue;
-        playerInfo_->boxDatas[i] = {.Id = view->ID,
-                                    .Min = view->Min,
-                                    .SecondsTime = view->secondsTime,
-                                    .nowTime = view->ID != 0 ? calendar::NowText() : "",
-                                    .index = view->inedx};
+        playerInfo->boxDatas[i] = {.Id = view->ID,
+                                   .Min = view->Min,
+                                   .SecondsTime = view->secondsTime,
+                                   .nowTime = view->ID != 0 ? calendar::NowText() : "",
+                                   .index = view->inedx};
     }
 }
 
 void GameMananger::ClearBox(int index) {
-    for (ClassEnum::Box& slot : playerInfo_->boxDatas) {
+    for (ClassEnum::Box& slot : playerInfo->boxDatas) {
         if (slot.index == index) slot = {};
     }
 }

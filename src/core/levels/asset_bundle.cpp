@@ -60,15 +60,15 @@ Download ReadBundle(const std::string& file, bool holdsWaves) {
 }  // namespace
 
 AssetHandle AssetLoader::LoadAsset(const std::string& assetName, ClassEnum::ResourceType resourceType, bool isCache) {
-    if (const auto cached = cache_.find(assetName); cached != cache_.end()) return cached->second;
+    if (const auto cached = ht.find(assetName); cached != ht.end()) return cached->second;
 
-    const auto stored = currentAB_.find(assetName);
-    if (stored == currentAB_.end()) {
+    const auto stored = currentAB.find(assetName);
+    if (stored == currentAB.end()) {
         logging::Error("AssetLoader/LoadRes<T>/tmpRes == null,please check!");
         return nullptr;
     }
     AssetHandle asset = std::make_shared<Asset>(stored->second);
-    if (isCache && resourceType != ClassEnum::ResourceType::Audio) cache_[assetName] = asset;
+    if (isCache && resourceType != ClassEnum::ResourceType::Audio) ht[assetName] = asset;
     return asset;
 }
 
@@ -77,31 +77,31 @@ bool AssetLoader::UnLoadAsset(const AssetHandle& asset) {
         logging::Error("AssetLoader/UnLoadAsset/asset == null,please check!");
         return false;
     }
-    std::erase_if(cache_, [&](const auto& entry) { return entry.second == asset; });
+    std::erase_if(ht, [&](const auto& entry) { return entry.second == asset; });
     return true;
 }
 
 std::vector<std::string> AssetLoader::RetriveAllAssetName() const {
     std::vector<std::string> names;
-    for (const auto& [name, asset] : currentAB_) names.push_back(name);
+    for (const auto& [name, asset] : currentAB) names.push_back(name);
     return names;
 }
 
 std::vector<AssetHandle> AssetLoader::LoadAllPrefab() {
     std::vector<AssetHandle> assets;
-    for (const auto& [name, asset] : currentAB_) assets.push_back(LoadAsset(name, ClassEnum::ResourceType::One, false));
+    for (const auto& [name, asset] : currentAB) assets.push_back(LoadAsset(name, ClassEnum::ResourceType::One, false));
     return assets;
 }
 
 void AssetLoader::DisposeAll() {
     Dispose();
-    cache_.clear();
+    ht.clear();
 }
 
 SingleAssetLoader::SingleAssetLoader(std::string abName, DelLoadComplete loadComplete)
     : ABName(std::move(abName)),
       ABDownLoadPath(PathTools::GetWWWPath() + "/" + ABName),
-      loadCompleteHandle_(std::move(loadComplete)) {}
+      loadCompleteHandle(std::move(loadComplete)) {}
 
 Routine SingleAssetLoader::LoadAB(std::function<void()> done) {
     auto request = std::async(std::launch::async, ReadBundle, PathTools::GetABOutPath() + "/" + ABName,
@@ -111,8 +111,8 @@ Routine SingleAssetLoader::LoadAB(std::function<void()> done) {
     Download download = request.get();
 
     if (download.bundle) {
-        assetLoader_.emplace(std::move(*download.bundle));
-        if (loadCompleteHandle_) loadCompleteHandle_(ABName);
+        assetLoader.emplace(std::move(*download.bundle));
+        if (loadCompleteHandle) loadCompleteHandle(ABName);
     } else {
         logging::Error("SingleAssetLoader/ LoadAB() loadError ,please check! the{} should be null", ABDownLoadPath);
         logging::Tell("The levels in {} cannot be read. Build the game again.", ABDownLoadPath);
@@ -127,23 +127,23 @@ bool SingleAssetLoader::CheckOpen(std::string_view operation) const {
 
 AssetHandle SingleAssetLoader::LoadAsset(const std::string& assetName, bool isCache,
                                          ClassEnum::ResourceType resourceType) {
-    return CheckOpen("LoadAsset()") ? assetLoader_->LoadAsset(assetName, resourceType, isCache) : nullptr;
+    return CheckOpen("LoadAsset()") ? assetLoader->LoadAsset(assetName, resourceType, isCache) : nullptr;
 }
 
 void SingleAssetLoader::UnLoadAsset(const AssetHandle& asset) {
-    if (CheckOpen("UnLoadAsset(Object asset)")) assetLoader_->UnLoadAsset(asset);
+    if (CheckOpen("UnLoadAsset(Object asset)")) assetLoader->UnLoadAsset(asset);
 }
 
 std::vector<std::string> SingleAssetLoader::RetrivalAllAssetName() {
-    return CheckOpen("etrivalAllAssetName()") ? assetLoader_->RetriveAllAssetName() : std::vector<std::string>{};
+    return CheckOpen("etrivalAllAssetName()") ? assetLoader->RetriveAllAssetName() : std::vector<std::string>{};
 }
 
 void SingleAssetLoader::Dispose() {
-    if (CheckOpen("Dispose()")) assetLoader_->Dispose();
+    if (CheckOpen("Dispose()")) assetLoader->Dispose();
 }
 
 void SingleAssetLoader::DisposeAll() {
-    if (CheckOpen("DisposeAll()")) assetLoader_->DisposeAll();
+    if (CheckOpen("DisposeAll()")) assetLoader->DisposeAll();
 }
 
 }  // namespace ABFrameWork

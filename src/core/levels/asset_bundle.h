@@ -40,7 +40,7 @@ using Bundle = std::map<std::string, Asset>;
 /// An open bundle, and the assets already taken from it.
 class AssetLoader {
 public:
-    explicit AssetLoader(Bundle bundle) : currentAB_(std::move(bundle)) {}
+    explicit AssetLoader(Bundle bundle) : currentAB(std::move(bundle)) {}
 
     /// With `isCache`, later requests for the name get the same object, unless it is audio.
     AssetHandle LoadAsset(const std::string& assetName, ClassEnum::ResourceType resourceType, bool isCache);
@@ -48,12 +48,12 @@ public:
     std::vector<std::string> RetriveAllAssetName() const;
     std::vector<AssetHandle> LoadAllPrefab();
     /// Closes the bundle and keeps what was taken from it.
-    void Dispose() { currentAB_.clear(); }
+    void Dispose() { currentAB.clear(); }
     void DisposeAll();
 
 private:
-    Bundle currentAB_;
-    std::map<std::string, AssetHandle> cache_;
+    Bundle currentAB;
+    std::map<std::string, AssetHandle> ht;  ///< The cache.
 };
 
 /// One bundle file: empty until `LoadAB` has opened it.
@@ -65,7 +65,7 @@ public:
 
     /// Reads the file in the background. `done` runs whether or not it held a bundle, but not when there is no file.
     Routine LoadAB(std::function<void()> done = {});
-    bool IsOpen() const { return assetLoader_.has_value(); }
+    bool IsOpen() const { return assetLoader.has_value(); }
 
     AssetHandle LoadAsset(const std::string& assetName, bool isCache, ClassEnum::ResourceType resourceType);
     void UnLoadAsset(const AssetHandle& asset);
@@ -80,8 +80,8 @@ private:
     /// Logs that `operation` came too early.
     bool CheckOpen(std::string_view operation) const;
 
-    std::optional<AssetLoader> assetLoader_;
-    DelLoadComplete loadCompleteHandle_;
+    std::optional<AssetLoader> assetLoader;
+    DelLoadComplete loadCompleteHandle;
 };
 
 }  // namespace ABFrameWork

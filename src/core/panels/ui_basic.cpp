@@ -40,13 +40,13 @@ void UiBasic::Close() {
 }
 
 void UiBasic::SetcloseInserEvent(const Tracked& owner, std::function<void()> action) {
-    closeInserEvent_.Add(owner, std::move(action));
+    closeInserEvent.Add(owner, std::move(action));
 }
 
 void UiBasic::InsertEventClose() {
     // Taken out first, so that an action which closes this panel again does not run twice.
-    std::exchange(closeInserEvent_, {}).Emit();
-    closeInserEvent_.Clear();
+    std::exchange(closeInserEvent, {}).Emit();
+    closeInserEvent.Clear();
 }
 
 void UiBasic::PlayClik() {

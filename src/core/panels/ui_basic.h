@@ -29,7 +29,7 @@ public:
     /// Adds an action for the next `Close` to run once, which is how pop-ups are chained. It is dropped if `owner`
     /// goes.
     void SetcloseInserEvent(const Tracked& owner, std::function<void()> action);
-    bool GetcloseInserEvent() const { return !closeInserEvent_.Empty(); }
+    bool GetcloseInserEvent() const { return !closeInserEvent.Empty(); }
     void InsertEventClose();
 
     static void PlayClik();
@@ -44,5 +44,5 @@ protected:
 
 private:
     Tween popIn_;
-    Signal<> closeInserEvent_;
+    Signal<> closeInserEvent;
 };

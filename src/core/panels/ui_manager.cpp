@@ -40,8 +40,8 @@ void UiMananger::IntancePanel(UIType kind) {
 }
 
 UiBasic* UiMananger::GetUibasic(UIType kind) const {
-    const auto found = panels_.find(kind);
-    return found == panels_.end() ? nullptr : found->second.Get();
+    const auto found = UIDic.find(kind);
+    return found == UIDic.end() ? nullptr : found->second.Get();
 }
 
 void UiMananger::ClosePanel(UIType kind) {
@@ -49,7 +49,7 @@ void UiMananger::ClosePanel(UIType kind) {
 }
 
 void UiMananger::AddPanel(UIType kind, UiBasic& panel) {
-    if (!GetUibasic(kind)) panels_[kind] = panel;
+    if (!GetUibasic(kind)) UIDic[kind] = panel;
 }
 
 void UiMananger::CutScene(std::string_view scene) {
@@ -57,6 +57,6 @@ void UiMananger::CutScene(std::string_view scene) {
 }
 
 Node* UiMananger::GetCan() {
-    if (!canvas_) canvas_ = scenes::FindByTag(Tag::Canvas);
-    return canvas_;
+    if (!can) can = scenes::FindByTag(Tag::Canvas);
+    return can;
 }

@@ -24,7 +24,7 @@ public:
         return dynamic_cast<Panel*>(Get().GetUibasic(kind));
     }
 
-    void onStart() { panels_.clear(); }
+    void onStart() { UIDic.clear(); }
 
     /// Shows the panel, made from its template if need be, and sets the game manager's panel-open flag. A kind with no
     /// template is logged, and nothing happens.
@@ -34,7 +34,7 @@ public:
     void ClosePanel(ClassEnum::UIType kind);
     /// For a panel that is placed in a scene. An earlier one of the kind stays.
     void AddPanel(ClassEnum::UIType kind, UiBasic& panel);
-    void RemovePanel(ClassEnum::UIType kind) { panels_.erase(kind); }
+    void RemovePanel(ClassEnum::UIType kind) { UIDic.erase(kind); }
 
     void CutScene(std::string_view scene);
     /// The scene's node tagged "Canvas", under which panels are made; null when it has none.
@@ -48,6 +48,6 @@ private:
     void IntancePanel(ClassEnum::UIType kind);
 
     static inline Ref<UiMananger> instance_;
-    std::map<ClassEnum::UIType, Ref<UiBasic>> panels_;
-    Ref<Node> canvas_;
+    std::map<ClassEnum::UIType, Ref<UiBasic>> UIDic;
+    Ref<Node> can;
 };

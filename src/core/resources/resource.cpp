@@ -9,7 +9,7 @@
 #include "platform/log.h"
 
 void Resource::OnCreate() {
-    resource_ = this;
+    resource = this;
     SaveManangr::Get();
     ResourceMananger::Register(*this);
 }

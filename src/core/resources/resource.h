@@ -55,7 +55,7 @@ struct ShotEffects {
 class Resource : public Component {
 public:
     /// The current scene's.
-    static Resource& Get() { return *resource_; }
+    static Resource& Get() { return *resource; }
 
     /// Lists the template of a kind of panel. `build` adds a `UiBasic` to the node it is given.
     void AddPanel(ClassEnum::UIType kind, std::function<void(Node&)> build);
@@ -110,5 +110,5 @@ private:
     void OnFirstFrame() override;
     void OnDestroy() override;
 
-    static inline Ref<Resource> resource_;
+    static inline Ref<Resource> resource;
 };

@@ -52,7 +52,7 @@ void ResourcesPool::SetBulletParent() {
             AddBulletObj(*projectile, type);
         }
     }
-    isRecycle_ = true;
+    IsRecycle = true;
 }
 
 void ResourcesPool::ForgetDestroyed(BulletType type) {

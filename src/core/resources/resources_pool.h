@@ -20,7 +20,7 @@ public:
     /// and components are killed.
     void SetBulletParent();
     /// Whether `SetBulletParent` has ever run.
-    bool isRecycle() const { return isRecycle_; }
+    bool isRecycle() const { return IsRecycle; }
 
     // Forget projectiles that were destroyed with a scene.
     void RemoveDesBullet() { ForgetDestroyed(ClassEnum::BulletType::Bullet); }
@@ -32,10 +32,10 @@ private:
         std::vector<Ref<Node>> free;
     };
 
-    Stock& StockOf(ClassEnum::BulletType type) { return stocks_[static_cast<std::size_t>(type)]; }
+    Stock& StockOf(ClassEnum::BulletType type) { return bulletDic[static_cast<std::size_t>(type)]; }
     void Grow(ClassEnum::BulletType type);
     void ForgetDestroyed(ClassEnum::BulletType type);
 
-    std::array<Stock, kEnumCount<ClassEnum::BulletType>> stocks_;
-    bool isRecycle_ = false;
+    std::array<Stock, kEnumCount<ClassEnum::BulletType>> bulletDic;
+    bool IsRecycle = false;
 };

@@ -13,6 +13,9 @@ inline constexpr int kTalentCount = 6;
 inline constexpr int kGunEffectCount = 23;
 inline constexpr int kBoxSlotCount = 3;
 inline constexpr int kVideoSlotCount = 3;
+inline constexpr int kSignInDayCount = 7;
+/// Watched ads are reported, and taken off `_adcount`, so many at a time.
+inline constexpr int kAdsPerReport = 10;
 inline constexpr int kFullStamina = 10;
 inline constexpr int kMaxSensitivity = 20;
 

@@ -16,7 +16,6 @@ namespace {
 constexpr int kMaxCount = 1'000'000;
 constexpr int kMaxUpgradeLevel = 10'000;
 
-constexpr int kSignInDays = 7;
 constexpr int kEquipmentTutorialSteps = 4;
 constexpr int kWheelSpins = 3;
 /// The hub's second video slot is ready from the start.
@@ -82,7 +81,7 @@ void RepairNumbers(PlayerInfo& player, const PlayerInfo& defaults) {
     for (const auto counter : kCounters) KeepWithin(player.*counter, 0, kMaxCount, 0);
     KeepWithin(player.tili, 0, kFullStamina, defaults.tili);
     KeepWithin(player.Sensitivity, 0, kMaxSensitivity, defaults.Sensitivity);
-    KeepWithin(player.CheckInTime, 0, kSignInDays, 0);
+    KeepWithin(player.CheckInTime, 0, kSignInDayCount, 0);
     KeepWithin(player.EquipPanelStep, 0, kEquipmentTutorialSteps, 0);
     if (!Data::GetOfflineData(player.OfflineLevel)) player.OfflineLevel = 0;
 }

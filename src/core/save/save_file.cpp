@@ -15,7 +15,7 @@ std::filesystem::path SaveFile(const std::filesystem::path& path) {
 }
 
 bool SetData(const std::filesystem::path& path, const PlayerInfo& data) {
-    return files::Write(SaveFile(path), StringEncryption::EncryptDES(save::ToJson(data), settings::Get().saveKey));
+    return CreateFile(SaveFile(path), StringEncryption::EncryptDES(save::ToJson(data), settings::Get().saveKey));
 }
 
 std::optional<PlayerInfo> GteData(const std::filesystem::path& path) {
@@ -28,6 +28,32 @@ std::optional<PlayerInfo> GteData(const std::filesystem::path& path) {
                       files::SetAside(SaveFile(path)).string());
     }
     return player;
+}
+
+bool CreateFile(const std::filesystem::path& fileNamePath, std::string_view content) {
+    return files::Write(fileNamePath, content);
+}
+
+bool CreateDiretore(const std::filesystem::path& filename) {
+    std::error_code error;
+    std::filesystem::create_directories(filename, error);
+    return !error;
+}
+
+bool DeleteFile(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    return !error;
+}
+
+bool GetIsFileExists(const std::filesystem::path& fileName) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(fileName, ignored);
+}
+
+bool GetIsDirectoryExists(const std::filesystem::path& directoreNamePath) {
+    std::error_code ignored;
+    return std::filesystem::is_directory(directoreNamePath, ignored);
 }
 
 }  // namespace IOhelper

@@ -18,6 +18,14 @@ bool SetData(const std::filesystem::path& path, const PlayerInfo& data);
 /// which is then kept under another name. Throws FatalError for a file that cannot be opened.
 std::optional<PlayerInfo> GteData(const std::filesystem::path& path);
 
+/// Replaces the whole file in one step, making its folder if need be. It fails as `SetData` does.
+bool CreateFile(const std::filesystem::path& fileNamePath, std::string_view content);
+// These two tell whether the folder is there, or the file gone, afterwards.
+bool CreateDiretore(const std::filesystem::path& filename);
+bool DeleteFile(const std::filesystem::path& path);
+bool GetIsFileExists(const std::filesystem::path& fileName);
+bool GetIsDirectoryExists(const std::filesystem::path& directoreNamePath);
+
 }  // namespace IOhelper
 
 namespace save {

@@ -18,28 +18,28 @@ constexpr int kLastTutorialLevel = 3;
 }  // namespace
 
 SaveManangr& SaveManangr::Get() {
-    return LongLived(instance_, "SaveMananger");
+    return LongLived(m_saveManangr, "SaveMananger");
 }
 
 void SaveManangr::OnCreate() {
     Load();
-    save::Repair(playerInfo_);
+    save::Repair(m_playerInfo);
     BeginRun();
     loaded_ = true;
 }
 
 void SaveManangr::Load() {
     if (auto saved = IOhelper::GteData(Constant::SavePaht())) {
-        playerInfo_ = std::move(*saved);
+        m_playerInfo = std::move(*saved);
         return;
     }
-    playerInfo_ = save::NewPlayer();
-    IOhelper::SetData(Constant::SavePaht(), playerInfo_);
+    m_playerInfo = save::NewPlayer();
+    IOhelper::SetData(Constant::SavePaht(), m_playerInfo);
     prefs::DeleteAll();
 }
 
 void SaveManangr::BeginRun() {
-    ::PlayerInfo& player = playerInfo_;
+    ::PlayerInfo& player = m_playerInfo;
     player._ISPopStoreiftBag = false;
     if (!calendar::IsToday(player.DailyWin)) player.DailyWinWave = player.wave;
     if (player.wave > kLastTutorialLevel) player._iscloseNov = true;
@@ -49,7 +49,7 @@ void SaveManangr::BeginRun() {
 
 void SaveManangr::SetPlayerInfo() {
     // A start that failed on the file still quits, and must not put an empty record in its place.
-    if (loaded_) IOhelper::SetData(Constant::SavePaht(), playerInfo_);
+    if (loaded_) IOhelper::SetData(Constant::SavePaht(), m_playerInfo);
 }
 
 void SaveManangr::SynchronizationBoxData() {
@@ -66,7 +66,7 @@ bool SaveManangr::GetIsInitializeRankData(int index) {
 }
 
 void SaveManangr::StoreRunState() {
-    playerInfo_.DifGold = SaturateToInt(GameMananger::Get().awaredCount);
+    m_playerInfo.DifGold = SaturateToInt(GameMananger::Get().awaredCount);
     SynchronizationBoxData();
 }
 
@@ -85,8 +85,8 @@ void SaveManangr::OnApplicationPause(bool paused) {
 void SaveManangr::OnApplicationQuit() {
     if (const GameMananger* game = GameMananger::_instance) {
         StoreRunState();
-        playerInfo_.dateTime = calendar::NowText();
-        playerInfo_._Offlineearnings = game->Offlineearnings;
+        m_playerInfo.dateTime = calendar::NowText();
+        m_playerInfo._Offlineearnings = game->Offlineearnings;
     }
     SetPlayerInfo();
 }

@@ -9,7 +9,7 @@ public:
     /// The tables must be installed first. Throws FatalError when the save file is there but cannot be opened.
     static SaveManangr& Get();
 
-    ::PlayerInfo& PlayerInfo() { return playerInfo_; }
+    ::PlayerInfo& PlayerInfo() { return m_playerInfo; }
 
     /// Writes the file now.
     void ManualSave() { SetPlayerInfo(); }
@@ -27,8 +27,8 @@ private:
     void BeginRun();
     void StoreRunState();
 
-    static inline Ref<SaveManangr> instance_;
-    ::PlayerInfo playerInfo_;
+    static inline Ref<SaveManangr> m_saveManangr;
+    ::PlayerInfo m_playerInfo;
     bool loaded_ = false;
 };
 

@@ -10,16 +10,16 @@ public:
     float _finalFPS = 0;
 
 private:
-    void OnFirstFrame() override { lastMeasured_ = game_time::RealNow(); }
+    void OnFirstFrame() override { _lastUpdateShowTime = game_time::RealNow(); }
     void OnFrame() override {
-        ++frames_;
-        const double elapsed = game_time::RealNow() - lastMeasured_;
+        ++_frameCount;
+        const double elapsed = game_time::RealNow() - _lastUpdateShowTime;
         if (elapsed < _updateRateTime) return;
-        _finalFPS = static_cast<float>(frames_ / elapsed);
-        lastMeasured_ = game_time::RealNow();
-        frames_ = 0;
+        _finalFPS = static_cast<float>(_frameCount / elapsed);
+        _lastUpdateShowTime = game_time::RealNow();
+        _frameCount = 0;
     }
 
-    double lastMeasured_ = 0;
-    int frames_ = 0;
+    double _lastUpdateShowTime = 0;
+    int _frameCount = 0;
 };

@@ -17,10 +17,6 @@ namespace {
 constexpr float kLogoScale = 1.2f;
 constexpr int kCountSteps = 100;
 
-STR RandomTip() {
-    return static_cast<STR>(rng::Int(static_cast<int>(STR::Hita), static_cast<int>(STR::Hito) + 1));
-}
-
 }  // namespace
 
 void LoadScene::CutScene(std::string_view Scenename) {
@@ -40,7 +36,7 @@ void LoadScene::OnFirstFrame() {
     image_Scene->sprite = ResourceMananger::GetSceneSprites(sceneName);
     Start(AsyLoadScene(sceneName));
     SizeLogo(*icon);
-    _describleText->text = MyGame::GetStrLanguage(RandomTip());
+    _describleText->text = MyGame::GetStrLanguage(Tip(rng::Int(0, kTipCount)));
     game._IsResurgence = false;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/text_keys.h"
 #include "platform/scene/component.h"
 
 class Image;
@@ -12,6 +13,10 @@ class Text;
 /// The loading screen of a level: its picture, a tip, and a bar that fills while the battle scene loads.
 class LoadScene : public Component {
 public:
+    static constexpr int kTipCount = 12;
+    /// `index` counts from 0.
+    static STR Tip(int index) { return static_cast<STR>(static_cast<int>(STR::Hita) + index); }
+
     /// Starts a new level's tallies and changes to the scene.
     static void CutScene(std::string_view Scenename);
     /// Changes to the scene and keeps them.

@@ -14,7 +14,8 @@ struct Suffix {
     float multiplier;
 };
 
-constexpr std::array<Suffix, 8> kSuffixes{{{'K', 1e3f}, {'M', 1e6f}, {'B', 1e9f}, {'T', 1e12f}, {'P', 1e15f}, {'E', 1e18f}, {'Z', 1e21f}, {'Y', 1e24f}}};
+constexpr std::array<Suffix, 8> kSuffixes{
+    {{'K', 1e3f}, {'M', 1e6f}, {'B', 1e9f}, {'T', 1e12f}, {'P', 1e15f}, {'E', 1e18f}, {'Z', 1e21f}, {'Y', 1e24f}}};
 
 double NumberOrZero(std::string_view text) {
     double number = 0;

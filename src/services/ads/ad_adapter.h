@@ -1,6 +1,7 @@
 #pragma once
 
-/// What the game asks of an ad network. A reward does not come back through here, but by `ads::DispatchReward`.
+/// What the game asks of an ad network. A reward does not come back through here, but by
+/// `ads::OnRewardedVideoReceivedRewardEvent`.
 class IAdManager {
 public:
     virtual void LoadInterstitial() = 0;

@@ -14,12 +14,12 @@
 
 namespace {
 
-constexpr int kAdsInReport = 10;
 constexpr int kMostUnreportedAds = 100;
 
 /// Leaves `reply` empty when the server gives none.
 Routine LookUpCountry(std::optional<IpAndCountry>& reply) {
-    const http::Transfer transfer = http::Send({.url = server::Address(settings::Get().eventServer, "/event/country/")});
+    const http::Transfer transfer =
+        http::Send({.url = server::Address(settings::Get().eventServer, "/event/country/")});
     co_await server::Reply(transfer);
     if (transfer.Result().status == server::kOk) reply = messages::ReadCountry(transfer.Result().body);
 }
@@ -28,7 +28,7 @@ Routine LookUpCountry(std::optional<IpAndCountry>& reply) {
 float PriceOfReport(const std::string& country) {
     const auto& rows = Data::GetIPDatas();
     const auto row = std::ranges::find(rows, country, &IPData::upper_country_code);
-    return (row == rows.end() ? 1 : row->CPM0) / (1000 / kAdsInReport);
+    return (row == rows.end() ? 1 : row->CPM0) / (1000 / kAdsPerReport);
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ Routine AdManager::ReportCountryPrice() {
     if (!reply) co_return;
 
     int& unreported = SavedPlayer()._adcount;
-    unreported = std::min(std::max(unreported, kAdsInReport) - kAdsInReport, kMostUnreportedAds);
+    unreported = std::min(std::max(unreported, kAdsPerReport) - kAdsPerReport, kMostUnreportedAds);
     social::LogPurchase(PriceOfReport(reply->country), "USD", {{"mygame_packagename", "com.custom.purchasead"}});
 }
 

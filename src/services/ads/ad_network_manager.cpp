@@ -46,7 +46,7 @@ void AdNetworkManager::OnVideoEnded() {
 
 void AdNetworkManager::OnVideoRewarded(int amount, const std::string& name) {
     logging::Info("video rewarded: {} {}", amount, name);
-    ads::DispatchReward();
+    ads::OnRewardedVideoReceivedRewardEvent();
 }
 
 void AdNetworkManager::OnVideoShowFailed(const AdError& error) {

@@ -85,7 +85,7 @@ void ReportVideo(std::string placeName) {
 
 }  // namespace
 
-void DispatchReward() {
+void OnRewardedVideoReceivedRewardEvent() {
     GameMananger& game = GameMananger::Get();
     game.AddADCount();
     game_time::SetScale(1);

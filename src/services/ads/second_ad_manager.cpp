@@ -6,7 +6,7 @@
 
 void SecondAdManager::RewardAdClosed() {
     logging::Info("video closed");
-    ads::DispatchReward();
+    ads::OnRewardedVideoReceivedRewardEvent();
 }
 
 void SecondAdManager::OnPauseChanged(std::string_view state) {

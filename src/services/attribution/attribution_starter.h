@@ -12,7 +12,7 @@ class AttributionStarter : public Component {
 public:
     bool startManually = false;
     attribution::Options options;
-    std::string AppName = server::kAppName;
+    std::string AppName = server::App_name;
 
 private:
     void OnCreate() override;

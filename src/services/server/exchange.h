@@ -11,7 +11,7 @@
 namespace server {
 
 inline constexpr int kOk = 200;
-inline constexpr const char* kAppName = "Trevanok";
+inline constexpr const char* App_name = "Trevanok";
 
 /// With an empty `base` the result is no web address, and a request for it fails like one to an unreachable server.
 inline std::string Address(std::string_view base, std::string_view path) {

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr const char* kPlatform = "android";
-constexpr const char* kIdentifierField = "adid";
+constexpr const char* Phone_Platform = "android";
+constexpr const char* PhoneUid_Field = "adid";
 constexpr const char* kPowerBoard = "战斗力";
 constexpr const char* kConfigurationRequest = R"({"app_name":"自己项目名称"})";
 /// Compared as text, space and all.
@@ -30,7 +30,7 @@ std::string WhatWentWrong(const http::Response& response) {
 
 PlayrData DescribePlayer(const std::string& deviceId) {
     const PlayerInfo& player = SavedPlayer();
-    return {.app = server::kAppName,
+    return {.app = server::App_name,
             .device_id = deviceId,
             .rank_name = kPowerBoard,
             .score = std::to_string(player.fighting),
@@ -74,10 +74,10 @@ void LogServerManager::LogMissionPassEvent(std::string stage, int value) {
     const TimeSpan played = wall_clock::Now() - GameMananger::Get().LastEnterTime;
     const Stage result{.sid = std::move(stage),
                        .uid = PhoneUid,
-                       .app_name = server::kAppName,
-                       .uid_field = kIdentifierField,
+                       .app_name = server::App_name,
+                       .uid_field = PhoneUid_Field,
                        .created = wall_clock::UnixSeconds(),
-                       .phone_platform = kPlatform,
+                       .phone_platform = Phone_Platform,
                        .stage_version = Version,
                        .time = SaturateToInt(played.TotalSeconds()),
                        .result = value};
@@ -110,7 +110,8 @@ Routine LogServerManager::FetchConfiguration() {
 
 Routine LogServerManager::CheckFeatureSwitch() {
     const Settings& setup = settings::Get();
-    const std::string query = http::Query({{"package", setup.packageIdentifier}, {"version", "1"}, {"os", kPlatform}});
+    const std::string query =
+        http::Query({{"package", setup.packageIdentifier}, {"version", "1"}, {"os", Phone_Platform}});
     const http::Transfer transfer = http::Send({.url = server::Address(setup.switchServer, "/event/switch") + query});
     co_await server::Reply(transfer);
 

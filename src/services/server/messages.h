@@ -16,16 +16,16 @@ struct ZiDingYi {
     static void VisitFields(auto&, auto&) {}
 };
 
-#define STAGE_FIELDS(FIELD)                              \
-    FIELD(std::string, sid)                              \
-    FIELD(std::string, uid)                              \
-    FIELD(std::string, app_name)                         \
-    FIELD(std::string, uid_field)                        \
-    FIELD(std::int64_t, created) /* in Unix seconds */   \
-    FIELD(std::string, phone_platform)                   \
-    FIELD(std::string, stage_version)                    \
-    FIELD(int, time) /* seconds spent in the level */    \
-    FIELD(int, result)                                   \
+#define STAGE_FIELDS(FIELD)                            \
+    FIELD(std::string, sid)                            \
+    FIELD(std::string, uid)                            \
+    FIELD(std::string, app_name)                       \
+    FIELD(std::string, uid_field)                      \
+    FIELD(std::int64_t, created) /* in Unix seconds */ \
+    FIELD(std::string, phone_platform)                 \
+    FIELD(std::string, stage_version)                  \
+    FIELD(int, time) /* seconds spent in the level */  \
+    FIELD(int, result)                                 \
     FIELD(ZiDingYi, custom)
 /// The result of a level.
 struct Stage {

@@ -31,11 +31,13 @@ void CheckGuns(const TableReader& reader, const std::vector<GunData>& guns) {
         reader.RequireModel(gun.HeroesName, "display/");
         reader.RequireSprite(gun.HeroesName, "guns/");
         reader.RequirePositive(gun.Interval, gun.BulletCount, gun.FirePointNum, gun.Dps, gun.ReloadTime);
-        reader.RequireNotNegative(gun.DamageAdd, gun.BulletAdd, gun.MoneyAdd, gun.Money, gun.Unlock, gun.DamageMoney, gun.DamageMoneyAdd);
+        reader.RequireNotNegative(gun.DamageAdd, gun.BulletAdd, gun.MoneyAdd, gun.Money, gun.Unlock, gun.DamageMoney,
+                                  gun.DamageMoneyAdd);
         reader.RequireBetween(gun.Grade, 1, kGradeCount);
     }
     for (int grade = 1; grade <= kGradeCount; ++grade) {
-        reader.RequireOfTable(guns, HasGunToDraw(guns, grade), fmt::format("grade {} has no gun that boxes and trials may draw", grade));
+        reader.RequireOfTable(guns, HasGunToDraw(guns, grade),
+                              fmt::format("grade {} has no gun that boxes and trials may draw", grade));
     }
 }
 
@@ -53,7 +55,8 @@ void CheckLevels(const TableReader& reader, const std::vector<SceneData>& levels
     for (const SceneData& level : levels) {
         CheckLevel(reader, level);
         if (level.Scene <= sections::kLayoutCount) reader.RequireSprite(level.SceneName, "places/");
-        reader.Require(level.SceneName, level.SceneName == levels[level.WaveID].SceneName, "must be the place of the layout WaveID");
+        reader.Require(level.SceneName, level.SceneName == levels[level.WaveID].SceneName,
+                       "must be the place of the layout WaveID");
     }
 }
 

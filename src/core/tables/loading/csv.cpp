@@ -47,7 +47,8 @@ std::vector<std::string> SplitCells(std::string_view line, Position position) {
 }  // namespace
 
 void Fail(const Position& position, std::string_view problem) {
-    throw FatalError(fmt::format("{}, line {}, column {}: {}.", position.file, position.line, position.column, problem));
+    throw FatalError(
+        fmt::format("{}, line {}, column {}: {}.", position.file, position.line, position.column, problem));
 }
 
 std::vector<Line> Parse(std::string_view file, std::string_view text) {

@@ -6,9 +6,9 @@
 namespace tables {
 namespace {
 
-#define TEXT_ROW_FIELDS(FIELD) \
-    FIELD(int, ID) \
-    FIELD(STR, Key) \
+#define TEXT_ROW_FIELDS(FIELD)  \
+    FIELD(int, ID)              \
+    FIELD(STR, Key)             \
     FIELD(std::string, English) \
     FIELD(std::string, Chinese)
 /// Both languages share a file, so that a translator sees them side by side.

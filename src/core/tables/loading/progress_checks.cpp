@@ -10,7 +10,6 @@ namespace {
 constexpr int kArmourCount = 2;
 constexpr int kIncomeLevelCount = 100;
 constexpr int kTaskCount = 8;
-constexpr int kSignInDayCount = 7;
 constexpr int kWheelSlotCount = 6;
 constexpr int kBoxCount = 3;
 constexpr int kGiftCount = 3;
@@ -23,7 +22,8 @@ void CheckUpgrades(const TableReader& reader, const GameDB& db) {
         reader.RequireNotNegative(armour.Upgrade, armour.PriceAdd);
     }
     reader.RequireKeys(db.talentDatas, &TalentData::ID, 1, kTalentCount);
-    for (const TalentData& talent : db.talentDatas) reader.RequireNotNegative(talent.Money, talent.AddMoney, talent.LevelLimit);
+    for (const TalentData& talent : db.talentDatas)
+        reader.RequireNotNegative(talent.Money, talent.AddMoney, talent.LevelLimit);
     reader.RequireKeys(db.particleDatas, &ParticleData::ID, 1, kGunEffectCount);
     for (const ParticleData& effect : db.particleDatas) reader.RequireNotNegative(effect.Target, effect.Power);
 }

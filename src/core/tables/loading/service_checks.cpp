@@ -39,7 +39,8 @@ bool IsTextKey(std::string_view cell) {
 
 void CheckCaption(const TableReader& reader, const std::string& cell) {
     const std::size_t colon = cell.find(':');
-    reader.Require(cell, colon != std::string::npos && IsTextKey(cell.substr(0, colon)), "must be the ID of a text, a colon and a suffix");
+    reader.Require(cell, colon != std::string::npos && IsTextKey(cell.substr(0, colon)),
+                   "must be the ID of a text, a colon and a suffix");
 }
 
 void CheckTooltip(const TableReader& reader, const ItemData& item) {

@@ -25,7 +25,8 @@ void CheckHeader(std::string_view file, const csv::Line& header, const std::vect
 
 }  // namespace
 
-std::vector<csv::Line> TableReader::ReadLines(std::string_view file, const std::vector<std::string_view>& columns, const void* table) {
+std::vector<csv::Line> TableReader::ReadLines(std::string_view file, const std::vector<std::string_view>& columns,
+                                              const void* table) {
     std::vector<csv::Line> lines = csv::Parse(file, source_.read(std::string{file}));
     if (lines.empty()) csv::Fail({file}, "the table is empty");
     CheckHeader(file, lines.front(), columns);

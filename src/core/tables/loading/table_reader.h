@@ -82,7 +82,8 @@ private:
     };
 
     /// The lines under the header, each with a cell for every column.
-    std::vector<csv::Line> ReadLines(std::string_view file, const std::vector<std::string_view>& columns, const void* table);
+    std::vector<csv::Line> ReadLines(std::string_view file, const std::vector<std::string_view>& columns,
+                                     const void* table);
 
     template <Record Row>
     void ReadRow(std::string_view file, const csv::Line& line, Row& row) {
