@@ -18,12 +18,24 @@ namespace {
 
 constexpr float kHeadShotFactor = 3;
 constexpr float kCorpseSeconds = 3;
+constexpr float kSinkSeconds = 0.6f;
+constexpr float kSinkDepth = 0.15f;
+constexpr float kSunkenHeight = 0.2f;
 constexpr std::array kDeathClips{"Death_From_Stroke_2", "Die1", "Die2", "Die3", "Die4", "Die5"};
 constexpr std::array kDeathCries{DBMusic::HitDie, DBMusic::Die2, DBMusic::Die3};
 
 template <typename T, std::size_t kCount>
 T AnyOf(const std::array<T, kCount>& choices) {
     return choices[rng::Int(0, kCount)];
+}
+
+/// A corpse is flattened as it sinks, or it would hang out under a catwalk.
+void ClearAway(Node& corpse) {
+    Sequence(corpse)
+        .AppendInterval(kCorpseSeconds - kSinkSeconds)
+        .Append(tween::MoveY(corpse, corpse.Position().y - kSinkDepth, kSinkSeconds).SetEase(Ease::InQuad))
+        .Join(tween::ScaleY(corpse, kSunkenHeight, kSinkSeconds).SetEase(Ease::InQuad));
+    corpse.Destroy(kCorpseSeconds);
 }
 
 }  // namespace
@@ -42,7 +54,7 @@ void Npc::Damge(std::string_view tag, float damege, Vec3 pos) {
         Die(tag);
         CountKill(headShot);
         PlayDeathSound(headShot);
-        GetNode().Destroy(kCorpseSeconds);
+        ClearAway(GetNode());
     } else {
         m_hp -= damege;
         hud.HpMove(damege, GetNode().Position(), false, headShot);

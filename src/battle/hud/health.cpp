@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -15,6 +17,8 @@ constexpr Color kMissColor = Color::Bytes(66, 255, 77);
 constexpr float kNumberRestSeconds = 0.4f;
 constexpr float kNumberRiseSeconds = 1;
 constexpr float kNumberRise = 60;
+/// Numbers that show at the same time stand side by side.
+constexpr std::array kNumberLanes{0.0f, 110.0f, -110.0f, 220.0f};
 
 }  // namespace
 
@@ -53,8 +57,10 @@ void UICon::ShowPalyerHp(float hp, float ration) {
 }
 
 void UICon::ShowReduceText(int damage) {
+    const auto showing = std::ranges::count_if(WordPool->Children(), &Node::ActiveSelf);
     Node& node = FreeDamageNumber();
     Text& number = node.At<Text>("Text");
+    number.GetNode().SetLocalPosition({kNumberLanes[showing % kNumberLanes.size()], 0, 0});
     number.text = damage == 0 ? "MISS" : std::to_string(-damage);
     number.color = damage == 0 ? kMissColor : kWhite;
 

@@ -63,7 +63,7 @@ public:
     Ref<Image> playerHpSlider, playerHpSlider2;  ///< The bar, and the one that trails it.
     Ref<Image> playerHitImage, _HpzTip_image, deadImage;
     Template text_MoveText;  ///< With a child "Text".
-    Ref<Node> WordPool;  ///< Where the damage numbers start.
+    Ref<Node> WordPool;      ///< Where the damage numbers start.
 
     // ---- The crosshair (crosshair.cpp) ----
 
@@ -191,6 +191,7 @@ private:
     Tween HitSpnieTween, HitSpnieTween2, flashTween_;
 
     void TestShowKillMsg(bool isHead);
+    void ShowKillMsg(std::string playerName, std::string enemyName, bool isHeadShot);
     void MedalSequenceTween(bool isHeadShot);
     void ShowGoldMedal();
     Sequence medalSequence_;

@@ -27,8 +27,12 @@ void Present(const Sequence& timeline, Image& medal) {
 }  // namespace
 
 void UICon::TestShowKillMsg(bool isHead) {
-    gridPanel->ShowKillMsg("You", Data::GetNpcName(), isHead);
-    MedalSequenceTween(isHead);
+    ShowKillMsg("You", Data::GetNpcName(), isHead);
+}
+
+void UICon::ShowKillMsg(std::string playerName, std::string enemyName, bool isHeadShot) {
+    gridPanel->ShowKillMsg(std::move(playerName), std::move(enemyName), isHeadShot);
+    MedalSequenceTween(isHeadShot);
 }
 
 void UICon::MedalSequenceTween(bool isHeadShot) {

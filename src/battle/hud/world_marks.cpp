@@ -21,7 +21,7 @@ constexpr float kRingShrinkPerFrame = game_time::kPhysicsStep * 5;
 constexpr Vec3 kNumberOffset{0, 1.3f, 0};
 constexpr float kNumberScatter = 1.1f;
 constexpr Color kGoldColor = Color::Bytes(238, 185, 0);
-constexpr Color kHeadShotColor{1, 0, 0};
+constexpr Color kHeadShotColor = Color::Hex(0xF01818);
 
 Random scatter;
 
@@ -66,6 +66,8 @@ void TextMove::Move(float damage, Vec3 pos, bool isGold, bool isHead) {
     worldPoint_ = pos + kNumberOffset;
     GetNode().SetLocalScale(0);
     _Gold->alpha = isGold ? 1 : 0;
+    // Red letters drown in a dark outline.
+    text->outlineColor = isHead ? kWhite : kBlack;
     if (isGold) {
         ShowGold(damage);
     } else {

@@ -16,6 +16,7 @@ namespace {
 constexpr int kWarningSeconds = 10;
 constexpr float kBarSeconds = 0.5f;
 constexpr float kNumberScale = 2.3f;
+constexpr float kLaneWidth = 96;
 constexpr float kNumberEndHeight = -52.7f;
 constexpr float kNumberDropSeconds = 1;
 constexpr float kNumberFadeSeconds = 0.5f;
@@ -55,12 +56,23 @@ void SpecificWaveMananger::Damage(float damage) {
     _hpTween.Complete();
     _hp = std::clamp(_hp - damage, 0.0f, _Maxhp);
     _hpTween = tween::Fill(*_slider, _hp / _Maxhp, kBarSeconds).SetEase(Ease::Linear);
+    DropNumber(damage);
+    if (_hp <= 0) Exit();
+}
 
+void SpecificWaveMananger::DropNumber(float damage) {
+    // They all come to rest at one height, so each has a lane of its own. With none free, the oldest makes way.
+    auto lane = std::ranges::find(numbers_, nullptr, &Ref<Node>::Get);
+    if (lane == numbers_.end()) {
+        lane = std::ranges::min_element(numbers_, {}, [](const Node* shown) { return shown->LocalPosition().y; });
+        (*lane)->Destroy();
+    }
     Node& number = GetNode().Instantiate(_damageprefab);
+    const auto across = static_cast<float>(lane - numbers_.begin()) * kLaneWidth;
+    number.SetLocalPosition(number.LocalPosition() + Vec3{across, 0, 0});
     number.SetLocalScale(kNumberScale);
     number.Get<TextMoveSpacal>()->Info(damage);
-
-    if (_hp <= 0) Exit();
+    *lane = number;
 }
 
 void SpecificWaveMananger::Exit() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/rules/countdown.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
@@ -24,6 +26,7 @@ public:
 private:
     void OnCreate() override;
     void OnPhysicsStep() override;
+    void DropNumber(float damage);
 
     bool counting_ = false;
     Countdown timeLeft_;
@@ -31,6 +34,7 @@ private:
     bool lost_ = false;
     float _Maxhp = 0, _hp = 0;
     Tween _hpTween;
+    std::array<Ref<Node>, 3> numbers_;  ///< By lane.
 };
 
 /// A number that drops from the objective's bar when it is hit.

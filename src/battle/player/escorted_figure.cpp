@@ -11,7 +11,7 @@ using ClassEnum::Type;
 namespace {
 
 /// From the stop: low in the player's view, and clear of his gun.
-constexpr Vec3 kPlace{-0.5f, PlayerAuxiliary::kHeight, 4.4f};
+constexpr Vec3 kPlace{-0.33f, PlayerAuxiliary::kHeight, 4.4f};
 constexpr float kAppearSeconds = 0.25f;
 
 }  // namespace
@@ -45,4 +45,8 @@ void PlayerAuxiliary::MoveTo(const Node& stop) {
         GetNode().SetLocalScale(0);
         tween::Scale(GetNode(), 1, kAppearSeconds);
     }
+}
+
+void PlayerAuxiliary::BlowUp() {
+    _caidan->GetNode().SetActive(false);
 }

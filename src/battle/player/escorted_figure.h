@@ -18,6 +18,8 @@ public:
     void Active();
     /// The fight moves on to `stop`.
     void MoveTo(const Node& stop);
+    /// Nothing is left of the bomb and its defuser.
+    void BlowUp();
 
     // Hidden until `Info`.
     Ref<Animator> _player;              ///< The medic.

@@ -6,6 +6,7 @@
 #include "battle/objectives/objective_manager.h"
 #include "battle/perks/skill_manager.h"
 #include "battle/player/body_rules.h"
+#include "battle/player/escorted_figure.h"
 #include "battle/player/gun_controller.h"
 #include "battle/waves/wave_manager.h"
 #include "core/audio/audio_manager.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr Vec3 kBombBlastPlace{-0.29f, 0, 8};
 constexpr float kBombBlastScale = 10;
+/// By then the fireball hides the bomb.
+constexpr float kEngulfSeconds = 0.35f;
 constexpr float kSecondsAfterObjective = 1;
 
 constexpr float kFaintestWarning = 0.3f;
@@ -151,6 +154,7 @@ void PlayerMove::SpecialWaveExit() {
         particleSystemHuojian->Play();
         AudioMananger::GetAudioMananger().PalyerEmenySoundPlay(DBMusic::HuoJianHit, 1,
                                                                &particleSystemHuojian->GetNode());
+        tween::After(*this, kEngulfSeconds, [] { PlayerAuxiliary::_instance->BlowUp(); });
     }
     tween::After(*this, kSecondsAfterObjective, [this] { GiveUp(); });
 }

@@ -108,6 +108,10 @@ void WaveMnanger::Active(int count) {
     }
 }
 
+void WaveMnanger::CurrentWaveExit() {
+    logging::Info("当前波已经结束");
+}
+
 void WaveMnanger::WaveOver() {
     if (AllOpened()) {
         GameOver();

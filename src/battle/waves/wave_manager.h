@@ -23,6 +23,8 @@ public:
     Routine StartWave();
     /// Shows the waves numbered below `count`.
     void Active(int count);
+    /// Notes the end of a wave in the log.
+    static void CurrentWaveExit();
 
     /// One enemy fewer is left.
     void CountEnemyOut();

@@ -22,11 +22,12 @@ public:
     Ref<MeshRenderer> Renderer;
     Ref<ParticleSystem> HitPar;   ///< The impact; optional.
     Ref<ParticleSystem> MovePar;  ///< The trail; optional.
-    /// Of a tracer's mesh, which starts at its node. The player's points ahead, out of the muzzle; an enemy's trails
-    /// behind, so that it never reaches past the player's eye.
+    /// Of a tracer, whose mesh is one unit long; 0 for a rocket. The player's points ahead, out of the muzzle; an
+    /// enemy's trails behind, so that it reaches neither past the player's eye nor back past the enemy's gun.
     float streakLength = 0;
 
 private:
+    void StretchStreak(float tail, float length, float width);
     void Strike(ClassEnum::BulletType bulletType);
     void Land(ClassEnum::BulletType bulletType);
 };

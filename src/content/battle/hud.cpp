@@ -15,6 +15,7 @@ void AddHud(Node& canvas) {
         AddLevelNotices(root, hud);
         AddReadouts(root, hud);
         AddHeroReadouts(root, hud);
+        AddDeathFade(root, hud);
         AddHeroDialogs(root, hud);
     }));
 }

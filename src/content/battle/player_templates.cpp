@@ -18,6 +18,8 @@ namespace {
 constexpr Vec3 kChest{0, 1.3f, 0};
 constexpr Vec3 kEye{0, kEyeHeight, 0};
 constexpr float kStreakLength = 2.5f;
+/// Straight across, the stretcher would be wider than the view.
+constexpr Vec3 kStretcherAngles{0, 35, 0};
 
 void BuildPlayer(Node& root) {
     // The gun comes first: the body gives it a pose as soon as it is created.
@@ -41,7 +43,6 @@ Bullet& AddProjectile(Node& root, std::string_view model) {
 void BuildBullet(Node& root) {
     Bullet& bullet = AddProjectile(root, "guns/tracer");
     bullet.streakLength = kStreakLength;
-    bullet.Renderer->GetNode().SetLocalScale({1, 1, kStreakLength});
     bullet.HitPar = effects::AddBulletImpact(root.AddChild("Impact"));
 }
 
@@ -83,6 +84,8 @@ void BuildEscortedFigures(Node& root) {
     figures._player = AddFigure(root, "medic", "jiuzhi");
     figures._shangyuanAndZhadan = AddFigure(root, "wounded", "tangzhe");
     figures._caidan = AddFigure(root, "defuser", "chaibao");
+    figures._player->GetNode().SetLocalAngles(kStretcherAngles);
+    figures._shangyuanAndZhadan->GetNode().SetLocalAngles(kStretcherAngles);
     AddGroundShadow(figures._shangyuanAndZhadan->GetNode());
     AddGroundShadow(figures._caidan->GetNode());
 }

@@ -86,9 +86,12 @@ ParticleSystem& AddGearExplosion(Node& node) {
 }
 
 ParticleSystem& AddGrenadeSmoke(Node& node) {
-    ParticleSettings smoke = Trail(Smoke(kWhite.WithAlpha(0.55f), 0, 0.4f, 0.6f), 2.5f);
-    smoke.playOnEnable = true;
-    return AddInWorld(node, {smoke});
+    // The burning fuse is what gives a grenadier away from afar.
+    std::vector layers{Trail(Smoke(kWhite.WithAlpha(0.8f), 0, 0.7f, 0.6f), 4),
+                       Trail(Flash("kit/glow", Color::Hex(0xFF2A18), 0.9f, 0.1f), 0),
+                       Trail(Flash("effects/flash", kWhite, 0.35f, 0.07f), 0)};
+    for (ParticleSettings& layer : layers) layer.playOnEnable = true;
+    return AddInWorld(node, layers);
 }
 
 ParticleSystem& AddPlainHit(Node& node) {
@@ -104,9 +107,12 @@ ParticleSystem& AddGoldHit(Node& node) {
 }
 
 ParticleSystem& AddBombBlast(Node& node) {
-    std::vector layers = Explosion(6);
-    layers.push_back(Delayed(Fireball(7, 7, 0.7f), 0.25f));
-    layers.push_back(Delayed(Glow(kHeat, 8, 0.6f), 0.25f));
+    // Drawn small and so near that no ground in view can cut through it. It hides the bomb and the defuser, too.
+    constexpr float kDrawnNearer = 5.8f;
+    std::vector layers = Explosion(2.2f);
+    layers.push_back(Delayed(Fireball(9, 3, 0.9f), 0.25f));
+    layers.push_back(Delayed(Glow(kHeat, 3, 0.6f), 0.25f));
+    for (ParticleSettings& layer : layers) layer.nearer = kDrawnNearer;
     return AddInWorld(node, layers, kBombScale);
 }
 

@@ -46,7 +46,8 @@ void UIBalancePanel::OnCreate() {
     }
     _buttonConTran->SetActive(false);
     _doublegoldText_con->SetActive(!settlement::IsNewPlayer(SavedPlayer().wave));
-    _skip_button->GetNode().SetActive(SavedPlayer().wave >= kFirstPromotedWave);
+    const bool hasPromotion = !settings::Get().promotedStorePage.empty();
+    _skip_button->GetNode().SetActive(hasPromotion && SavedPlayer().wave >= kFirstPromotedWave);
     AddEeve();
 }
 
@@ -153,6 +154,5 @@ void UIBalancePanel::MainPage() {
 
 void UIBalancePanel::SkipStore() {
     LogServerManager::Instance()->Promote();
-    const std::string& page = settings::Get().promotedStorePage;
-    if (!page.empty()) device::OpenLink(page);
+    device::OpenLink(settings::Get().promotedStorePage);
 }

@@ -88,7 +88,7 @@ Mesh FirstAidCase() {
     Mesh box = BevelledBox({0.42f, 0.32f, 0.18f}, 0.025f, kChalk);
     box.Add(Box({0.22f, 0.07f, 0.19f}, kGreen)).Add(Box({0.07f, 0.22f, 0.19f}, kGreen));
     box.Add(Box({0.16f, 0.04f, 0.03f}, kMetal).Move({0, 0.18f, 0}));
-    return box.Rotate({0, 15, 0}).Move({-0.7f, 0.16f, -0.55f});
+    return box.Rotate({0, -20, 0}).Move({-0.1f, 0.16f, -0.7f});
 }
 
 /// Charges strapped on a crate, with the timer's housing towards -z.
@@ -103,15 +103,15 @@ Mesh Bomb() {
     return bomb.Add(BoxBetween({-0.16f, 0.37f, -0.23f}, {0.16f, 0.55f, -0.1f}, Color::Hex(0x15171B)));
 }
 
-/// Four glowing noughts.
-Mesh TimerDigits() {
-    constexpr Color kGlow = Color::Hex(0xFF4A30);
-    Mesh digits;
-    for (const float x : {-0.11f, -0.045f, 0.045f, 0.11f}) {
-        digits.Add(Box({0.05f, 0.1f, 0.004f}, kGlow).Move({x, 0.46f, -0.232f}));
-        digits.Add(Box({0.02f, 0.07f, 0.004f}, kBlack).Move({x, 0.46f, -0.235f}));
+/// A row of lamps. Digits would contradict the countdown on the screen.
+Mesh TimerLamps() {
+    Mesh lamps;
+    float x = -0.11f;
+    for (const unsigned glow : {0xFF4A30, 0xFF4A30, 0xFF4A30, 0xFFC83D, 0x5FE04A}) {
+        lamps.Add(Box({0.04f, 0.1f, 0.004f}, Color::Hex(glow)).Move({x, 0.46f, -0.232f}));
+        x += 0.055f;
     }
-    return digits;
+    return lamps;
 }
 
 Model Ally(const Outfit& outfit, std::string clip, const std::function<Stance(float)>& stanceAt, const Mesh& props) {
@@ -144,7 +144,7 @@ Model DefuserModel() {
     Outfit outfit = kFriendly;
     outfit.eyewear = Eyewear::Goggles;
     Model model = Ally(outfit, "chaibao", Defusing, Bomb().Move(kBombPlace));
-    model.AddMesh(model.FindNode("Props"), TimerDigits().Move(kBombPlace), {.name = "Glow", .lit = false});
+    model.AddMesh(model.FindNode("Props"), TimerLamps().Move(kBombPlace), {.name = "Glow", .lit = false});
     return model;
 }
 

@@ -27,8 +27,8 @@ Transform Vanished(Transform transform) {
 /// points at the crosshair and shows its left side.
 Transform Carried(const GunDesign& design) {
     const bool pistol = design.handling == Handling::Pistol;
-    const Vec3 position = (pistol ? Vec3(8.5f, -11, 50) : Vec3(15.5f, -18, 61)) + design.carryOffset;
-    const Vec3 aim = pistol ? Vec3(-5, -3, 100) : Vec3(-8, -9, 160);
+    const Vec3 position = (pistol ? Vec3(10.5f, -14.5f, 62) : Vec3(15.5f, -18, 61)) + design.carryOffset;
+    const Vec3 aim = pistol ? Vec3(-6, -6, 130) : Vec3(-8, -9, 160);
     return {position, LookRotation(aim - position)};
 }
 
@@ -132,7 +132,7 @@ Motion Shot(const GunDesign& design, float interval) {
     Motion motion = Begin(design, "Kaiqiang", selfLoading ? 13 * kFrame : interval - 0.05f);
     const float end = motion.duration;
     const Transform carried = Carried(design);
-    const float climb = design.handling == Handling::Pistol ? 8 : 1.3f;
+    const float climb = design.handling == Handling::Pistol ? 6 : 1.3f;
     motion.events.push_back({kFirstMoment, "PlaySound", std::string(design.shotSound)});
     motion.gun.Key(2 * kFrame, Nudged(carried, Vec3(0.3f, 0, -2.4f) * design.kick, Vec3(-climb, 0, -1) * design.kick),
                    Ease::Out);
@@ -160,7 +160,7 @@ void ChangeMagazine(Motion& motion, const GunDesign& design, float end) {
     const bool pistol = design.handling == Handling::Pistol;
     // A magazine behind the grip would lift the muzzle over the crosshair.
     const float pitch = design.magazineHold.z < design.grip.z ? -1 : -9;
-    const Transform shown = pistol ? Presenting(design.magazineHold, {3, -22, 54}, {-16, -32, -26})
+    const Transform shown = pistol ? Presenting(design.magazineHold, {5, -28, 66}, {-16, -32, -26})
                                    : Presenting(design.magazineHold, {6, -27, 74}, {pitch, -32, -26});
     motion.gun.Key(end * 0.22f, shown)
         .Key(end * 0.27f, shown)

@@ -104,6 +104,9 @@ void AddOverlays(Node& root, UICon& hud) {
     hud.hitSpnie = Overlay(root, "Warning", "hud/warning_edge");
     hud.hitSpnie->borderScale = 5;
     hud.shanguang = Overlay(root, "Flash", "kit/white");
+}
+
+void AddDeathFade(Node& root, UICon& hud) {
     hud.deadImage = Overlay(root, "Death", "kit/white", Color::Hex(0x1C0507));
 }
 

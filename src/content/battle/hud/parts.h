@@ -17,4 +17,5 @@ void AddLevelNotices(Node& root, UICon& hud);
 /// The counters and buttons along the top and the bottom.
 void AddReadouts(Node& root, UICon& hud);
 void AddHeroReadouts(Node& root, UICon& hud);
+void AddDeathFade(Node& root, UICon& hud);
 void AddHeroDialogs(Node& root, UICon& hud);

@@ -1,6 +1,7 @@
 #include "battle/hud/hud.h"
 #include "battle/hud/kill_feed.h"
 #include "battle/objectives/objective_manager.h"
+#include "battle/weapons/showcase.h"
 #include "content/battle/hud/parts.h"
 #include "content/effects/panel_effects.h"
 #include "content/kit/kit.h"
@@ -39,7 +40,7 @@ Image& Medal(Node& medals, std::string name, std::string_view sprite) {
 }
 
 void BuildObjectiveNumber(Node& root) {
-    root.SetLocalPosition({195, 10, 0});
+    root.SetLocalPosition({178, 10, 0});
     root.Add<TextMoveSpacal>()._Text = kit::Label(root, "Text", {0, 0}, {90, 24}, "", kit::kBody.Sized(16));
 }
 
@@ -122,6 +123,7 @@ void AddLevelNotices(Node& root, UICon& hud) {
     hud._TipBg = tips;
     hud._specailWaveg_obj = ObjectivePanel(tips);
     const kit::AmountParts gold = kit::Counter(tips, "WaveGold", {-70, 10}, 260, Currency::Gold);
+    gold.icon.GetNode().Add<Rotate>();
     hud._GoldWaveTran = gold.node;
     hud._GoldWaveText = gold.label;
     AddBanner(root, hud);
