@@ -1,11 +1,10 @@
 #include "platform/sdk/ad_card.h"
 
-#include <algorithm>
-
 #include "content/ads/ad_services.h"
 #include "content/kit/kit.h"
 #include "core/scenes/load_scene.h"
 #include "core/tables/data.h"
+#include "core/text/shown_names.h"
 #include "platform/random.h"
 #include "platform/tween/tween.h"
 
@@ -37,9 +36,7 @@ void AddGunSlide(Node& reel, const GunData& gun) {
     Node& picture = kit::Picture(slide, "Picture", {0, 0}, {800, 400}, "guns/" + gun.HeroesName).GetNode();
     picture.SetLocalAngles({0, 0, 8});
     picture.Add<kit::Floating>();
-    std::string name = gun.HeroesName;
-    std::ranges::replace(name, '_', '-');
-    kit::Ribbon(slide, "Name", {0, -290}, 520, name);
+    kit::Ribbon(slide, "Name", {0, -290}, 520, text::GunName(gun.gunType));
     kit::Stars(slide, "Grade", {0, -392}, 68, gun.Grade);
 }
 
