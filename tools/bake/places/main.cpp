@@ -20,14 +20,18 @@ void WriteText(const std::filesystem::path& file, const std::string& text) {
     if (!(std::ofstream(file) << text << std::flush)) throw std::runtime_error("cannot write " + file.string());
 }
 
-Scenery Build(const Place& place) {
+PlaceRoutes RoutesOf(const Place& place, const Bakery& bakery) {
+    return ReadRoutes(ReadFile(bakery.sources / "levels" / place.routesFile));
+}
+
+Scenery Build(const Place& place, const PlaceRoutes& routes) {
     Scenery scenery;
-    place.build(Site(scenery));
+    place.build(Site(scenery), routes);
     return scenery;
 }
 
 void BakePicture(const Place& place, const Bakery& bakery) {
-    const Model model = ZonedModel(Build(place), place, {place.postcard.position});
+    const Model model = ZonedModel(Build(place, RoutesOf(place, bakery)), place, {place.postcard.position});
     Render(SurfacesSeenFrom(model, place.postcard.position),
            ShotOf(place.look, place.postcard, kPictureWidth, kPictureHeight))
         .SavePng(bakery.PictureFile("places/" + place.name));
@@ -35,8 +39,8 @@ void BakePicture(const Place& place, const Bakery& bakery) {
 
 /// Writes the place's model and light, and gives its levels. Throws when one of them is not sound.
 std::vector<Level> BakePlace(const Place& place, const Bakery& bakery) {
-    const PlaceRoutes routes = ReadRoutes(ReadFile(bakery.sources / "levels" / place.routesFile));
-    const Scenery scenery = Build(place);
+    const PlaceRoutes routes = RoutesOf(place, bakery);
+    const Scenery scenery = Build(place, routes);
     const Model model = ZonedModel(scenery, place, Viewpoints(routes));
     WriteGlb(model, bakery.ModelFile("places/" + place.name));
     WriteText(bakery.output / "places" / (place.name + ".json"), layouts::ToJson(place.look));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bake/kit/rasteriser.h"
+#include "bake/places/levels/routes.h"
 #include "bake/places/scenery/site.h"
 #include "core/levels/level_layout.h"
 
@@ -17,7 +18,7 @@ struct Place {
     /// in place of the lamps that the figures stand under.
     Color dimming = kWhite;
     Camera postcard;  ///< For the picture in the hub and on the loading screen.
-    void (*build)(Site) = nullptr;
+    void (*build)(Site, const PlaceRoutes&) = nullptr;
 };
 
 Place Desert();

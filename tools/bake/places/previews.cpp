@@ -40,7 +40,7 @@ Picture Map(std::vector<Surface> surfaces, const std::vector<Level>& levels) {
         }
     }
     surfaces.push_back({lines, {.lit = false}});
-    return Render(surfaces, {.width = 1200, .height = 1200, .camera = {kUp * 60.0f, FromEuler({90, 0, 0}), 60, 80}});
+    return Render(surfaces, {.width = 1200, .height = 1200, .camera = {kUp * 60.0f, FromEuler({90, 0, 0}), 60, 100}});
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ void WritePreviews(const Place& place, const Model& model, const std::vector<Lev
     std::vector<Picture> views;
 
     for (const auto& [where, fight] : fights) views.push_back(ViewFrom(fight.first, fight.second, model, place.look));
-    ContactSheet(views, 8).SavePng(folder / (place.name + "_stops.png"));
+    ContactSheet(views, 7).SavePng(folder / (place.name + "_stops.png"));
     Map(model.Posed(model.RestPose()), levels).SavePng(folder / (place.name + "_map.png"));
     fmt::print("{}: {} triangles; at most {} triangles and {} draws in a view\n", place.name, model.TriangleCount(),
                most.triangles, most.draws);

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
-#include <fmt/format.h>
+#include "bake/places/levels/entrances.h"
 
 namespace bake {
 namespace {
@@ -27,11 +26,9 @@ constexpr float kFlankYaw = 28;
 constexpr int kFirstFlankedLevel = 9;
 constexpr int kSmallestFlankedWave = 4;
 
-constexpr float kShortestRun = 2.5f;
-constexpr float kLongestRun = 9;
-constexpr float kRunStep = 0.65f;
-constexpr int kRunDirections = 20;
-constexpr float kElbowRoom = 0.9f;
+/// Someone on one knee is a smaller target, so beginners meet none.
+constexpr int kFirstKneelingLevel = 3;
+constexpr float kKneelChance = 0.35f;
 
 /// What kind of post an enemy would like.
 enum class Role { InCover, Above, InTheOpen, OnTheFlank };
@@ -71,8 +68,8 @@ PlayerPath ComposePath(const LevelPlan& plan, const Route& route) {
 /// Fills one stop with enemies.
 class WaveComposer {
 public:
-    WaveComposer(const Stop& stop, const std::vector<Bounds>& areas, const Survey& survey, Dice& dice)
-        : stop_(stop), survey_(survey), dice_(dice) {
+    WaveComposer(const Stop& stop, int level, const std::vector<Bounds>& areas, const Survey& survey, Dice& dice)
+        : stop_(stop), kneelChance_(level >= kFirstKneelingLevel ? kKneelChance : 0), survey_(survey), dice_(dice) {
         for (const Bounds& area : areas) FindSpots(area);
     }
 
@@ -115,61 +112,18 @@ private:
         };
         if (std::ranges::any_of(wave.enemies, isInTheWay)) return false;
         for (const float dodge : kDodgeRanges) {
-            const EnemyPathPoint post{spot.feet, HeadingTowards(spot.feet, stop_.eye), MoveType::Run, dodge};
+            EnemyPathPoint post{spot.feet, HeadingTowards(spot.feet, stop_.eye), MoveType::Run, dodge};
             if (!survey_.FaultOfPost(post, stop_).empty()) continue;
-            const auto enemy = FindEntrance(post);
+            if (dice_.Chance(kneelChance_) && survey_.IsSeenKneeling(spot.feet, stop_.eye)) post.movetype = MoveType::squat;
+            const auto enemy = EntranceFinder(stop_, wave, survey_, dice_).To(post);
             if (enemy) wave.enemies.push_back(*enemy);
             return enemy.has_value();
         }
         return false;
     }
 
-    /// Calls `arrive` with the points that can be run to in a straight line, nearest first, until it returns true.
-    bool RunOutFrom(Vec3 origin, float farthest, float stride, const std::function<bool(Vec3, float)>& arrive) {
-        const float turn = dice_.Between(0, 360);
-        std::vector<Vec3> directions;
-        for (int i = 0; i < kRunDirections; ++i) directions.push_back(Along(turn + 360.0f * i / kRunDirections));
-        for (float length = stride; length <= farthest; length += stride) {
-            std::erase_if(directions, [&](Vec3 direction) {
-                // A little wider than needed, since the way is tested in strides and later checked whole.
-                return !survey_.CanWalk(origin + direction * (length - stride), origin + direction * length,
-                                        kSoldierRadius * 1.1f);
-            });
-            if (std::ranges::any_of(directions,
-                                    [&](Vec3 direction) { return arrive(origin + direction * length, length); }))
-                return true;
-        }
-        return false;
-    }
-
-    bool IsGoodLair(Vec3 feet) const {
-        const auto isTaken = [&](const EnemyLayout& other) { return glm::distance(other.position, feet) < kElbowRoom; };
-        return std::ranges::none_of(wave.enemies, isTaken) && survey_.IsHidden(feet, stop_.openingEye) &&
-               survey_.IsHidden(feet, stop_.eye);
-    }
-
-    /// A hiding place with a straight run to the post, or failing that a run round one corner.
-    std::optional<EnemyLayout> FindEntrance(const EnemyPathPoint& post) {
-        std::optional<EnemyLayout> enemy;
-        const auto hideAround = [&](const std::vector<EnemyPathPoint>& path, float runSoFar) {
-            const Vec3 first = path.front().position;
-            return RunOutFrom(first, kLongestRun - runSoFar, kRunStep, [&](Vec3 lair, float length) {
-                if (runSoFar + length < kShortestRun || !IsGoodLair(lair) ||
-                    !survey_.CanWalk(lair, first, kSoldierRadius))
-                    return false;
-                enemy = {lair, HeadingTowards(lair, first), path};
-                return true;
-            });
-        };
-        if (hideAround({post}, 0)) return enemy;
-        RunOutFrom(post.position, kLongestRun / 2, kRunStep * 3, [&](Vec3 corner, float length) {
-            return survey_.CanWalk(corner, post.position, kSoldierRadius) &&
-                   hideAround({{corner, HeadingTowards(corner, post.position), MoveType::Run}, post}, length);
-        });
-        return enemy;
-    }
-
     Stop stop_;
+    float kneelChance_;
     const Survey& survey_;
     Dice& dice_;
     std::vector<Spot> spots_;
@@ -194,12 +148,9 @@ Level ComposeLevel(const LevelPlan& plan, const PlaceRoutes& place, const Survey
     auto& waves = level.layout.waves;
     for (std::size_t i = 1; i < points.size(); ++i) {
         if (!points[i].ActiveWave) continue;
-        WaveComposer composer(Stop::At(points[i - 1], points[i]), place.enemySpots, survey, dice);
+        WaveComposer composer(Stop::At(points[i - 1], points[i]), plan.level, place.enemySpots, survey, dice);
         for (const Role role : CastRoles(plan.waves[waves.size()], plan.level, dice)) {
-            if (composer.Add(role)) continue;
-            throw std::runtime_error(fmt::format("level {}: the stop at x {}, z {} has room for only {} enemies",
-                                                 plan.level, points[i].position.x, points[i].position.z,
-                                                 composer.wave.enemies.size()));
+            if (!composer.Add(role)) level.crowdedStops.push_back(points[i].position);
         }
         waves.push_back(std::move(composer.wave));
     }

@@ -10,9 +10,10 @@ struct Level {
     int number = 0;
     PlayerPath path;
     WaveLayout layout;
+    std::vector<Vec3> crowdedStops;  ///< Once for each enemy that found no post there and is left out.
 };
 
-/// Places the enemies that the plan asks for, the same way on every run. Throws when a stop has no room for them.
+/// Places the enemies that the plan asks for, the same way on every run.
 Level ComposeLevel(const LevelPlan& plan, const PlaceRoutes& place, const Survey& survey);
 
 }  // namespace bake

@@ -27,6 +27,8 @@ void CheckCounts(const Level& level, Faults& faults) {
     const std::size_t stops = StopsOf(level.path).size();
     if (stops != waves.size()) faults.push_back(fmt::format("{} stops have {} waves", stops, waves.size()));
     if (stops < kFewestStops || stops > kMostStops) faults.push_back(fmt::format("it has {} stops", stops));
+    for (const Vec3& stop : level.crowdedStops)
+        faults.push_back(fmt::format("the stop at x {}, z {} has no post for one of its enemies", stop.x, stop.z));
     std::size_t enemies = 0;
     for (const EnemyWave& wave : waves) {
         if (wave.enemies.empty()) faults.push_back("a wave is empty");
@@ -53,12 +55,16 @@ std::string_view FaultOfEnemy(const EnemyLayout& enemy, const EnemyWave& wave, c
     if (!survey.IsHidden(enemy.position, stop.openingEye)) return "appears in plain view";
     Vec3 feet = enemy.position;
     for (const EnemyPathPoint& point : enemy.path) {
-        if (!survey.CanWalk(feet, point.position, kSoldierRadius)) return "floats, sinks or runs through a wall";
+        const bool jumps = point.movetype == ClassEnum::MoveType::Jump;
+        if (jumps ? !survey.CanJump(feet, point.position) : !survey.CanWalk(feet, point.position, kSoldierRadius))
+            return "floats, sinks or runs through a wall";
         feet = point.position;
     }
     for (const EnemyLayout& other : wave.enemies) {
         if (&other != &enemy && AppearToOverlap(feet, other.path.back().position, stop)) return "covers another";
     }
+    if (enemy.path.back().movetype == ClassEnum::MoveType::squat && !survey.IsSeenKneeling(feet, stop.eye))
+        return "kneels out of sight";
     return survey.FaultOfPost(enemy.path.back(), stop);
 }
 

@@ -11,6 +11,7 @@ namespace {
 constexpr float kHeadHeight = 1.65f;
 constexpr float kChestHeight = 1.25f;
 constexpr float kCrouchedHeadHeight = 1.1f;
+constexpr float kCrouchedChestHeight = 0.65f;
 constexpr float kKneeHeight = 0.5f;
 constexpr float kHalfChestWidth = 0.22f;
 constexpr Vec3 kDroneSize{1.1f, 0.6f, 1.1f};
@@ -63,6 +64,26 @@ bool Survey::CanWalk(Vec3 from, Vec3 to, float radius) const {
     const Vec3 centre = Lerp(from, to, 0.5f) + kUp * (kStepHeight + size.y / 2);
     if (solids_.Touches(centre, LookRotation(to - from), size)) return false;
     return std::ranges::all_of(PointsBetween(from, to, kSoldierRadius), [&](Vec3 feet) { return IsOnFloor(feet); });
+}
+
+bool Survey::CanJump(Vec3 from, Vec3 to) const {
+    const Vec3 halfWidth = Across(to, from) * kHalfChestWidth;
+    for (const float height : {kKneeHeight, kCrouchedChestHeight, kChestHeight, kSoldierHeight}) {
+        for (const float side : {0.0f, -1.0f, 1.0f}) {
+            const Vec3 offset = kUp * height + halfWidth * side;
+            if (solids_.Blocks(from + offset, to + offset)) return false;
+        }
+    }
+    return true;
+}
+
+std::optional<Vec3> Survey::TopBelow(Vec3 top) const {
+    const auto hit = solids_.FirstHit(top, {top.x, -kFloorTolerance, top.z});
+    return hit ? std::optional(hit->point) : std::nullopt;
+}
+
+bool Survey::IsSeenKneeling(Vec3 feet, Vec3 eye) const {
+    return !solids_.Blocks(eye, feet + kUp * kCrouchedChestHeight);
 }
 
 bool Survey::IsHidden(Vec3 feet, Vec3 eye) const {

@@ -34,6 +34,12 @@ public:
     std::vector<Vec3> FloorsBelow(Vec3 top) const;
     /// On one level floor all the way, touching nothing within `radius`.
     bool CanWalk(Vec3 from, Vec3 to, float radius) const;
+    /// Nothing is in the way of a straight jump.
+    bool CanJump(Vec3 from, Vec3 to) const;
+    /// The first thing below `top` down to the ground, floor or not.
+    std::optional<Vec3> TopBelow(Vec3 top) const;
+    /// The chest of someone on one knee is in sight.
+    bool IsSeenKneeling(Vec3 feet, Vec3 eye) const;
     bool IsHidden(Vec3 feet, Vec3 eye) const;
     /// Something close in front hides the legs.
     bool HasCover(Vec3 feet, Vec3 eye) const;

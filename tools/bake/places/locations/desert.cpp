@@ -1,4 +1,4 @@
-#include "bake/places/locations/streets.h"
+#include "bake/places/locations/grounds.h"
 #include "bake/places/place.h"
 #include "bake/places/props/clutter.h"
 #include "bake/places/props/nature.h"
@@ -188,72 +188,106 @@ void Scrub(Site site) {
         GrassTuft(site.At(at.x, at.y, at.y * 300), kDryGrass);
 }
 
-void Ground(const Street& street) {
-    for (const float offset : {-0.75f, 0.75f}) street.MarkLane(offset, 0.3f, kSand.Shaded(0.9f), 2);
-    street.Scatter(4, 0.4f, [](Site at) {
+void Tent(Site site, Color canvas) {
+    site.At(0, 2.5f).Add(Extrude({{-2.3f, 0}, {-2.1f, 1.7f}, {0, 3}, {2.1f, 1.7f}, {2.3f, 0}}, 5, canvas));
+    site.Panel({{-0.8f, 0}, {0, 2.3f}, {0.8f, 0}}, kGloom);
+}
+
+void Rampart(Site site, float length) {
+    site.Mottled(0.05f).Box({0, 0, 0}, {length, 2.6f, 0.7f}, kMud);
+    Spread(length, 4, [&](float x) { site.Shadowless().Taper({x, 0, 0}, {0.9f, 3.1f, 1.3f}, {0.7f, 0.8f}, kLime); });
+}
+
+/// The street through the gate, with a square at each end.
+void Village(Site place) {
+    TownGate(place.At(-20, -5), kMud, kLime, Battlements);
+    House(place.At(-26.5f, -17, -90), 7, 2);
+    House(place.At(-27, -5, -90), 12, 1);
+    House(place.At(-26.5f, 6.5f, -90), 7, 2);
+    House(place.At(-13.2f, -13.5f, 90), 7, 1);
+    House(place.At(-13.2f, -1, 90), 11, 2);
+    Palm(place.At(-25.5f, -9, -90), 8.6f);
+    Palm(place.At(-14.2f, -8.6f, 90), 9.4f);
+
+    RoofTerrace(place.At(-22, 23, -15), kLime, kSaffron);
+    DomedHall(place.At(-25, 33, -15));
+    House(place.At(-31, 17, -70), 7, 1);
+    WindTower(place.At(-37, 29, -45), 15, kMud);
+    Palm(place.At(-13.5f, 26), 10);
+
+    RoofTerrace(place.At(-24, -34, 190).Mirrored(), kClay, kTeal);
+    WindTower(place.At(-23, -46, 190), 14, kLime);
+    Palm(place.At(-31, -28, -120), 9);
+
+    House(place.At(1, -16), 9, 1);
+    House(place.At(12, -3, -90), 11, 2);
+    House(place.At(-0.5f, 7, 180), 8, 1);
+    Dome(place.At(8.5f, -3).Up(2 * kStorey), 2.4f, kSaffron);
+}
+
+void Oasis(Site site) {
+    site.Mark(RegularOutline(9.5f, 9), kDryGrass, 2);
+    site.Mark(RegularOutline(7.5f, 9), Color::Hex(0x3CB8C4), 3);
+    for (const float turn : {-110, -50, -10, 35, 95}) {
+        const Site bank = site.At(0, 0, turn).At(0, 8.6f);
+        Palm(bank, site.Luck().Between(6.5f, 10.5f));
+        bank.At(1.4f, 0).Lump({1.3f, 1, 1.1f}, Color::Hex(0x5FA048));
+    }
+}
+
+/// Tents and towers on the open sand to the east.
+void Camp(Site place) {
+    GuardPost(place.At(32, 5, 75), kDarkWood, kWood, kTeal);
+    Tent(place.At(35, 13, 60), kOlive);
+    Tent(place.At(39, -1, 100), kBurlap);
+    Tent(place.At(29, -6, 120), kOlive);
+    Watchtower(place.At(47, 7), 9, kDarkWood, kWood, kTeal);
+    Watchtower(place.At(43, 25), 9, kDarkWood, kBurlap, kClay);
+    Rampart(place.At(51, 12, 80), 44);
+
+    RoofTerrace(place.At(23, -26, 135), kMud, kTeal);
+    WaterTower(place.At(29, -43));
+    Lattice(place.At(47, -29), 22, 3, 0.4f, 8, kClay);
+}
+
+/// Where the road leaves for the desert.
+void Frontier(Site site) {
+    Checkpoint(site);
+    Rampart(site.At(-13, 0), 13);
+    Watchtower(site.At(-5.5f, 15), 8, kDarkWood, kBurlap, kClay);
+    for (const float x : {-0.75f, 0.75f}) site.Mark({x, 30}, {0.3f, 80}, kSand.Shaded(0.9f), 2);
+}
+
+void Dress(Grounds grounds) {
+    grounds.Furnish({.low = {[](Site at) { Sandbags(at, kBurlap); }, [](Site at) { LowCrates(at, kWood); }, BrokenWall,
+                             [](Site at) { Barrels(at, kTeal, kClay); }, Jars},
+                     .tall = {[](Site at) { MarketStall(at, kTeal); }, [](Site at) { CrateStack(at, kOlive); },
+                              [](Site at) { MarketStall(at, kSaffron); }, [](Site at) { CrateStack(at, kWood); }},
+                     .big = {[](Site at) { Truck(at, kOlive, kBurlap); }, [](Site at) { Van(at, kTeal, kSaffron); },
+                             [](Site at) { Tanker(at, kClay, kLime); }}});
+    for (const float offset : {-0.75f, 0.75f}) grounds.MarkLane(offset, 0.3f, kSand.Shaded(0.9f), 2);
+    grounds.Foregrounds({Stones, [](Site at) { Crack(at, kSand); }, Planks, Scrub,
+                         [](Site at) { Litter(at, kClay, kMud); }, FallenTyre, Stones});
+    grounds.Scatter(4, 0.35f, 11, [](Site at) {
         Stain(at, {1.35f, 0.9f}, kSand.Shaded(at.Luck().Chance(0.5f) ? 0.94f : 1.05f), 1);
     });
-    street.Foregrounds({Stones, [](Site at) { Crack(at, kSand); }, Planks, Scrub,
-                        [](Site at) { Litter(at, kClay, kMud); }, FallenTyre, Stones});
-    street.Scatter(3, 0.1f, [](Site at) {
+    grounds.Scatter(3, 0.1f, 6, [](Site at) {
         at.Shadowless().Turn({{at.Luck().Between(0.1f, 0.18f), 0}, {0, 0.08f}}, 4, kClay);
     });
-    street.Scatter(3.7f, 0.2f, [](Site at) { GrassTuft(at, kDryGrass); });
+    grounds.Scatter(3.7f, 0.2f, 6, [](Site at) { GrassTuft(at, kDryGrass); });
 }
 
-void Frontages(const Street& street) {
-    const bool isOdd = street.index % 2;
-    RoofTerrace(street.Outer(0), kWalls[street.index], isOdd ? kSaffron : kTeal);
-    RoofTerrace(street.Outer(44).Mirrored(), kWalls[street.index + 1], isOdd ? kTeal : kSaffron);
-    House(street.Outer(53.8f, 0.5f), 7, 2);
-    House(street.Outer(10.5f, 0.3f), 7, 2);
-    House(street.Outer(22, 0.8f), 12, 1);
-    House(street.Outer(34), 7, isOdd ? 1 : 2);
-    House(street.Inner(9.7f), 7.2f, isOdd ? 2 : 1);
-    House(street.Inner(22.5f, 0.7f), 13, isOdd ? 1 : 2);
-    Palm(street.lane.At(-5.5f, 18.6f, -90), 8.6f);
-    Palm(street.lane.At(5.5f, 25.4f, 90), 9.4f);
-    Palm(street.Outer(isOdd ? 4.5f : 39.5f, 8), 11);
-    Palm(street.Outer(isOdd ? 47 : -3.5f, 8.5f), 9.5f);
-}
-
-/// What stands behind the roofs that close each street.
-void Landmarks(const std::array<Street, 4>& streets) {
-    Watchtower(streets[0].Outer(1, 11), 9, kDarkWood, kWood, kTeal);
-    WindTower(streets[0].Outer(42, 10), 14, kLime);
-    DomedHall(streets[1].Outer(-1, 9));
-    WindTower(streets[1].Outer(7, 9), 17, kMud);
-    Watchtower(streets[1].Outer(45, 11), 9.5f, kDarkWood, kBurlap, kClay);
-    WaterTower(streets[2].Outer(1, 12));
-    DomedHall(streets[2].Outer(44, 11));
-    WindTower(streets[3].Outer(-2, 9), 15, kClay);
-    House(streets[3].Outer(4, 10), 7, 3);
-    Lattice(streets[3].Outer(46, 12), 22, 3, 0.4f, 8, kClay);
-    House(streets[3].Outer(40, 9), 7, 3);
-}
-
-void Build(Site place) {
+void Build(Site place, const PlaceRoutes& routes) {
     Terrain(place, {{-240, -240}, {240, 240}}, kSand, 0.045f);
-    const Cover cover{.low = {[](Site at) { Sandbags(at, kBurlap); }, [](Site at) { LowCrates(at, kWood); }, BrokenWall,
-                              [](Site at) { Barrels(at, kTeal, kClay); }, Jars},
-                      .tall = {[](Site at) { MarketStall(at, kTeal); }, [](Site at) { CrateStack(at, kOlive); },
-                               [](Site at) { MarketStall(at, kSaffron); }, [](Site at) { CrateStack(at, kWood); }},
-                      .big = {[](Site at) { Truck(at, kOlive, kBurlap); }, [](Site at) { Van(at, kTeal, kSaffron); },
-                              [](Site at) { Tanker(at, kClay, kLime); }}};
-    const std::array<Street, 4> streets{{{place, 0, false}, {place, 1, true}, {place, 2, false}, {place, 3, false}}};
-    for (const Street& street : streets) {
-        Ground(street);
-        Frontages(street);
-        street.Furnish(cover);
-    }
-    TownGate(streets[0].Halfway(), kMud, kLime, Battlements);
-    Checkpoint(streets[1].Halfway());
-    TownGate(streets[2].Halfway(), kLime, kTeal, [](Site top) { Dome(top, 1.45f, kSaffron); });
-    Checkpoint(streets[3].Halfway());
-    Landmarks(streets);
+    Village(place);
+    Oasis(place.At(15, 35, 20));
+    GuardPost(place.At(7, 25, 10).Mirrored(), kDarkWood, kBurlap, kSaffron);
+    Camp(place);
+    Frontier(place.At(-7, -35, 215));
+    Dress({place, routes});
 
     AroundHorizon(place, 16, 150, 210, [](Site at) {
-        Mesa(at, {at.Luck().Between(18, 36), at.Luck().Between(38, 66), 24}, Color::Hex(0xC9714A),
+        Mesa(at, {at.Luck().Between(18, 36), at.Luck().Between(26, 56), 24}, Color::Hex(0xC9714A),
              Color::Hex(0xE8A873));
     });
     Clouds(place, 14, kWhite, Color::Hex(0xD3E6F2));
@@ -274,7 +308,7 @@ Place Desert() {
                      .sunColor = {0.48f, 0.4f, 0.18f},
                      .skyLight = {0.69f, 0.71f, 0.88f},
                      .groundLight = {1, 0.88f, 0.8f}},
-            .postcard = Camera::LookingAt({-21, 7.2f, -20}, {-22.3f, 5.6f, 10}, 50),
+            .postcard = Camera::LookingAt({-19, 7.2f, -25}, {-20.3f, 5.6f, 5}, 50),
             .build = Build};
 }
 

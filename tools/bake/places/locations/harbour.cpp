@@ -1,4 +1,4 @@
-#include "bake/places/locations/streets.h"
+#include "bake/places/locations/grounds.h"
 #include "bake/places/place.h"
 #include "bake/places/props/clutter.h"
 #include "bake/places/props/nature.h"
@@ -24,9 +24,9 @@ constexpr Livery kBlueShed{Color::Hex(0x6F97B8), kOffWhite, kRust};
 constexpr Livery kBrickShed{Color::Hex(0xB86A4A), Color::Hex(0xE2DACA), kSteelBlue};
 constexpr Livery kWhiteShed{Color::Hex(0xDDE0DE), kSteelBlue, kMustard};
 
-/// The sea lies west and south of this, and this far below the quay.
-constexpr float kQuayEdge = -31.5f;
-constexpr float kSeaLevel = -1.3f;
+/// The sea lies west and south of this corner, and this far below the quay.
+constexpr Vec2 kQuayCorner{-20, -33};
+constexpr float kSeaLevel = -0.45f;
 
 void Stack(Site site, int height) {
     for (int level = 0; level < height; ++level) {
@@ -53,15 +53,15 @@ void ContainerTerrace(Site site) {
     Stack(top.At(-1.5f, 6.2f), 1);
 }
 
-/// One container on the edge of the quay, with the water in sight beside it and crates on top to wait behind.
+/// Containers on the edge of the quay, with crates on top to wait behind.
 void QuaysideCargo(Site site, Color color) {
-    Container(site.At(2.5f, 1.3f), color);
-    CrateStack(site.At(4.2f, 0.7f).Up(kContainerHeight).Scaled({1, 1, 0.8f}), kWood);
-    CableDrum(site.At(-4, 0.6f));
+    Container(site.At(0, -1.2f), color);
+    Container(site.At(0.4f, 1.2f), site.Luck().Pick(kBoxes));
+    CrateStack(site.At(1.9f, 0).Up(kContainerHeight), kWood);
 }
 
 void QuayEdge(Site edge, float length) {
-    edge.Shadowless().Box({0, kSeaLevel, 0.25f}, {length, 0.16f - kSeaLevel, 0.5f}, kSafetyYellow.Shaded(0.9f));
+    edge.Shadowless().Box({0, kSeaLevel, 0.25f}, {length, 0.06f - kSeaLevel, 0.5f}, kSafetyYellow.Shaded(0.9f));
     Spread(length, 7, [&](float x) {
         edge.At(x, -0.4f).Turn({{0.2f, 0}, {0.16f, 0.4f}, {0.28f, 0.48f}, {0, 0.6f}}, 5, kRubber);
     });
@@ -170,109 +170,83 @@ void ContainerBridge(Site site) {
 
 void Water(Site place) {
     const Site sea = place.Up(kSeaLevel);
-    Terrain(sea, {{-300, -300}, {kQuayEdge, 300}}, kSea, 0.06f);
-    Terrain(sea, {{kQuayEdge, -300}, {300, kQuayEdge}}, kSea, 0.06f);
-    for (int i = 0; i < 70; ++i) {
-        const Vec2 at{sea.Luck().Between(-70, 50), sea.Luck().Between(-90, -38)};
-        sea.At(at.x, at.y).Mark({{-1.6f, 0}, {0, 0.35f}, {1.6f, 0}, {0, -0.35f}}, Color::Hex(0x9CD2E0), 3);
+    Terrain(sea, {{-300, -300}, {kQuayCorner.x, 300}}, kSea, 0.06f);
+    Terrain(sea, {{kQuayCorner.x, -300}, {300, kQuayCorner.y}}, kSea, 0.06f);
+    for (int i = 0; i < 90; ++i) {
+        const Site wave = sea.At(0, 0, sea.Luck().Between(120, 300)).At(0, sea.Luck().Between(42, 100));
+        wave.Mark({{-2.2f, 0}, {0, 0.6f}, {2.2f, 0}, {0, -0.6f}}, Color::Hex(0x9CD2E0), 3);
     }
-    QuayEdge(place.At(kQuayEdge, 5, -90), 73);
-    QuayEdge(place.At(5, kQuayEdge, 180), 73);
+    QuayEdge(place.At(kQuayCorner.x, kQuayCorner.y + 49, -90), 98);
+    QuayEdge(place.At(kQuayCorner.x + 42, kQuayCorner.y, 180), 84);
 }
 
-void Ground(const Street& street) {
-    street.Scatter(4, 0.3f, [](Site at) {
+/// The long quay under the cranes.
+void Berth(Site place) {
+    Freighter(place.At(-27.2f, 26).Up(kSeaLevel));
+    Crane(place.At(-11.5f, 42), kRust);
+    Crane(place.At(-11.5f, 60), kSteelBlue);
+    HangingContainer(place.At(-14, 42, 12).Up(9), 6.4f, kSeaGreen);
+    QuaysideCargo(place.At(-15, 11).Mirrored(), kMustard);
+    QuaysideCargo(place.At(-17, -8, -90), kSeaGreen);
+    for (const float x : {-18.5f, -4.5f}) place.Mark({x, 25}, {0.25f, 70}, kDarkSteel, 2);
+}
+
+/// Stacks between the berth and an alley, with the sheds at its northern end.
+void ContainerYard(Site place) {
+    StackRow(place.At(-2, 2, 90), {2, 2, 1, 1});
+    StackRow(place.At(8.6f, 1, -90), {2, 3, 2});
+    StackRow(place.At(23.4f, 1, 90), {2, 2, 3});
+    ContainerBridge(place.At(16, 1));
+    ContainerTerrace(place.At(3, 36));
+    JibCrane(place.At(2, 56), kSafetyYellow);
+    Blockhouse(place.At(25, 27, 70), kWhiteShed);
+    Warehouse(place.At(17, 40, 10), {12, 6.4f, 12}, kBrickShed);
+    Warehouse(place.At(38, 27, 90), {14, 7.4f, 12}, kBlueShed);
+    JibCrane(place.At(44, 46, 50), kRust);
+}
+
+/// The open end of the pier, and what lies out in the roads.
+void PierHead(Site place) {
+    QuaysideCargo(place.At(21, -29.5f, 180), kRust);
+    GuardPost(place.At(-11, -30, 190).Mirrored(), kSteelBlue, kOffWhite, kRust);
+    JibCrane(place.At(40, -28, 100), kSteelBlue);
+    Warehouse(place.At(31, -19, 90), {10, 6, 9}, kBrickShed);
+    const Site sea = place.Up(kSeaLevel);
+    Lighthouse(sea.At(14, -84));
+    Tug(sea.At(-30, -52, 110));
+    Tug(sea.At(-38, -14, 20));
+    Freighter(sea.At(-85, -105, 130).Distant());
+    for (const Vec2& at : {Vec2(-14, -44), Vec2(-22, -6), Vec2(12, -42), Vec2(18, -50), Vec2(-26, -40)})
+        Gull(place.At(at.x, at.y, at.x * 9).Up(place.Luck().Between(8, 13)).Tilted({0, 0, 15}));
+}
+
+void Dress(Grounds grounds) {
+    grounds.Furnish(
+        {.low = {[](Site at) { LowCrates(at, kWood); }, [](Site at) { Barrels(at, kSteelBlue, kRust); },
+                 [](Site at) { RoadBlock(at, kRust); }, [](Site at) { PipeStack(at, kRust); },
+                 [](Site at) { PalletLoads(at, kOffWhite, kSeaGreen); }},
+         .tall = {[](Site at) { CrateStack(at, kWood); }, CableDrum, [](Site at) { CrateStack(at, kSteelBlue); }},
+         .big = {Forklift,
+                 [](Site at) { Container(at.At(0, 0, 90).Scaled({1, 1, 0.92f}), at.Luck().Pick(kBoxes), 4.4f); },
+                 [](Site at) { Van(at, kRust, kSteelBlue); }}});
+    grounds.LineLane(34, 4, [](Site at) { Floodlight(at, 8, kOffWhite); });
+    grounds.LineLane(21, 2, TrafficCone);
+    for (const float offset : {-1.3f, 1.3f}) grounds.MarkLane(offset, 0.13f, kSafetyYellow, 3);
+    grounds.Foregrounds({[](Site at) { Manhole(at, kQuay); }, Planks, [](Site at) { Crack(at, kQuay); },
+                         [](Site at) { Drain(at, kQuay); }, RopeCoil});
+    grounds.Scatter(4, 0.3f, 8, [](Site at) {
         Stain(at, {1.3f, 0.75f}, at.Luck().Chance(0.5f) ? kQuay.Shaded(0.9f) : Color::Hex(0x9CB6C6), 1);
     });
-    Spread(kStreetLength, 4, [&](float z) {
-        street.Halfway().Mark({0, z + 4.1f}, {12, 0.05f}, kQuay.Shaded(0.78f), 2);
-    });
-    for (const float offset : {-1.3f, 1.3f}) street.MarkLane(offset, 0.13f, kSafetyYellow, 3);
-    for (const Site& half : street.Halves()) {
-        const Site arrow = half.At(2, 10.3f, 11);
-        arrow.Mark({{-0.55f, 0}, {0.55f, 0}, {0, 0.9f}}, kOffWhite, 3);
-        arrow.Mark({0, -0.55f}, {0.34f, 1.1f}, kOffWhite, 3);
-        TrafficCone(half.At(-1.2f, 11));
-        Pallet(half.At(4.6f, 11.5f, 20));
-    }
-    street.Foregrounds({[](Site at) { Manhole(at, kQuay); }, Planks, [](Site at) { Crack(at, kQuay); },
-                        [](Site at) { Drain(at, kQuay); }, RopeCoil});
-    Gull(street.site.At(-2, 30, 20).Up(13).Tilted({0, 0, 15}));
-    Gull(street.site.At(2, 14, -30).Up(11.5f).Tilted({0, 0, -12}));
 }
 
-void ShipQuay(const Street& street) {
-    Freighter(street.site.At(-16.6f, 24).Up(kSeaLevel));
-    Crane(street.Halfway(), kRust);
-    Footbridge(street.Halfway(), kSteelBlue, kOffWhite);
-    HangingContainer(street.Halfway().Up(11).At(-1, 0, 12), 4.4f, kSeaGreen);
-    StackRow(street.Inner(11.5f), {2});
-    StackRow(street.Inner(22, 1.8f), {3});
-    StackRow(street.Inner(30), {2});
-    QuaysideCargo(street.Outer(0), kSeaGreen);
-    QuaysideCargo(street.Outer(44), kRust);
-}
-
-void ContainerYard(const Street& street) {
-    ContainerTerrace(street.Outer(0));
-    ContainerTerrace(street.Outer(44).Mirrored());
-    StackRow(street.Outer(22, 1.1f), {2, 3, 2});
-    StackRow(street.Inner(17.5f, 1.1f), {3, 2, 3});
-    ContainerBridge(street.Halfway());
-    JibCrane(street.Outer(-3, 16), kSafetyYellow);
-    Crane(street.Outer(46, 24), kSteelBlue);
-    Stack(street.Outer(53.5f, 1.3f), 3);
-}
-
-void WarehouseRow(const Street& street) {
-    Blockhouse(street.Outer(0), kWhiteShed);
-    Blockhouse(street.Outer(44), kBrickShed);
-    Warehouse(street.Outer(13.5f, 0.6f), {12, 6.4f, 12}, kBrickShed);
-    Warehouse(street.Outer(30.5f, 0.6f), {12, 6.4f, 12}, kBlueShed);
-    Warehouse(street.Inner(11.6f, 0.6f), {10, 6, 7}, kBlueShed);
-    Warehouse(street.Inner(27.8f, 0.6f), {10, 6, 10}, kBrickShed);
-    Footbridge(street.Halfway(), kSteel, kRust);
-    JibCrane(street.Outer(22, 4).At(0, 0, 90), kRust);
-    OfficeBlock(street.Outer(1, 10), {9, 12, 8}, kBlueShed);
-    JibCrane(street.Outer(41, 14), kSteelBlue);
-}
-
-void OpenQuay(const Street& street) {
-    Warehouse(street.Inner(26, 0.6f), {12, 6, 9}, kWhiteShed);
-    Stack(street.Inner(10, 1.3f), 2);
-    Footbridge(street.Halfway(), kSeaGreen, kOffWhite);
-    QuaysideCargo(street.Outer(0).Mirrored(), kSteelBlue);
-    QuaysideCargo(street.Outer(44), kMustard);
-    Tug(street.Outer(3, 17).At(0, 0, 70).Up(kSeaLevel));
-    Lighthouse(street.Outer(40, 42).Up(kSeaLevel));
-    JibCrane(street.Outer(-4, 30).Up(kSeaLevel), kRust);
-    street.Outer(-4, 30).Box({0, kSeaLevel, 0}, {16, 1.4f, 9}, kRubber);
-    Freighter(street.Outer(-6, 90).At(0, 0, -80).Up(kSeaLevel).Distant());
-}
-
-void Build(Site place) {
-    Terrain(place, {{kQuayEdge, kQuayEdge}, {200, 200}}, kQuay, 0.05f);
+void Build(Site place, const PlaceRoutes& routes) {
+    Terrain(place, {kQuayCorner, {200, 200}}, kQuay, 0.05f);
+    Spread(60, 6, [&](float z) { place.Mark({4, z}, {46, 0.06f}, kQuay.Shaded(0.78f), 2); });
     Water(place);
-    const Cover cover{
-        .low = {[](Site at) { LowCrates(at, kWood); }, [](Site at) { Barrels(at, kSteelBlue, kRust); },
-                [](Site at) { RoadBlock(at, kRust); }, [](Site at) { PipeStack(at, kRust); },
-                [](Site at) { PalletLoads(at, kOffWhite, kSeaGreen); }},
-        .tall = {[](Site at) { CrateStack(at, kWood); }, CableDrum, [](Site at) { CrateStack(at, kSteelBlue); }},
-        .big = {Forklift,
-                [](Site at) {
-                    Container(at.At(0, 0, 90).Scaled({1, 1, 0.92f}), at.Luck().Pick(kBoxes), 4.4f);
-                },
-                [](Site at) { Van(at, kRust, kSteelBlue); }}};
-    const std::array<Street, 4> streets{{{place, 0, true}, {place, 1, false}, {place, 2, true}, {place, 3, false}}};
-    for (const Street& street : streets) {
-        Ground(street);
-        street.Furnish(cover);
-        Floodlight(street.lane.At(5.7f, 26, 90), 8, kOffWhite);
-    }
-    ShipQuay(streets[0]);
-    ContainerYard(streets[1]);
-    WarehouseRow(streets[2]);
-    OpenQuay(streets[3]);
+    Berth(place);
+    ContainerYard(place);
+    PierHead(place);
+    Dress({place, routes});
 
     AroundHorizon(place, 14, 270, 310, [](Site at) {
         Mountain(at.Up(kSeaLevel), 85, at.Luck().Between(22, 50), Color::Hex(0x4F7F78), Color::Hex(0x5F8E78));
@@ -291,11 +265,11 @@ Place Harbour() {
                      .fogColor = Color::Hex(0xD5DFE4),
                      .fogStart = 22,
                      .fogEnd = 280,
-                     .toSun = glm::normalize(Vec3(0.3f, 0.62f, -0.72f)),
+                     .toSun = glm::normalize(Vec3(0.62f, 0.66f, -0.42f)),
                      .sunColor = {0.6f, 0.49f, 0.32f},
                      .skyLight = {0.68f, 0.76f, 0.9f},
-                     .groundLight = {0.8f, 0.78f, 0.8f}},
-            .postcard = Camera::LookingAt({-20, 4.5f, -30}, {-25.5f, 9, 0}, 56),
+                     .groundLight = {0.98f, 0.94f, 0.92f}},
+            .postcard = Camera::LookingAt({-12, 6.5f, -24}, {-19, 8, 10}, 56),
             .build = Build};
 }
 

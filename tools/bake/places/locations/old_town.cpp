@@ -1,4 +1,4 @@
-#include "bake/places/locations/streets.h"
+#include "bake/places/locations/grounds.h"
 #include "bake/places/place.h"
 #include "bake/places/props/clutter.h"
 #include "bake/places/props/nature.h"
@@ -90,6 +90,31 @@ void CafeTerrace(Site site, Color plaster) {
     stairHead.Taper({0, 2.1f, 0.9f}, {2.9f, 0.8f, 2.3f}, {0.8f, 0.1f}, kTiles);
     stairHead.Panel(Archway({0, 0}, {0.9f, 1.85f}), kVerdigris);
     site.Up(size.y).At(3.3f, 2.8f).Turn({{0.7f, 0}, {1.05f, 0.9f}, {0.95f, 2}, {0, 2.7f}}, 7, kLeaves);
+}
+
+/// A mansion behind a balcony on columns, with a bay at each end that soldiers wait in.
+void BalconyHouse(Site site, Color paint) {
+    constexpr float kWidth = 9.6f;
+    constexpr float kReach = 2.2f;
+    TownHouse(site.At(0, kReach + 0.8f), kWidth, 2);
+    site.Walkable().Box({0, kShopHeight - 0.3f, kReach / 2 + 0.4f}, {kWidth, 0.3f, kReach + 0.8f}, kCream);
+    Railing(site.Up(kShopHeight).At(0, 0.06f), kWidth - 4, kGloom);
+    for (const float side : {-1, 1}) {
+        const Site bay = site.At(side * (kWidth / 2 - 1), 0);
+        bay.Box({0, kShopHeight, 0.1f}, {2, 2.2f, 0.2f}, paint);
+        bay.Box({side * 0.95f, kShopHeight, 1.6f}, {0.1f, 2.2f, 2.8f}, paint);
+        bay.Taper({0, kShopHeight + 2.2f, 1.4f}, {2.4f, 0.9f, 3.2f}, {0.6f, 2.4f}, kTiles);
+        Window(bay, {0, kShopHeight + 1.15f}, kVerdigris);
+        for (const float x : {2.7f, 4.5f}) site.Bar({side * x, 0, 0.25f}, {side * x, kShopHeight - 0.3f, 0.25f}, 0.3f, kCream);
+    }
+}
+
+void Fountain(Site site) {
+    constexpr Color kWater = Color::Hex(0x7CC4D8);
+    site.Turn({{2.3f, 0}, {2.4f, 0.65f}, {2.1f, 0.65f}, {2.1f, 0.45f}}, 8, kStone);
+    site.Shadowless().Turn({{2.1f, 0.45f}, {0, 0.45f}}, 8, kWater);
+    site.Turn({{0.5f, 0.45f}, {0.25f, 1.6f}, {1.1f, 2}, {0, 2}}, 8, kStone);
+    site.Shadowless().Turn({{0.1f, 2}, {0.4f, 3}, {0, 3.3f}}, 5, kWater);
 }
 
 void Clock(Site wall, float radius) {
@@ -188,71 +213,79 @@ void PosterColumn(Site site) {
     }
 }
 
-void Ground(const Street& street) {
-    for (const float side : {-1, 1}) street.Halfway().Mark({side * 5.4f, 0}, {2.6f, 32}, kStone.Shaded(0.9f), 2);
-    for (const float offset : {-0.6f, 0.6f}) street.MarkLane(offset, 0.09f, Color::Hex(0x75687A), 3);
-    street.Foregrounds({[](Site at) { Litter(at, kOchre, kTiles); }, [](Site at) { Manhole(at, kCobbles); },
-                        [](Site at) { Drain(at, kCobbles); }});
-    for (const float along : {9.0f, 35.0f})
-        Spread(7.6f, 1, [&](float x) { street.site.Mark({x, along}, {0.5f, 1.8f}, Lerp(kCobbles, kCream, 0.5f), 2); });
-    street.Scatter(1.25f, 0.5f, [](Site at) {
+/// Houses side by side along x, each of so many upper storeys, with a pavement before them.
+void Terrace(Site site, const std::vector<int>& storeys) {
+    constexpr float kPitch = 7.4f;
+    const float length = kPitch * storeys.size();
+    std::size_t next = 0;
+    Spread(length, kPitch, [&](float x) { TownHouse(site.At(x, 0), kPitch - 0.1f, storeys[next++]); });
+    site.Mark({0, -0.8f}, {length, 1.6f}, kStone.Shaded(0.9f), 2);
+}
+
+/// Narrows to an alley between two balconies.
+void BalconyLane(Site place) {
+    BalconyHouse(place.At(-18.6f, 6), kOchre);
+    Terrace(place.At(-6.8f, 6.5f, 90), {2, 1, 2});
+    Terrace(place.At(-23.5f, -5, -90), {1, 2, 1});
+    Bunting(place.At(-10.3f, 11).Up(7.5f), 7, {kViolet, kOchre, kCream, kTiles});
+}
+
+void HighStreet(Site place) {
+    CafeTerrace(place.At(-13, 32), kFronts[0]);
+    ClockTower(place.At(-14, 44), 15, kTiles);
+    Cypress(place.At(-20.5f, 38), 11);
+    BalconyHouse(place.At(-20, 26, -90), kViolet);
+    IronBridge(place.At(7, 26, 90));
+    Terrace(place.At(4.5f, 32.8f), {1, 2, 1});
+    Terrace(place.At(7.2f, 19.2f, 180), {1});
+    BalconyHouse(place.At(21.5f, 32), kFronts[1]);
+    CafeTerrace(place.At(29, 25, 90).Mirrored(), kFronts[3]);
+    Rotunda(place.At(48, 23, 90));
+}
+
+void GateStreet(Site place) {
+    CityGate(place.At(21, 4), kStone, kTiles);
+    Terrace(place.At(27.8f, 4, 90), {2, 1, 1, 2});
+    Terrace(place.At(14.2f, 4, -90), {1, 2});
+}
+
+/// Open to the south, where the sun sets between the towers.
+void MarketSquare(Site place) {
+    CafeTerrace(place.At(16, -25, 165), kFronts[4]);
+    ClockTower(place.At(8, -42, 190), 17, kVerdigris);
+    Terrace(place.At(28, -27, 120), {1, 2});
+    BalconyHouse(place.At(-9, -21, 215), kFronts[3]);
+    Rotunda(place.At(-8, -52, 180));
+    Fountain(place.At(2, -23));
+    for (const float x : {-1, 4}) Cypress(place.At(x, -34), 9 + x / 2);
+    TownHouse(place.At(3.7f, -4), 6.6f, 2);
+}
+
+void Dress(Grounds grounds) {
+    grounds.Furnish({.low = {Planter, Barricade, [](Site at) { Sandbags(at, kBurlap); },
+                             [](Site at) { LowCrates(at, kWood); }, [](Site at) { Barrels(at, kVerdigris, kWood); }},
+                     .tall = {PosterColumn, [](Site at) { CrateStack(at, kWood); }},
+                     .big = {[](Site at) { Van(at, kViolet, kOchre); }, [](Site at) { Car(at, Color::Hex(0x5FA8C4)); },
+                             [](Site at) { Truck(at, kTiles, kCream); }, [](Site at) { Car(at, kOchre); },
+                             [](Site at) { Van(at, kVerdigris, kTiles); }}});
+    grounds.LineLane(14, 3, StreetLamp);
+    for (const float offset : {-0.6f, 0.6f}) grounds.MarkLane(offset, 0.09f, Color::Hex(0x75687A), 3);
+    grounds.Foregrounds({[](Site at) { Litter(at, kOchre, kTiles); }, [](Site at) { Manhole(at, kCobbles); },
+                         [](Site at) { Drain(at, kCobbles); }});
+    grounds.Scatter(1.25f, 0.4f, 5, [](Site at) {
         const Color stone = kCobbles.Shaded(at.Luck().Pick(std::array{0.86f, 0.92f, 1.1f}));
         at.Mark({-0.15f, -0.14f}, {0.34f, 0.24f}, stone);
         at.Mark({0.08f, 0.14f}, {0.34f, 0.24f}, stone.Shaded(0.96f));
     });
 }
 
-void Frontages(const Street& street) {
-    const bool isOdd = street.index % 2;
-    CafeTerrace(street.Outer(0), kFronts[street.index]);
-    CafeTerrace(street.Outer(44).Mirrored(), kFronts[street.index + 1]);
-    TownHouse(street.Outer(53.8f, 0.4f), 7, 1);
-    TownHouse(street.Outer(9.8f), 7.3f, isOdd ? 1 : 2);
-    TownHouse(street.Outer(19, 0.7f), 7.3f, isOdd ? 2 : 1);
-    TownHouse(street.Outer(26.5f, 0.7f), 7.3f, 1);
-    TownHouse(street.Outer(34.2f), 7.3f, 2);
-    TownHouse(street.Inner(9.7f), 7.2f, 2);
-    TownHouse(street.Inner(19.3f, 0.7f), 7.4f, 1);
-    TownHouse(street.Inner(27, 0.7f), 7.4f, isOdd ? 2 : 1);
-    TownHouse(street.Outer(-4, 7), 7, 1);
-    TownHouse(street.Outer(48, 7), 7, 2);
-    Cypress(street.Outer(5.5f, 8), 12);
-    Cypress(street.Outer(38.5f, 8), 10);
-    Bunting(street.site.At(0, isOdd ? 18 : 34).Up(8.8f), 13.4f, {kViolet, kOchre, kCream, kTiles});
-    for (const Site& half : street.Halves()) StreetLamp(half.At(4.4f, 13.2f));
-    StreetLamp(street.site.At(-5, 49));
-}
-
-/// What stands behind the roofs that close each street.
-void Landmarks(const std::array<Street, 4>& streets) {
-    ClockTower(streets[0].Outer(2, 12), 15, kTiles);
-    Rotunda(streets[0].Outer(41, 20));
-    ClockTower(streets[1].Outer(2, 10), 17, kVerdigris);
-    ClockTower(streets[1].Outer(42, 11), 16, kViolet);
-    Rotunda(streets[2].Outer(3, 20));
-    TownHouse(streets[2].Outer(40.8f, 9), 7, 2);
-    TownHouse(streets[3].Outer(3.2f, 9), 7, 1);
-}
-
-void Build(Site place) {
+void Build(Site place, const PlaceRoutes& routes) {
     Terrain(place, {{-240, -240}, {240, 240}}, kCobbles, 0.05f);
-    const Cover cover{.low = {Planter, Barricade, [](Site at) { Sandbags(at, kBurlap); },
-                              [](Site at) { LowCrates(at, kWood); }, [](Site at) { Barrels(at, kVerdigris, kWood); }},
-                      .tall = {PosterColumn, [](Site at) { CrateStack(at, kWood); }},
-                      .big = {[](Site at) { Car(at, Color::Hex(0x5FA8C4)); }, [](Site at) { Van(at, kViolet, kOchre); },
-                              [](Site at) { Car(at, kOchre); }, [](Site at) { Truck(at, kTiles, kCream); },
-                              [](Site at) { Van(at, kVerdigris, kTiles); }}};
-    const std::array<Street, 4> streets{{{place, 0, true}, {place, 1, true}, {place, 2, false}, {place, 3, true}}};
-    for (const Street& street : streets) {
-        Ground(street);
-        Frontages(street);
-        street.Furnish(cover);
-    }
-    CityGate(streets[0].Halfway(), kStone, kTiles);
-    IronBridge(streets[1].Halfway());
-    CityGate(streets[2].Halfway(), kFronts[1], kViolet);
-    IronBridge(streets[3].Halfway());
-    Landmarks(streets);
+    BalconyLane(place);
+    HighStreet(place);
+    GateStreet(place);
+    MarketSquare(place);
+    Dress({place, routes});
 
     AroundHorizon(place, 12, 200, 250, [](Site at) {
         Mountain(at, 90, at.Luck().Between(35, 62), kViolet.Shaded(0.7f), kViolet.Shaded(0.8f));
@@ -275,8 +308,8 @@ Place OldTown() {
                      .toSun = glm::normalize(kToSun),
                      .sunColor = {0.52f, 0.32f, 0.06f},
                      .skyLight = {0.78f, 0.72f, 0.9f},
-                     .groundLight = {0.84f, 0.66f, 0.68f}},
-            .postcard = Camera::LookingAt({-22.6f, 6.8f, -21}, {-21.7f, 6.4f, 10}, 50),
+                     .groundLight = {0.98f, 0.8f, 0.76f}},
+            .postcard = Camera::LookingAt({21.5f, 6.8f, 25}, {20, 6.4f, -6}, 50),
             .build = Build};
 }
 

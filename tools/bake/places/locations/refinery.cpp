@@ -1,4 +1,4 @@
-#include "bake/places/locations/streets.h"
+#include "bake/places/locations/grounds.h"
 #include "bake/places/place.h"
 #include "bake/places/props/clutter.h"
 #include "bake/places/props/nature.h"
@@ -125,7 +125,7 @@ void SwitchCabinet(Site site) {
     }
 }
 
-/// Closes a street with an open steel floor over pumps, with vessels on it that soldiers come out from behind.
+/// An open steel floor over pumps, with vessels on it that soldiers come out from behind.
 void ProcessDeck(Site site) {
     constexpr float kFloor = 3.3f;
     site.Walkable().Box({0, kFloor - 0.35f, 3}, {11.7f, 0.35f, 6}, kOrange);
@@ -142,12 +142,7 @@ void ProcessDeck(Site site) {
     back.Panel({0, 6.2f}, {11.7f, 0.4f}, kNavy);
     Ladder(back.At(1.4f, 0).Up(kFloor), 3.3f, kNavy);
     WallLamp(back.At(-1, 0).Up(5.7f));
-}
-
-/// Fills the block in the middle of the works.
-void PowerHouse(Site site) {
-    OfficeBlock(site.At(0, -7), {14, 9, 14}, kControlRoom);
-    Chimney(site.At(3, 2), 26);
+    WallLamp(site.Up(kFloor - 0.5f));
 }
 
 void FarWorks(Site site) {
@@ -161,84 +156,87 @@ void FarWorks(Site site) {
     }
 }
 
-void Ground(const Street& street) {
-    street.Scatter(4, 0.35f, [](Site at) {
+/// Floodlit from the front, so that soldiers stand out against it.
+void LitTank(Site site, float radius, float height, Color band) {
+    StorageTank(site, radius, height, kShell, band);
+    site.Light({0, height * 0.55f, -radius - 3.5f}, kSodiumPool, 11);
+}
+
+void PumpHouse(Site site, const Livery& livery) {
+    Blockhouse(site, livery);
+    WallLamp(site.Up(3.05f));
+    for (const float x : {-4.6f, 4.6f}) LitTank(site.At(x, 13), 4.4f, x < 0 ? 11 : 9, kOrange);
+}
+
+/// A gantry before two tanks, where road tankers are filled.
+void LoadingRack(Site site) {
+    Footbridge(site, kPipeGreen, kShell);
+    Tanker(site.At(0.5f, 2.6f, 80), kRed, kShell);
+    for (const float x : {-4.7f, 4.7f}) LitTank(site.At(x, 9), 4.5f, 10.5f, kPipeGreen);
+}
+
+/// The northern loop of the figure of eight goes round these.
+void TankFarm(Site place) {
+    LitTank(place.At(13, 17, 135), 5.5f, 10, kOrange);
+    LitTank(place.At(19, 9, -40), 3.4f, 7, kNavy);
+    Footbridge(place.At(0, 10), kOrange, kShell);
+    GasSphere(place.At(-13, 22, -90), 5);
+    ProcessDeck(place.At(3, 35, -15));
+    FlareStack(place.At(6, 52), 15);
+    LitTank(place.At(-6, 49), 5, 12, kNavy);
+    PumpHouse(place.At(34, 28, 65), kPumpHouse);
+    Column(place.At(18, 39), 1.6f, 16);
+    PipeRack(place.At(35, 10, 90), 16, 3);
+}
+
+/// The southern loop goes round the power house.
+void ProcessUnit(Site place) {
+    OfficeBlock(place.At(-13.5f, -20.5f), {13, 8.6f, 13}, kControlRoom);
+    Chimney(place.At(-12, -13), 26);
+    ProcessDeck(place.At(-35, -1, -65));
+    FlareStack(place.At(-54, -3, -90), 15);
+    Column(place.At(-45, 11, -40), 1.9f, 17);
+    Column(place.At(-41, 17, -40), 1.3f, 13);
+    PumpHouse(place.At(-28, -35, 205), kControlRoom);
+    GuardPost(place.At(8, -29, 120), kNavy, kShell, kOrange);
+    GasSphere(place.At(17, -33, 120), 5);
+    FlareStack(place.At(21, -52, 150), 16);
+    LitTank(place.At(-2, -42, 180), 6, 16, kOrange);
+}
+
+/// The long road across the middle, under the pipes.
+void PipeAlley(Site place) {
+    Warehouse(place.At(-15, 4.5f), {15, 6.4f, 8}, kPumpHouse);
+    LitTank(place.At(10.5f, -9, 135), 6, 14, kRed);
+    GasSphere(place.At(24, -19, 110), 4);
+    PipeRack(place.At(-14, -1, 90), 11, 7.6f);
+    LoadingRack(place.At(32, -7, 140));
+    for (const float x : {34, 40}) Chimney(place.At(x, -32, 160), 24);
+    Column(place.At(52, -9, 110), 1.8f, 16);
+}
+
+void Dress(Grounds grounds) {
+    grounds.Furnish(
+        {.low = {ValveStation, [](Site at) { Barrels(at, kOrange, kNavy); }, [](Site at) { RoadBlock(at, kOrange); },
+                 [](Site at) { Generator(at, kSafetyYellow); }, [](Site at) { PipeStack(at, kShell); }},
+         .tall = {Vessel, SwitchCabinet, [](Site at) { BlastWall(at, kOrange); }},
+         .big = {[](Site at) { Tanker(at, kOrange, kShell); }, Forklift, [](Site at) { Van(at, kNavy, kOrange); }}});
+    grounds.LineLane(24, 3.6f, SodiumLamp);
+    grounds.Floodlight(kSodiumPool.Shaded(0.85f));
+    for (const float offset : {-1.3f, 1.3f}) grounds.MarkLane(offset, 0.13f, kSafetyYellow, 2);
+    grounds.Foregrounds({[](Site at) { Drain(at, kAsphalt); }, [](Site at) { Crack(at, kAsphalt); },
+                         [](Site at) { Manhole(at, kAsphalt); }, FallenTyre});
+    grounds.Scatter(4, 0.3f, 8, [](Site at) {
         Stain(at, {1.3f, 0.75f}, kAsphalt.Shaded(at.Luck().Between(0.72f, 0.9f)), 1);
     });
-    street.Foregrounds({[](Site at) { Drain(at, kAsphalt); }, [](Site at) { Crack(at, kAsphalt); },
-                        [](Site at) { Manhole(at, kAsphalt); }, FallenTyre});
-    for (const float offset : {-1.3f, 1.3f}) street.MarkLane(offset, 0.13f, kSafetyYellow, 2);
-    for (const Site& half : street.Halves()) {
-        HazardStripes(half.At(2.1f, 10.4f, 11).Tilted({90, 0, 0}), {0, 0}, {2.2f, 0.45f}, kRubber, kSafetyYellow, 2);
-        TrafficCone(half.At(-1.2f, 11));
-    }
 }
 
-void Lamps(const Street& street) {
-    for (const Site& half : street.Halves()) {
-        SodiumLamp(half.At(5.2f, 12.4f, 90));
-        WallLamp(half.At(0, 20.8f).Up(kDeckHeight - 0.66f));
-    }
-    for (const float along : {0, 44}) WallLamp(street.Outer(along).Up(3.05f));
-    SodiumLamp(street.site.At(-5.2f, 49.2f, -45));
-}
-
-void TankFarm(const Street& street) {
-    StorageTank(street.Outer(12, 5), 4.3f, 8.5f, kShell, kOrange);
-    StorageTank(street.Outer(22, 5), 4.3f, 11, kShell, kOrange);
-    StorageTank(street.Outer(32, 5), 4.3f, 8.5f, kShell, kOrange);
-    StorageTank(street.Inner(11, 4.6f), 4.2f, 8, kShell, kNavy);
-
-    Warehouse(street.Inner(23, 0.8f), {13, 5, 7}, kPumpHouse);
-}
-
-void ProcessUnit(const Street& street) {
-    Warehouse(street.Outer(13, 0.6f), {11, 6.4f, 10}, kControlRoom);
-    Column(street.Outer(27.5f, 2.4f), 1.5f, 19);
-    Column(street.Outer(33, 2.8f), 1.9f, 13);
-
-    OfficeBlock(street.Inner(11, 0.2f), {9.4f, 8.6f, 8}, kPumpHouse);
-    StorageTank(street.Inner(23, 5), 4.2f, 9.5f, kShell, kRed);
-}
-
-/// What stands behind the roofs that close each street.
-void Landmarks(const std::array<Street, 4>& streets) {
-    FlareStack(streets[0].Outer(-1, 16), 14);
-    Chimney(streets[0].Outer(42, 14), 22);
-    Chimney(streets[0].Outer(47, 16), 22);
-    FlareStack(streets[1].Outer(2, 14), 14);
-    Column(streets[1].Outer(-3.5f, 11), 1.6f, 15);
-    Column(streets[1].Outer(45, 11), 1.9f, 15);
-    GasSphere(streets[2].Outer(-1, 14), 5);
-    Chimney(streets[2].Outer(6, 18), 25);
-    FlareStack(streets[2].Outer(43, 15), 13);
-    Column(streets[3].Outer(-2, 11), 1.8f, 16);
-    Column(streets[3].Outer(3, 13), 1.2f, 13);
-    GasSphere(streets[3].Outer(45, 14), 5);
-}
-
-void Build(Site place) {
+void Build(Site place, const PlaceRoutes& routes) {
     Terrain(place, {{-240, -240}, {240, 240}}, kAsphalt, 0.05f);
-    const Cover cover{
-        .low = {ValveStation, [](Site at) { Barrels(at, kOrange, kNavy); }, [](Site at) { RoadBlock(at, kOrange); },
-                [](Site at) { Generator(at, kSafetyYellow); }, [](Site at) { PipeStack(at, kShell); }},
-        .tall = {Vessel, SwitchCabinet, CableDrum},
-        .big = {[](Site at) { Tanker(at, kOrange, kShell); }, Forklift, [](Site at) { Van(at, kNavy, kOrange); }}};
-    const std::array<Street, 4> streets{{{place, 0, false}, {place, 1, true}, {place, 2, true}, {place, 3, false}}};
-    for (const Street& street : streets) {
-        const bool isOdd = street.index % 2;
-        Ground(street);
-        Lamps(street);
-        street.Furnish(cover);
-        Blockhouse(street.Outer(isOdd ? 44 : 0), street.index < 2 ? kPumpHouse : kControlRoom);
-        ProcessDeck(street.Outer(isOdd ? 0 : 44));
-        StorageTank(street.Outer(54.5f, 4.5f), 4, 7, kShell, kNavy);
-        Footbridge(street.Halfway(), isOdd ? kOrange : kNavy, kShell);
-        PipeRack(street.Halfway().At(0, isOdd ? -2.6f : 2.6f), 13, 7.6f);
-        (isOdd ? ProcessUnit : TankFarm)(street);
-    }
-    Landmarks(streets);
-    PowerHouse(place);
+    TankFarm(place);
+    ProcessUnit(place);
+    PipeAlley(place);
+    Dress({place, routes});
 
     AroundHorizon(place, 16, 120, 170, FarWorks);
     Stars(place, 200);
@@ -250,8 +248,8 @@ void Build(Site place) {
 Place Refinery() {
     return {.name = "Refinery",
             .routesFile = "refinery.json",
-            .look = {.skyTop = Color::Hex(0x14245A),
-                     .skyHorizon = Color::Hex(0x8878A8),
+            .look = {.skyTop = Color::Hex(0x22367A),
+                     .skyHorizon = Color::Hex(0xC8949C),
                      .skyGround = Color::Hex(0x2C3452),
                      .fogColor = Color::Hex(0x56588C),
                      .fogStart = 20,
@@ -260,8 +258,8 @@ Place Refinery() {
                      .sunColor = {0.24f, 0.26f, 0.28f},
                      .skyLight = {0.95f, 0.88f, 0.82f},
                      .groundLight = {1.15f, 0.9f, 0.66f}},
-            .dimming = {0.34f, 0.45f, 0.66f},
-            .postcard = Camera::LookingAt({-21.5f, 3.6f, 6}, {-21, 8, 35}, 52),
+            .dimming = {0.42f, 0.53f, 0.74f},
+            .postcard = Camera::LookingAt({1, 4.2f, 16}, {4, 8.5f, 45}, 52),
             .build = Build};
 }
 

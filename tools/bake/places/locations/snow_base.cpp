@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "bake/places/locations/streets.h"
+#include "bake/places/locations/grounds.h"
 #include "bake/places/place.h"
 #include "bake/places/props/clutter.h"
 #include "bake/places/props/nature.h"
@@ -106,114 +106,97 @@ void SnowyRock(Site site) {
     site.At(0.42f, 0.2f).Turn({{0.14f, 0}, {0.11f, 0.07f}, {0, 0.1f}}, 4, kSlate);
 }
 
-/// The wooded knoll in the middle of the base.
-void Knoll(Site site) {
-    site.Lump({11.5f, 9, 11.5f}, Color::Hex(0x8E9CAC), 7);
-    for (const float turn : {0, 120, 240}) Pine(site.At(0, 0, turn).At(0, 4).Up(5.5f), 8, kSnow);
-}
-
-/// Closes a street with a hangar, and stores in front of it that soldiers climb onto.
-void HangarEnd(Site site, int number) {
+/// A hangar, and stores in front of it that soldiers climb onto.
+void SupplyHangar(Site site, int number) {
     Hangar(site.At(0, 5), 17, number);
-    for (const float z : {1.2f, 3.6f}) Container(site.At(3, z), kPineGreen.Shaded(1.25f));
-    CrateStack(site.At(4.4f, 1.4f).Up(kContainerHeight), kWood);
-    Snowcat(site.At(-3.4f, 2.2f, 70), Color::Hex(0xE0862E));
+    for (const float z : {0.2f, 2.6f}) Container(site.At(0, z), kPineGreen.Shaded(1.25f));
+    CrateStack(site.At(0, 1.2f).Up(kContainerHeight), kWood);
 }
 
-void Ground(const Street& street) {
-    for (const float offset : {-0.7f, 0.7f}) street.MarkLane(offset, 0.4f, kSlush, 2);
-    street.Scatter(4, 0.4f, [](Site at) {
-        Stain(at, {1.3f, 0.8f}, Color::Hex(at.Luck().Chance(0.4f) ? 0xBFDAEA : 0xDFE7F2), 1);
-    });
-    street.Foregrounds({Footprints, SnowyRock, Planks, [](Site at) { Litter(at, kSlush, kSlate); }, SnowyRock});
-    street.Scatter(3.4f, 0.15f, [](Site at) { GrassTuft(at, Color::Hex(0x8C7F6A)); });
-    for (const Site& half : street.Halves()) {
-        half.Shadowless().At(5.6f, 10.5f).Lump({1.2f, 0.7f, 2.4f}, kSnow);
-        half.Shadowless().At(-5.8f, 19.2f).Lump({1, 0.6f, 1.5f}, kSnow);
-        TrafficCone(half.At(-1.2f, 11));
+/// In the middle of the base, and in sight from all round it.
+void RadarStation(Site place) {
+    Blockhouse(place.At(0, -9), kRedHut);
+    Blockhouse(place.At(0, 13, 180), kBunker);
+    RadarDish(place.At(0, 2).Scaled(0.85f));
+    for (const float x : {-11, 11}) {
+        place.At(x, 2).Lump({4.5f, 4, 7}, Color::Hex(0x8E9CAC), 7);
+        Pine(place.At(x * 1.05f, 10), 10, kSnow);
     }
 }
 
-void HangarRow(const Street& street) {
-    Hangar(street.Outer(15.3f, 0.7f), 13, 11);
-    Hangar(street.Outer(31, 0.7f), 13, 12);
-    Warehouse(street.Inner(11.5f, 0.5f), {9, 3.4f, 8}, kRedHut);
-    Warehouse(street.Inner(32, 0.5f), {8, 3.4f, 6}, kRedHut);
-    Grove(street.Inner(22, 3), 7, 2);
-    Footbridge(street.Halfway(), kSignalRed, kOffWhite);
+/// The runway goes north past the hangars.
+void Airfield(Site place) {
+    SupplyHangar(place.At(-33, -2, -90), 7);
+    Hangar(place.At(-39, 15, -90), 13, 11);
+    Hangar(place.At(-39, -19, -90), 13, 12);
+    GuardPost(place.At(-26, 25, -40).Mirrored(), kSlate, kOffWhite, kSignalRed);
+    ControlTower(place.At(-17, 56));
+    Radome(place.At(-56, 33));
+    const Site runway = place.At(-23, 20);
+    runway.Mark({0, 0}, {13, 84}, Color::Hex(0xCBD5E2), 1);
+    Spread(84, 7, [&](float z) { runway.Mark({-3, z}, {0.35f, 3.4f}, kSnow, 3); });
 }
 
-void ForestRoad(const Street& street) {
-    Fence(street.Outer(22, 0.7f), 31);
-    Grove(street.Outer(22, 2.6f), 30, 7);
-    OfficeBlock(street.Inner(19.5f, 0.7f), {9, 6.4f, 7}, kWhiteHut);
-    Pine(street.Inner(28, 2), 10, kSnow);
-    Footbridge(street.Halfway(), kSlate, kPineGreen);
-    Flag(street.Halfway().At(-4.2f, 0).Up(kDeckHeight + 2.4f), 3.4f, kSignalRed);
+void FuelDepot(Site site) {
+    Footbridge(site, kSignalRed, kOffWhite);
+    for (const float x : {-11, -2, 8}) StorageTank(site.At(x, 10), 3.8f, 8.5f, kOffWhite, kSignalRed);
+    for (const float y : {0.5f, 1.0f}) site.Pipe({-14, y, 5}, {12, y, 5}, 0.17f, kSignalRed, 4);
 }
 
-void FuelDepot(const Street& street) {
-    for (const float along : {13, 23, 33}) StorageTank(street.Outer(along, 4.6f), 3.8f, 7.5f, kOffWhite, kSignalRed);
-    for (const float y : {0.5f, 1.0f}) street.site.Pipe({-6.5f, y, 7}, {-6.5f, y, 37}, 0.17f, kSignalRed, 4);
-    Hangar(street.Inner(12.5f, 0.6f).Scaled({1, 1, 0.6f}), 11, 21);
-    Watchtower(street.Inner(27, 1.6f), 7, kDarkSteel, kSignalRed, kSlate);
-    Footbridge(street.Halfway(), kSlate, kSignalRed);
+void ForestEdge(Site place) {
+    GuardPost(place.At(30, 14, 65), kDarkWood, kSignalRed, kSlate);
+    Fence(place.At(36, 16, 75), 36);
+    Grove(place.At(39, 17, 75), 38, 8);
+    Watchtower(place.At(36, 4), 8, kDarkSteel, kSignalRed, kSlate);
+    RadarDish(place.At(48, 52, 20));
 }
 
-void Barracks(const Street& street) {
-    for (const float along : {11, 33}) Warehouse(street.Outer(along, 0.4f), {8, 3.4f, 10}, kRedHut);
-    Grove(street.Outer(22, 3), 11, 3);
-    Warehouse(street.Inner(11, 0.6f), {8, 3.4f, 7}, kWhiteHut);
-    Grove(street.Inner(26, 2.6f), 6, 2);
-    Gateway(street.Halfway(), 7.4f, kBunker.wall, kSignalRed);
-    for (const float x : {-5, 5}) street.Halfway().Taper({x, 7.75f, 0}, {3.6f, 1, 4.2f}, {1, 1.4f}, kSnow);
+void Barracks(Site place) {
+    Blockhouse(place.At(29, -15, 125), kWhiteHut);
+    Warehouse(place.At(24, -29, 160), {8, 3.4f, 10}, kRedHut);
+    Warehouse(place.At(37, -6, 90), {8, 3.4f, 10}, kRedHut);
+    RadioMast(place.At(35, -40));
+    Grove(place.At(3, -35, 180), 24, 5);
 }
 
-/// What closes each street, or stands behind the roofs that do.
-void Landmarks(const std::array<Street, 4>& streets) {
-    HangarEnd(streets[0].Outer(0), 7);
-    RadioMast(streets[0].Outer(3, 22));
-    Radome(streets[0].Outer(45, 17));
-    RadarDish(streets[1].Outer(0, 15));
-    Blockhouse(streets[1].Outer(44), kWhiteHut);
-    Grove(streets[1].Outer(44, 14), 16, 3);
-    Watchtower(streets[1].Outer(44, 11), 9, kDarkSteel, kSignalRed, kSlate);
-    HangarEnd(streets[2].Outer(0).Mirrored(), 4);
-    ControlTower(streets[2].Outer(-3, 24).Scaled(1.3f));
-    RadarDish(streets[2].Outer(44, 18));
-    Radome(streets[3].Outer(-1, 15));
-    Blockhouse(streets[3].Outer(44), kRedHut);
-    ControlTower(streets[3].Outer(43, 15));
+void MainGate(Site site) {
+    Gateway(site, 7.4f, kBunker.wall, kSignalRed);
+    for (const float side : {-1, 1}) {
+        site.Taper({side * 5, 7.75f, 0}, {3.6f, 1, 4.2f}, {1, 1.4f}, kSnow);
+        Fence(site.At(side * 12, 0), 11);
+        Grove(site.At(side * 11, 8), 12, 3);
+    }
 }
 
-void Build(Site bare) {
+void Dress(Grounds grounds) {
+    grounds.Furnish(
+        {.low = {[](Site at) { RoadBlock(at, kSignalRed); }, [](Site at) { LowCrates(at, kPineGreen); },
+                 [](Site at) { Barrels(at, kSignalRed, kSlate); }, [](Site at) { Sandbags(at, Color::Hex(0xA8A490)); },
+                 [](Site at) { Generator(at, Color::Hex(0xE0862E)); }},
+         .tall = {[](Site at) { CrateStack(at, kPineGreen); }, [](Site at) { BlastWall(at, kSignalRed); },
+                  [](Site at) { CrateStack(at, kWood); }},
+         .big = {[](Site at) { Snowcat(at, kSignalRed); }, [](Site at) { Truck(at, kPineGreen, kSlush); },
+                 [](Site at) { Tanker(at, kSlate, kOffWhite); }}});
+    grounds.LineLane(38, 4, [](Site at) { Floodlight(at, 7.5f, kLamplight); });
+    grounds.LineLane(15, 2, TrafficCone);
+    for (const float offset : {-0.7f, 0.7f}) grounds.MarkLane(offset, 0.4f, kSlush, 3);
+    grounds.Foregrounds({Footprints, SnowyRock, Planks, [](Site at) { Litter(at, kSlush, kSlate); }, SnowyRock});
+    grounds.Scatter(4, 0.35f, 11, [](Site at) {
+        Stain(at, {1.3f, 0.8f}, Color::Hex(at.Luck().Chance(0.4f) ? 0xBFDAEA : 0xDFE7F2), 2);
+    });
+    grounds.Scatter(3.4f, 0.12f, 6, [](Site at) { GrassTuft(at, Color::Hex(0x8C7F6A)); });
+}
+
+void Build(Site bare, const PlaceRoutes& routes) {
     Terrain(bare, {{-240, -240}, {240, 240}}, kSnow, 0.025f);
     const Site place = bare.Topped(kSnow);
-    const Cover cover{
-        .low = {[](Site at) { RoadBlock(at, kSignalRed); }, [](Site at) { LowCrates(at, kPineGreen); },
-                [](Site at) { Barrels(at, kSignalRed, kSlate); }, [](Site at) { Sandbags(at, Color::Hex(0xA8A490)); },
-                [](Site at) { Generator(at, Color::Hex(0xE0862E)); }},
-        .tall = {[](Site at) { CrateStack(at, kPineGreen); }, [](Site at) { BlastWall(at, kSignalRed); },
-                 [](Site at) { CrateStack(at, kWood); }},
-        .big = {[](Site at) { Snowcat(at, kSignalRed); }, [](Site at) { Truck(at, kPineGreen, kSlush); },
-                [](Site at) { Tanker(at, kSlate, kOffWhite); }}};
-    const std::array<Street, 4> streets{{{place, 0, false}, {place, 1, false}, {place, 2, true}, {place, 3, true}}};
-    for (const Street& street : streets) {
-        Ground(street);
-        street.Furnish(cover);
-        const bool isOdd = street.index % 2;
-        Blockhouse(street.Outer(isOdd ? 0 : 44), street.index < 2 ? kRedHut : kBunker);
-        Floodlight(street.lane.At(5.9f, 27, 90), 7.5f, kLamplight);
-        Pine(street.Outer(53, 3), 11, kSnow);
-        for (const float along : {-6, 6})
-            Pine(street.Outer(along + (isOdd ? 0 : 44), 10), place.Luck().Between(10, 14), kSnow);
-    }
-    HangarRow(streets[0]);
-    ForestRoad(streets[1]);
-    FuelDepot(streets[2]);
-    Barracks(streets[3]);
-    Landmarks(streets);
-    Knoll(place);
+    RadarStation(place);
+    Airfield(place);
+    FuelDepot(place.At(6, 34, 10));
+    ForestEdge(place);
+    Barracks(place);
+    MainGate(place.At(-24, -32, 210));
+    Dress({place, routes});
 
     AroundHorizon(bare, 16, 170, 230,
                   [](Site at) { Mountain(at, 75, at.Luck().Between(65, 115), Color::Hex(0x5E7490), kWhite); });
@@ -235,7 +218,7 @@ Place SnowBase() {
                      .sunColor = {0.29f, 0.24f, 0.15f},
                      .skyLight = {0.8f, 0.84f, 0.91f},
                      .groundLight = {0.86f, 0.88f, 0.94f}},
-            .postcard = Camera::LookingAt({-20, 7.5f, -21}, {-23, 6.5f, 10}, 50),
+            .postcard = Camera::LookingAt({13, 4.5f, -29}, {0, 6.5f, 0}, 50),
             .build = Build};
 }
 

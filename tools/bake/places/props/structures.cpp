@@ -108,6 +108,25 @@ void Watchtower(Site site, float height, Color legs, Color cabin, Color roof) {
     top.Taper({0, 2.4f, 0}, {3.9f, 1, 3.9f}, {0.3f, 0.3f}, roof);
 }
 
+void GuardPost(Site site, Color legs, Color cabin, Color roof) {
+    constexpr float kFloor = 3.2f;
+    constexpr float kDepth = 2.8f;
+    site.Walkable().Box({0, kFloor - 0.28f, 0}, {8, 0.28f, kDepth}, legs);
+    for (const Site& side : {site, site.Scaled({1, 1, -1})}) {
+        const Site edge = side.At(0, -kDepth / 2);
+        edge.Box({-1.4f, kFloor, 0.05f}, {5.2f, 0.45f, 0.1f}, cabin);
+        edge.Box({2.6f, kFloor, 0.05f}, {2.8f, 2.2f, 0.1f}, cabin);
+        edge.Panel({2.6f, kFloor + 1.5f}, {2.1f, 0.6f}, kGlass);
+        edge.Panel({2.6f, kFloor + 0.35f}, {2.8f, 0.2f}, roof);
+        for (const float x : {-3.7f, 1.3f, 3.7f}) edge.Bar({x, 0, 0.2f}, {x, kFloor - 0.2f, 0.2f}, 0.22f, legs);
+        edge.Shadowless().Bar({1.3f, 0.3f, 0.2f}, {3.7f, kFloor - 0.4f, 0.2f}, 0.12f, legs);
+        edge.Shadowless().Bar({-3.7f, 1.9f, 0.2f}, {-2.6f, kFloor - 0.2f, 0.2f}, 0.12f, legs);
+    }
+    site.Box({3.95f, kFloor, 0}, {0.1f, 2.2f, kDepth - 0.2f}, cabin);
+    site.Taper({2.6f, kFloor + 2.2f, 0}, {3.6f, 1.1f, 3.6f}, {0.3f, 0.3f}, roof);
+    Flag(site.At(2.6f, 0).Up(kFloor + 3.2f), 2.2f, roof);
+}
+
 void Parapet(Site site, Vec3 size, Color color) {
     site.OneShadow().EachWall(size, [&](Site wall, float width) {
         wall.Box({0.2f, size.y - 0.15f, 0.08f}, {width - 0.16f, 0.55f, 0.4f}, color);

@@ -22,6 +22,8 @@ void Footbridge(Site site, Color frame, Color cabins);
 void Gateway(Site site, float towerHeight, Color stone, Color trim);
 /// A roofed platform on legs.
 void Watchtower(Site site, float height, Color legs, Color cabin, Color roof);
+/// An open deck on legs, 8 m along x, with a lookout's cabin at its right end that soldiers wait in.
+void GuardPost(Site site, Color legs, Color cabin, Color roof);
 /// A low wall round the flat roof of a block that stands behind the site.
 void Parapet(Site site, Vec3 size, Color color);
 /// Ridge along z; it sits on the site, centred.

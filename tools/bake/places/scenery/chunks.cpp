@@ -11,8 +11,7 @@
 namespace bake {
 namespace {
 
-/// In both x and z: the corners and the streets between them. They lie where no stop does, since a camera exactly on
-/// an edge draws both zones.
+/// In both x and z. They lie where no stop does, since a camera exactly on an edge draws both zones.
 constexpr float kZoneEdges[] = {-1000, -12.37f, 12.37f, 1000};
 /// Viewpoints this far outside a zone count too, so that nothing is missing at its edge.
 constexpr float kZoneMargin = 1.5f;
@@ -46,27 +45,33 @@ Bounds BoxOf(const Triangle& triangle) {
     return BoundsOf({triangle[0].position, triangle[1].position, triangle[2].position});
 }
 
+/// Grows with the range of headings at which someone near `eye` has the box in view.
+float Exposure(const Bounds& box, Vec3 eye) {
+    constexpr float kWander = 14;
+    const Vec3 offset = box.Centre() - eye;
+    return Girth(box) / (std::hypot(offset.x, offset.z) + kWander + Girth(box) / 8);
+}
+
 /// For each count of the first `boxes`, a measure of the triangles that they would add to a view as one chunk.
-std::vector<float> RunningCosts(const std::vector<Bounds>& boxes) {
-    constexpr float kAlwaysInView = 130;
+std::vector<float> RunningCosts(const std::vector<Bounds>& boxes, Vec3 eye) {
     std::vector<float> costs{0};
     Bounds all = boxes.front();
     for (const Bounds& box : boxes) {
         all = Joined(all, box);
-        costs.push_back(costs.size() * std::min(Girth(all), kAlwaysInView));
+        costs.push_back(costs.size() * Exposure(all, eye));
     }
     return costs;
 }
 
 /// A chunk, and the best way to cut it in two.
 struct Part {
-    explicit Part(Mesh whole) : mesh(std::move(whole)) {
+    Part(Mesh whole, Vec3 eye) : mesh(std::move(whole)) {
         std::vector<Bounds> boxes;
         std::ranges::transform(mesh.triangles, std::back_inserter(boxes), BoxOf);
         for (const Measure candidate : kMeasures) {
             std::ranges::sort(boxes, {}, candidate);
-            const std::vector<float> below = RunningCosts(boxes);
-            const std::vector<float> above = RunningCosts({boxes.rbegin(), boxes.rend()});
+            const std::vector<float> below = RunningCosts(boxes, eye);
+            const std::vector<float> above = RunningCosts({boxes.rbegin(), boxes.rend()}, eye);
             for (std::size_t cut = 1; cut < boxes.size(); ++cut) {
                 const float gain = below.back() - below[cut] - above[boxes.size() - cut];
                 if (gain <= saving || candidate(boxes[cut - 1]) == candidate(boxes[cut])) continue;
@@ -84,8 +89,8 @@ struct Part {
 };
 
 /// Cuts the mesh again and again where that saves the most. The triangles of a chunk keep their order.
-void AddChunks(Model& model, const Mesh& mesh, std::size_t count, const Material& material, const Rect& zone) {
-    std::vector<Part> parts{Part(mesh)};
+void AddChunks(Model& model, const Mesh& mesh, std::size_t count, const Material& material, const Rect& zone, Vec3 eye) {
+    std::vector<Part> parts{Part(mesh, eye)};
     while (parts.size() < count) {
         Part& best = *std::ranges::max_element(parts, {}, &Part::saving);
         Mesh below;
@@ -93,8 +98,8 @@ void AddChunks(Model& model, const Mesh& mesh, std::size_t count, const Material
         for (const Triangle& triangle : best.mesh.triangles) {
             (best.measure(BoxOf(triangle)) < best.threshold ? below : above).triangles.push_back(triangle);
         }
-        best = Part(std::move(below));
-        parts.emplace_back(std::move(above));
+        best = Part(std::move(below), eye);
+        parts.emplace_back(std::move(above), eye);
     }
     for (const Part& part : parts) {
         const int node = model.AddNode(fmt::format("{}{}", material.name, model.nodes.size()));
@@ -108,9 +113,10 @@ void AddZone(Model& model, const Rect& zone, const LightBaker& baker, std::vecto
     std::erase_if(viewpoints, [&](Vec3 eye) { return !surroundings.Contains({eye.x, eye.z}); });
     if (viewpoints.empty()) return;
     const LitScenery lit = baker.SeenFrom(viewpoints);
-    AddChunks(model, lit.near, kNearChunks, kNearMaterial, zone);
-    AddChunks(model, lit.contactShade, kContactChunks, kContactMaterial, zone);
-    AddChunks(model, lit.distant, kDistantChunks, kDistantMaterial, zone);
+    const Vec3 middle = BoundsOf(viewpoints).Centre();
+    AddChunks(model, lit.near, kNearChunks, kNearMaterial, zone, middle);
+    AddChunks(model, lit.contactShade, kContactChunks, kContactMaterial, zone, middle);
+    AddChunks(model, lit.distant, kDistantChunks, kDistantMaterial, zone, middle);
 }
 
 }  // namespace

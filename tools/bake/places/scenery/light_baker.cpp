@@ -23,11 +23,16 @@ constexpr int kShadowLayers = 10;
 constexpr float kSightSpacing = 0.7f;
 /// Smaller faces are taken to hide nothing, since the eye may be between two viewpoints.
 constexpr float kSmallestObstacle = 3;
-/// What never fills more of the view than this, in steradians, is left out: some 16 pixels of a solid, which leave no
-/// hole to speak of, and some 80 of paint or shadow, which leave none.
+/// What never fills more of a zone's views than this, in steradians, is left out, and so appears at the zone's edge:
+/// some 16 pixels of a solid, 30 of paint on a wall, and 80 of what lies on the ground, which is seen as a thin line.
 constexpr float kSmallestSolid = 6e-6f;
-constexpr float kSmallestPaint = 3e-5f;
-constexpr float kSmallestContactShade = 8e-4f;
+constexpr float kSmallestWallPaint = 1.1e-5f;
+constexpr float kSmallestGroundPaint = 3e-5f;
+constexpr float kSmallestContactShade = 5e-4f;
+
+float SmallestPaint(Vec3 normal) {
+    return normal.y > 0.9f ? kSmallestGroundPaint : kSmallestWallPaint;
+}
 
 /// The light at the corners of a piece of a face.
 struct Piece {
@@ -132,7 +137,7 @@ private:
         if (corners.empty()) return;
         // Sight is tested at too few points of a piece to be trusted until it is down to size.
         if (IsOversized(corners)) return BakeHalves(corners, face);
-        if (!IsSeen(corners, face.normal, face.paint && !face.glows ? kSmallestPaint : kSmallestSolid)) return;
+        if (!IsSeen(corners, face.normal, face.paint && !face.glows ? SmallestPaint(face.normal) : kSmallestSolid)) return;
         Piece piece{corners};
         for (const Vec3& corner : corners) piece.shade.push_back(light_.InShade(corner, face));
         if (IsTooCoarse(piece, face)) return BakeHalves(corners, face);
@@ -162,7 +167,7 @@ private:
     void AddShadows(const Piece& piece, const std::vector<Polygon>& shadows, Vec3 normal) {
         int layer = 0;
         for (const Polygon& shadow : shadows) {
-            if (!IsSeen(shadow, normal, kSmallestPaint)) continue;
+            if (!IsSeen(shadow, normal, SmallestPaint(normal))) continue;
 
             const Vec3 lift = normal * LayerGap(normal) * (0.3f + 0.5f * (layer++ % kShadowLayers) / kShadowLayers);
             AddFan(lit.near, Moved(shadow, lift), [&](Vec3 at) { return piece.ShadeAt(at - lift); });

@@ -38,6 +38,7 @@ public:
     Site Topped(Color color) const;
 
     bool IsMirrored() const { return glm::determinant(frame_) < 0; }
+    const Scenery& Built() const { return *scenery_; }
     Dice& Luck() const { return scenery_->dice; }
 
     /// A convex shape.
