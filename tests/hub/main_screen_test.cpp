@@ -74,7 +74,7 @@ TEST_F(MainScreen, GunsAreOrderedByGradeAndThenByLevel) {
     Enter(R"({"wave": 5, "HandA": 13, "weaponDatas": [{"id": 13, "lv": 9, "grade": 1}, {"id": 2, "lv": 2, "grade": 3},
               {"id": 4, "lv": 5, "grade": 3}, {"id": 9, "lv": 2, "grade": 3}]})");
     std::vector<int> ids;
-    for (const auto* card : Hub().scrollbar->GetAllInChildren<ClassEnum::EquipCompnent>()) ids.push_back(card->id);
+    for (const auto* card : Hub().WeaponCon->GetAllInChildren<ClassEnum::EquipCompnent>()) ids.push_back(card->id);
     EXPECT_THAT(ids, testing::ElementsAre(4, 2, 9, 13));
 }
 

@@ -1,5 +1,6 @@
 #include "core/events/event_manager.h"
 #include "core/panels/ui_manager.h"
+#include "hub/popups/money_panel.h"
 #include "hub/popups/new_item_panel.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/controls.h"
@@ -33,7 +34,7 @@ TEST_F(PopUps, AGainDuringAFlyInGetsItsFullTimeAndTheIconsAreReused) {
     EXPECT_FALSE(Game().Get_IsStopGameActivity());
 }
 
-TEST_F(PopUps, TheFlyInAfterAWinMayBringABoxButNotBeforeLevel20) {
+TEST_F(PopUps, TheFlyInAfterAWinMayBringABoxButNotAtLevel20) {
     Start();
     int boxes = 0;
     EventManager::AddEvent(UIButtonEvent::UnfoldBox, Game(), [&] { ++boxes; });
@@ -49,6 +50,23 @@ TEST_F(PopUps, TheFlyInAfterAWinMayBringABoxButNotBeforeLevel20) {
     EXPECT_EQ(boxesInTwentyWins(20), 0);
     EXPECT_FALSE(Game().GetIsGameExit());
     EXPECT_THAT(boxesInTwentyWins(21), testing::AllOf(testing::Gt(4), testing::Lt(18)));
+}
+
+TEST_F(PopUps, EquipmentThatComesWithAGainLandsBeforeTheFlyInCloses) {
+    Start();
+    int landings = 0;
+    EventManager::AddEvent(UIButtonEvent::ShowGetPar_Equip, Game(), [&] { ++landings; });
+    Game().GetEquipAndLevel = {3, 10, 0};
+    Game().AddGold(100, 2);
+    UIMoneyPanel& flyIn = *UiMananger::Find<UIMoneyPanel>(UIType::UIMoneyPanel);
+    flyIn.Start(flyIn.AddEquip());
+    Wait(0.3f);
+    ASSERT_EQ(screen::Find("Equip").size(), 2u);
+    EXPECT_EQ(flyIn.EquipPool->Child(0).LocalPosition().x, -75);
+    EXPECT_EQ(flyIn.EquipPool->Child(1).LocalPosition().x, 75);
+    Wait(1.2f);
+    EXPECT_EQ(landings, 1);
+    EXPECT_EQ(Game().GiveEquipNum, 0);
 }
 
 TEST_F(PopUps, ANewItemIsKeptWhetherOrNotItIsUsed) {

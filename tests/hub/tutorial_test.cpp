@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/tables/constant.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
@@ -12,7 +14,7 @@ namespace {
 constexpr int kFirstFreeLevel = 5;
 constexpr int kNever = 0;
 /// A new player is shown no more hands than this before that level.
-constexpr int kMostHands = 17;
+constexpr int kMostHands = 18;
 
 /// A new player who does what the hand shows, and otherwise only takes what a screen holds out to him.
 class Tutorial : public CoreTest, public testing::WithParamInterface<int> {
@@ -32,6 +34,7 @@ protected:
                 Restart();
                 LoadSceneNow(Constant::StartSceneName);
             } else {
+                EXPECT_EQ(HandsInView(), 1) << "at hand " << hands;
                 pointing_hand::Follow(play);
             }
         }
@@ -44,12 +47,16 @@ private:
         return scenes::CurrentName() != Constant::StartSceneName && scenes::CurrentName() != Constant::BalanceSceneName;
     }
 
+    static std::ptrdiff_t HandsInView() {
+        return std::ranges::count_if(screen::VisibleNodes(),
+                                     [](const Node* node) { return pointing_hand::IsPointingHand(*node); });
+    }
+
     void TakeWhatIsOffered() {
         for (const Node* back : screen::Find("Mask")) {
             if (back->GetInParents<CardPanel>()) return play.Tap(Canvas::ScreenRect(*back).Centre());
         }
-        // The last is the way back from the equipment screen, where the tutorial leaves him.
-        for (const char* name : {"TakeGift", "Collect", "CollectCards", "UseNow", "GunsTab"}) {
+        for (const char* name : {"TakeGift", "Collect", "CollectCards", "UseNow"}) {
             for (const Node* button : screen::Find(name)) {
                 if (const std::optional<Vec2> point = screen::PointOn(*button)) return play.Tap(*point);
             }
@@ -70,6 +77,18 @@ TEST_F(Tutorial, TheHandLeadsThroughEveryStep) {
 TEST_F(Tutorial, ItGoesOnWhenTheFragmentsRunOutBeforeTheGold) {
     Given(R"({"gold": 100000})");
     PlayThrough(kNever);
+}
+
+TEST_F(Tutorial, AHandStillPointsAtStartAfterTheFirstLevelWasLeft) {
+    Start();
+    LoadSceneNow(Constant::StartSceneName);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Wait(2);
+        pointing_hand::Follow(play);
+        ASSERT_TRUE(WaitForScene("Desert"));
+        Restart();
+        LoadSceneNow(Constant::StartSceneName);
+    }
 }
 
 TEST_P(Tutorial, ItSurvivesARestart) {

@@ -18,12 +18,6 @@ Vec2 FingertipOf(const Node& hand) {
     return Canvas::WorldToScreen(hand.Position());
 }
 
-/// One that points pivots on its fingertip, unlike the same picture beside a hint.
-bool IsPointingHand(const Node& node) {
-    const Image* image = node.Get<Image>();
-    return image && image->sprite && image->sprite->path == kSprite && node.Pivot() != Vec2(0.5f);
-}
-
 /// Where the fingertip is in each frame; cut short when the hand goes away.
 std::vector<Vec2> Watch(Driver& driver) {
     const Ref<Node> hand = Find();
@@ -36,6 +30,11 @@ std::vector<Vec2> Watch(Driver& driver) {
 }
 
 }  // namespace
+
+bool IsPointingHand(const Node& node) {
+    const Image* image = node.Get<Image>();
+    return image && image->sprite && image->sprite->path == kSprite && node.Pivot() != Vec2(0.5f);
+}
 
 Node* Find() {
     const std::vector<Node*> nodes = screen::VisibleNodes();

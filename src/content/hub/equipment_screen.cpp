@@ -39,8 +39,8 @@ void BuildItem(Node& root) {
     view.glow = kit::Glow(root, "Glow", {0, 14}, 200, kWhite.WithAlpha(0.8f));
     view.Item = kit::Icon(root, "Item", {0, 14}, 116, "");
     view.Stars = kit::Stars(root, "StarPool", {0, -42}, 32, equipment::kTierCount);
-    view.Max = kit::Label(root, "Max", {0, 10}, {160, 50}, "MAX", kit::kHeading.Tinted(kit::kGold)).GetNode();
-    view.Max->SetLocalAngles({0, 0, 12});
+    view.Max =
+        kit::Label(root, "Max", {-53, 42}, {76, 34}, "MAX", kit::kCaption.Sized(28).Tinted(kit::kGold)).GetNode();
 
     Node& info = root.AddChild("InfoBg");
     kit::Plate(info, "Strip", {0, -78}, {178, 38}, kit::Surface::Pill);
@@ -53,6 +53,7 @@ void BuildItem(Node& root) {
 void BuildMergeHalf(Node& root) {
     root.SetSize(Vec2(kItemSize));
     root.Add<Image>();
+    root.SetActive(false);
 }
 
 void AddStatistics(Node& root, UIEquipPanel& panel) {
@@ -123,8 +124,9 @@ void AddLesson(Node& lessons, UIEquipPanel& panel, int step) {
 }
 
 void AddMergeEffects(Node& root, UIEquipPanel& panel) {
-    panel.mergeHalves = root.AddChild("MergeHalves");
-    panel.mergeHalf = {"Half", BuildMergeHalf};
+    Node& halves = root.AddChild("MergeHalves");
+    panel.Image_Left = halves.Instantiate({"Left", BuildMergeHalf});
+    panel.Image_Right = halves.Instantiate({"Right", BuildMergeHalf});
     for (int tier = 1; tier <= equipment::kTierCount; ++tier) {
         const float size = 300 + 60 * static_cast<float>(tier);
         panel.ComposePar[tier - 1] = effects::StarBurst(root, "ComposePar" + std::to_string(tier), {0, 0}, size,
@@ -137,9 +139,9 @@ PropertyCard& AddPropertyCard(Node& root) {
     auto& card = body.Add<PropertyCard>();
     kit::Glow(body, "Glow", {-370, 0}, 300, kWhite.WithAlpha(0.5f));
     card.EquipIcon = kit::Icon(body, "EquipIcon", {-370, 0}, 170, "");
-    card.EquipName = kit::Label(body, "EquipName", {-60, 48}, {360, 70}, "", kit::kTitle.Left());
-    card.StarGrid = kit::Stars(body, "StarGrid", {215, 48}, 44, equipment::kTierCount);
-    card.EquipLv = kit::Label(body, "EquipLv", {390, 48}, {160, 60}, "", kit::kHeading.Right());
+    card.EquipName = kit::Label(body, "EquipName", {-50, 48}, {380, 70}, "", kit::kTitle.Left());
+    card.StarGrid = kit::Stars(body, "StarGrid", {235, 48}, 40, equipment::kTierCount);
+    card.EquipLv = kit::Label(body, "EquipLv", {400, 48}, {150, 60}, "", kit::kHeading.Right());
     kit::Divider(body, {115, 0}, 760);
     card.PropTp = kit::Icon(body, "PropTp", {-208, -48}, 64, "");
     card.PropName = kit::Label(body, "PropName", {10, -48}, {340, 56}, "", kit::kHeading.Left());

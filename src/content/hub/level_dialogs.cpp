@@ -97,7 +97,7 @@ void BuildBriefing(Node& root) {
 
     Node& goal = kit::Plate(dialog.body, "Goal", {0, -130}, {kRowWidth, 200}, kit::Surface::Inset);
     kit::Amount(goal, "Caption", {0, 56}, {600, 54}, "icons/flag", STR::SceneDes, kit::kHeading.Tinted(kit::kAmber));
-    panel._t3 = kit::Paragraph(goal, "Task", {0, -30}, {kRowWidth - 200, 100}, "");
+    panel._t3 = kit::Paragraph(goal, "Task", {0, -30}, {kRowWidth - 100, 100}, "");
     panel._buttonGet = kit::TextButton(dialog.body, "Understood", {0, -345}, STR::YES);
 }
 

@@ -91,12 +91,12 @@ void BuildNewItemPanel(Node& root) {
     auto& panel = root.Add<UiNewEquip>();
     kit::Dimmer(root, 0.92f);
     kit::Rays(root, "Rays", {0, 130}, 1000);
+    panel._par = effects::Confetti(root, "Confetti", {0, 130});
     panel._des = kit::Ribbon(root, "Caption", {0, 600}, 700, "");
     panel._icon = kit::Picture(root, "Icon", {0, 130}, {470, 260}, "");
     panel._icon->GetNode().Add<kit::Floating>();
     effects::Sparkles(root, "Sparkles", {0, 130}, {760, 460});
     panel._name = kit::Label(root, "Name", {0, -270}, {900, 130}, "", kit::kHeadline);
-    panel._par = effects::Confetti(root, "Confetti", {0, 130});
     const auto use =
         kit::TextButton(root, "UseNow", {0, -480}, STR::EquipImmediately, kit::Role::Main, kit::kLargeButton);
     kit::Pulse(use.node);

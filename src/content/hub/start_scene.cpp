@@ -5,8 +5,9 @@
 //     the level picture and the stage
 //     BoxSlots *      522 x 240: three box slots side by side, as its only children
 //     VideoSlots *    522 x 240: three video slots; the tutorial looks for the tag "Nov5" on the box's
-//     the mode carousel, the buttons down both edges, the guns page, the talents page
+//     the mode carousel
 //     Airdrop *       the whole screen
+//     the buttons down both edges, the guns page, the talents page
 //   ArmourPage        the helmet and armour rows, under the equipment screen
 //   ShopPage *        `hub_layout::kFullPage`; shown and hidden with its tab
 //   the counters, the tabs, the banner of a new section
@@ -52,10 +53,10 @@ void AddHome(Node& root, UiMainPanel& panel) {
     main_screen::AddStage(home, panel);
     AddSlots(home, panel);
     main_screen::AddCarousel(home, panel);
+    BuildAirdropCrate(home.AddStretched("Airdrop"));
     main_screen::AddSideButtons(home, panel);
     main_screen::AddGunsPage(home, panel);
     main_screen::AddTalentsPage(home, panel);
-    BuildAirdropCrate(home.AddStretched("Airdrop"));
 }
 
 void AddFullPages(Node& root, UiMainPanel& panel) {

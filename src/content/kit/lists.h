@@ -16,6 +16,9 @@ struct Cells {
 /// A node that arranges its children, and stays centred on `position` however many they are.
 Node& Grid(Node& parent, std::string name, Vec2 position, const Cells& cells);
 
+/// A grid that hangs from the edge of `window` where a list starts, so that it grows away from it.
+Node& ScrollContent(Node& window, std::string name, const Cells& cells);
+
 struct ScrollParts {
     ScrollView& view;
     Node& content;  ///< "Content": the parent of the rows.

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr Color kFlashGreen = Color::Bytes(95, 187, 50);
+constexpr Color color_Green = Color::Bytes(95, 187, 50);
 constexpr int kFlashes = 3;
 constexpr float kFlashPause = 0.04f;
 constexpr float kFlashSeconds = 0.02f;
@@ -34,10 +34,26 @@ void Flash(Text& number) {
     tween::KillAll(number);
     const Sequence flashes(number);
     for (int i = 0; i < kFlashes; ++i) {
-        for (const Color color : {kWhite, kFlashGreen}) {
+        for (const Color color : {kWhite, color_Green}) {
             flashes.AppendInterval(kFlashPause).Append(tween::Tint(number, color, kFlashSeconds));
         }
     }
+}
+
+Node& IdleHalf(std::vector<Ref<Node>>& pool, Node& original) {
+    const auto idle = std::ranges::find_if(pool, [](const Node* half) { return !half->ActiveSelf(); });
+    return idle != pool.end() ? **idle : *pool.emplace_back(original.Parent()->Instantiate(original.Source()));
+}
+
+void Swing(Node& half, const Sprite* sprite, Vec3 position, float offset) {
+    half.Get<Image>()->sprite = sprite;
+    half.SetPosition(position);
+    half.SetActive(true);
+    Sequence(half)
+        .Append(tween::MoveX(half, position.x + offset, kHalfOutSeconds))
+        .AppendInterval(kHalfRestSeconds)
+        .Append(tween::MoveX(half, position.x, kHalfBackSeconds).SetEase(Ease::InQuad))
+        .OnComplete([&half] { half.SetActive(false); });
 }
 
 }  // namespace
@@ -45,31 +61,30 @@ void Flash(Text& number) {
 void UIEquipPanel::OnCreate() {
     GameMananger::Get().IconSprites = sprites;
     ShowHint();
-    AddEeve();
     Info();
     ComputeStep(true);
 }
 
 void UIEquipPanel::Info() {
-    for (GridPoolItem* slot : MainGridPoolList) slot->Fill(Item);
-    ResetGold();
+    AddEeve();
+    AddItem();
     ShowEquipAdd(false);
 }
 
 void UIEquipPanel::AddEeve() {
-    using enum UIButtonEvent;
-    EventManager::AddEvent(OutCloseEquipPanel, *this, [this] { Close(); });
-    EventManager::AddEvent(UIButtonEvent::SetIconSprite, *this, &UIEquipPanel::SetIconSprite);
-    EventManager::AddEvent(MoveIconSprite, *this, &UIEquipPanel::SetIconClonePos);
-    EventManager::AddEvent(CloseIconSprite, *this, [this] { image_CloneIcon->GetNode().SetActive(false); });
-    EventManager::AddEvent(SetLeftAndRight, *this, &UIEquipPanel::SetLeftRight);
-    EventManager::AddEvent(FreshEquipInfo, *this, &UIEquipPanel::ShowEquipAdd);
-    EventManager::AddEvent(ShowComposePar, *this, [this](int i, Vec3 position) { ComposePar.at(i)->PlayAt(position); });
-    EventManager::AddEvent(SetEquipTutorial, *this, &UIEquipPanel::ComputeStep);
-    EventManager::AddEvent(ShowSellPar, *this, [this] { SellPar->Play(); });
-    EventManager::AddEvent(UIButtonEvent::ShowEquipProp, *this, &UIEquipPanel::ShowEquipProp);
-    EventManager::AddEvent(ShowDestroyEquipCheck, *this, &UIEquipPanel::ShowEquipCheck);
-    EventManager::AddEvent(AddItem, *this, &UIEquipPanel::ResetGold);
+    using Event = UIButtonEvent;
+    EventManager::AddEvent(Event::OutCloseEquipPanel, *this, &UIEquipPanel::ClosePanel);
+    EventManager::AddEvent(Event::SetIconSprite, *this, &UIEquipPanel::SetIconSprite);
+    EventManager::AddEvent(Event::MoveIconSprite, *this, &UIEquipPanel::SetIconClonePos);
+    EventManager::AddEvent(Event::CloseIconSprite, *this, &UIEquipPanel::CloseIconSprite);
+    EventManager::AddEvent(Event::SetLeftAndRight, *this, &UIEquipPanel::SetLeftRight);
+    EventManager::AddEvent(Event::FreshEquipInfo, *this, &UIEquipPanel::ShowEquipAdd);
+    EventManager::AddEvent(Event::ShowComposePar, *this, &UIEquipPanel::ShowParticle);
+    EventManager::AddEvent(Event::SetEquipTutorial, *this, &UIEquipPanel::ComputeStep);
+    EventManager::AddEvent(Event::ShowSellPar, *this, &UIEquipPanel::ShowSellPar);
+    EventManager::AddEvent(Event::ShowEquipProp, *this, &UIEquipPanel::ShowEquipProp);
+    EventManager::AddEvent(Event::ShowDestroyEquipCheck, *this, &UIEquipPanel::ShowEquipCheck);
+    EventManager::AddEvent(Event::AddItem, *this, &UIEquipPanel::ResetGold);
     SureDestroy->onClick.Add(*this, [this] { AnswerEquipCheck(true); });
     CancelDestroy->onClick.Add(*this, [this] { AnswerEquipCheck(false); });
 }
@@ -93,8 +108,22 @@ void UIEquipPanel::Close() {
     UiBasic::Close();
 }
 
+void UIEquipPanel::AddItem() {
+    ResetGold();
+    for (GridPoolItem* slot : MainGridPoolList) Fill(*slot);
+}
+
 void UIEquipPanel::ResetGold() {
-    for (GridPoolItem* cell : GridPoolList) cell->Fill(Item);
+    for (GridPoolItem* cell : GridPoolList) Fill(*cell);
+}
+
+void UIEquipPanel::Fill(GridPoolItem& cell) const {
+    cell.RenewView(Item);
+    if (cell.gridItem) SetItemInfo(*cell.gridItem, cell.ID - 1, cell.Where().equipped);
+}
+
+void UIEquipPanel::SetItemInfo(GridBasic& gridItem, int index, bool equip) {
+    gridItem.SetInfo(equipment::ItemAt(SavedPlayer(), {equip, index + 1}));
 }
 
 void UIEquipPanel::ShowEquipAdd(bool outUse) {
@@ -138,23 +167,21 @@ void UIEquipPanel::SetIconClonePos(Vec2 screenPoint) {
     image_CloneIcon->GetNode().SetPosition(Canvas::ScreenToWorld(screenPoint));
 }
 
-void UIEquipPanel::SetLeftRight(const Sprite* left, const Sprite* right, Vec3 position) {
-    SwingHalf(left, position, -kHalfSwing);
-    SwingHalf(right, position, kHalfSwing);
+void UIEquipPanel::CloseIconSprite() {
+    image_CloneIcon->GetNode().SetActive(false);
 }
 
-void UIEquipPanel::SwingHalf(const Sprite* sprite, Vec3 position, float offset) {
-    const auto pool = mergeHalves->Children();
-    const auto idle = std::ranges::find(pool, false, &Node::ActiveSelf);
-    Node& half = idle != pool.end() ? *idle : mergeHalves->Instantiate(mergeHalf);
-    half.At<Image>("").sprite = sprite;
-    half.SetPosition(position);
-    half.SetActive(true);
-    Sequence(half)
-        .Append(tween::MoveX(half, position.x + offset, kHalfOutSeconds))
-        .AppendInterval(kHalfRestSeconds)
-        .Append(tween::MoveX(half, position.x, kHalfBackSeconds).SetEase(Ease::InQuad))
-        .OnComplete([&half] { half.SetActive(false); });
+void UIEquipPanel::SetLeftRight(const Sprite* left, const Sprite* right, Vec3 position) {
+    Swing(IdleHalf(leftimages, *Image_Left), left, position, -kHalfSwing);
+    Swing(IdleHalf(rightimages, *Image_Right), right, position, kHalfSwing);
+}
+
+void UIEquipPanel::ShowParticle(int i, Vec3 position) {
+    ComposePar.at(i)->PlayAt(position);
+}
+
+void UIEquipPanel::ShowSellPar() {
+    SellPar->Play();
 }
 
 void UIEquipPanel::ShowEquipCheck(GridPoolItem* item, bool isEquip) {

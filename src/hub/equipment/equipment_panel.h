@@ -24,6 +24,9 @@ public:
     void AddEeve() override;
     void RemoveEeve() override;
 
+    /// Shows in `gridItem` what the record holds in that slot or cell of the bag, counted from 0.
+    static void SetItemInfo(GridBasic& gridItem, int index, bool equip);
+
     Ref<Image> Bg;  ///< Keeps taps from the hub during the tutorial.
     std::array<const Sprite*, equipment::kKindCount> sprites{};
     std::array<Ref<Text>, equipment::kKindCount> InfoTextList;  ///< By kind.
@@ -33,8 +36,7 @@ public:
     Ref<PropertyCard> EquipProp;
 
     Ref<Image> image_CloneIcon;
-    Template mergeHalf;
-    Ref<Node> mergeHalves;  ///< Their parent and pool.
+    Ref<Node> Image_Left, Image_Right;  ///< The hidden originals of a merge's two halves.
     std::array<Ref<ParticleSystem>, equipment::kTierCount> ComposePar;
     Ref<ParticleSystem> SellPar;
 
@@ -46,7 +48,10 @@ public:
 private:
     void OnCreate() override;
 
+    void ClosePanel() { Close(); }
+    void AddItem();
     void ResetGold();
+    void Fill(GridPoolItem& cell) const;
     void ShowEquipAdd(bool outUse);
     void ShowEquipProp(bool isshow, int id, int level);
     void ShowHint();
@@ -54,8 +59,10 @@ private:
 
     void SetIconSprite(const Sprite* sprite);
     void SetIconClonePos(Vec2 screenPoint);
+    void CloseIconSprite();
     void SetLeftRight(const Sprite* left, const Sprite* right, Vec3 position);
-    void SwingHalf(const Sprite* sprite, Vec3 position, float offset);
+    void ShowParticle(int i, Vec3 position);
+    void ShowSellPar();
 
     void ShowEquipCheck(GridPoolItem* item, bool isEquip);
     void AnswerEquipCheck(bool discard);
@@ -63,6 +70,7 @@ private:
     void ComputeStep(bool Open);
     Routine MoveFinger(Ref<Node> finger);
 
+    std::vector<Ref<Node>> leftimages, rightimages;  ///< Copies of the halves; the hidden ones are idle.
     Ref<GridPoolItem> _DestroyItem;
     bool _isEquiped = false;
     RoutineHandle fingerRoutine_;

@@ -43,11 +43,10 @@ Item GridPoolItem::Held() const {
     return equipment::ItemAt(SavedPlayer(), Where());
 }
 
-void GridPoolItem::Fill(const Template& view) {
+void GridPoolItem::RenewView(const Template& view) {
     if (gridItem) gridItem->GetNode().Destroy();
     const Item item = Held();
     Hold(item, item.Empty() ? nullptr : GetNode().Instantiate(view).Get<GridItem>());
-    if (gridItem) gridItem->SetInfo(item);
 }
 
 void GridPoolItem::Hold(Item item, GridItem* view) {
@@ -78,17 +77,31 @@ void GridPoolItem::SetItemState(GridPoolItem& source) {
     } else if (withinBag && equipment::CanMerge(source.Held(), Held())) {
         Compose(source);
     } else {
-        ChangePos(source);
+        Receive(source);
     }
     if (!withinBag) EventManager::Broadcast(UIButtonEvent::FreshEquipInfo, true);
 }
 
+void GridPoolItem::ChangeNullPos(GridPoolItem& source) {
+    Hold(source.Held(), source.gridItem);
+    source.Hold({}, nullptr);
+}
+
 void GridPoolItem::ChangePos(GridPoolItem& source) {
-    const Item coming = source.Held();
     const Item leaving = Held();
     GridItem* leavingView = gridItem;
-    Hold(coming, source.gridItem);
+    Hold(source.Held(), source.gridItem);
     source.Hold(leaving, leavingView);
+}
+
+void GridPoolItem::Receive(GridPoolItem& source) {
+    const Item coming = source.Held();
+    const Item leaving = Held();
+    if (leaving.Empty()) {
+        ChangeNullPos(source);
+    } else {
+        ChangePos(source);
+    }
 
     if (IsSlot() && !source.IsSlot()) ChangePower(leaving, coming);
     if (source.IsSlot() && !IsSlot()) ChangePower(coming, leaving);
@@ -109,9 +122,10 @@ void GridPoolItem::Compose(GridPoolItem& source) {
     gridItem->Conceal();
     CountMerge();
 
-    const bool luckyRise = dragged.Tier() == target.Tier() && result.Tier() > target.Tier();
-    if (luckyRise) Play(DBMusic::ColorCompose);
-    Start(RevealMerge(gridItem, result.Tier(), !luckyRise));
+    // A lucky rise in tier is heard at once.
+    const bool ChangeMusic = dragged.Tier() == target.Tier() && result.Tier() > target.Tier();
+    if (ChangeMusic) Play(DBMusic::ColorCompose);
+    Start(RevealMerge(gridItem, result.Tier(), !ChangeMusic));
 }
 
 Routine GridPoolItem::RevealMerge(Ref<GridItem> view, int tier, bool withSound) {

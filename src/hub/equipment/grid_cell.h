@@ -15,8 +15,9 @@ public:
 
     GridPoolItem(Role role, int number) : ID(number), role_(role) {}
 
-    /// Shows, in a new view made from `view`, what the record holds here.
-    void Fill(const Template& view);
+    equipment::Place Where() const { return {IsSlot(), ID}; }
+    /// Drops its view and, unless the record has nothing here, makes a blank one from `view`.
+    void RenewView(const Template& view);
     /// Shows or hides a slot's plus.
     void SetAdd(bool Open);
     void SetGridItemZero();
@@ -47,12 +48,13 @@ private:
     void Discard();
     void Compose(GridPoolItem& source);
     Routine RevealMerge(Ref<GridItem> view, int tier, bool withSound);
+    void Receive(GridPoolItem& source);
+    void ChangeNullPos(GridPoolItem& source);
     void ChangePos(GridPoolItem& source);
     void Hold(equipment::Item item, GridItem* view);
     void Clear();
 
     bool IsSlot() const { return role_ == Role::Equip; }
-    equipment::Place Where() const { return {IsSlot(), ID}; }
     equipment::Item Held() const;
 
     Role role_;

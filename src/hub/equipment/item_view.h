@@ -6,10 +6,20 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
-/// Draws one item of equipment: its picture, kind, level, bonus and tier.
-class GridItem : public Component {
+/// The parts that show one item of equipment.
+class GridBasic : public Component {
 public:
-    void SetInfo(equipment::Item item);
+    virtual void SetInfo(equipment::Item item) = 0;
+
+    Ref<Image> Item, Icon;  ///< Its picture, and its kind's.
+    Ref<Text> text_Level, text_Add;
+    Ref<Node> Stars, Max;
+};
+
+/// An item in a cell of the equipment screen.
+class GridItem : public GridBasic {
+public:
+    void SetInfo(equipment::Item item) override;
 
     /// Half transparent, while it is dragged.
     void SetTou() { group->alpha = 0.5f; }
@@ -18,9 +28,7 @@ public:
     void RecoverColor() { group->alpha = 1; }
 
     Ref<CanvasGroup> group;
-    Ref<Image> Item, Icon, glow;
-    Ref<Text> text_Level, text_Add;
-    Ref<Node> Stars, Max;
+    Ref<Image> glow;  ///< In the colour of its tier.
 };
 
 namespace equipment {

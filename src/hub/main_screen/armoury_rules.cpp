@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/rules/talents.h"
+
 namespace armoury {
 namespace {
 
 constexpr int kGoldPerStar = 100;
 constexpr float kDpsPerStar = 20;
-/// Its levels count half.
-constexpr int kDodgeTalent = 5;
 
 }  // namespace
 
@@ -47,7 +47,8 @@ int TalentPrice(const TalentData& talent, int level) {
 }
 
 float TalentBonus(const TalentData& talent, int index, int level) {
-    return static_cast<float>(level * talent.Add) * (index == kDodgeTalent ? 0.5f : 1);
+    const bool countsHalf = static_cast<Talent>(index) == Talent::Dodge;
+    return static_cast<float>(level * talent.Add) * (countsHalf ? 0.5f : 1);
 }
 
 int ArmourPrice(const ArmorData& armour, int level) {

@@ -52,6 +52,11 @@ void OpenWalkThrough(PlayerInfo& player) {
     player._iscloseNov = true;
 }
 
+bool IsBeingTaught() {
+    const UiBasic* walkThrough = UiMananger::Get().GetUibasic(Panel::UITutorialPanel);
+    return NoviceGuidePanel::_instance->_NovComponentCon->Active() || (walkThrough && walkThrough->GetNode().Active());
+}
+
 }  // namespace
 
 // The interstitial of a level's result is often still open when the hub arrives, and would hide the greetings.
@@ -174,7 +179,17 @@ void UiMainPanel::PopUpOffline() {
 }
 
 void UiMainPanel::OnCLickMove() {
-    const int wave = SavedPlayer().wave;
-    _waveGuide->SetActive(wave >= kFirstGuidedLevel && wave <= kLastGuidedLevel);
-    if (_waveGuide->ActiveSelf()) TapForever(*_waveGuide);
+    TapForever(*_waveGuide);
+    TapForever(*homeGuide);
+    ShowGuides();
+}
+
+// A new player always sees one hand, and never two. Before the first guided level that is the tutorial's, unless its
+// steps were used up on a level that was then lost or left.
+void UiMainPanel::ShowGuides() {
+    const PlayerInfo& player = SavedPlayer();
+    const bool guided = player.wave <= kLastGuidedLevel && (player.wave >= kFirstGuidedLevel || !player._iscloseNov);
+    _waveGuide->SetActive(guided && !IsBeingTaught());
+    homeGuide->SetActive(player.wave == tutorial::kWalkThroughLevel && player.FirstOpenEquip &&
+                         equipType == ClassEnum::EquipType::Armor);
 }

@@ -20,7 +20,6 @@ constexpr float kRollSeconds = 0.3f;
 
 /// The online award glows from this much gold on.
 constexpr float kAwardWorthTaking = 100;
-constexpr Vec3 kAwardGlowStep{0, 0, -2};
 
 /// Counts `label` from the number that it shows to `end`.
 Tween Roll(Text& label, double end, std::string (*write)(double)) {
@@ -75,7 +74,7 @@ void UiMainPanel::OnPhysicsStep() {
     DifAwared->text = std::to_string(std::lround(award));
     Node& glow = light_Award->GetNode();
     glow.SetActive(award >= kAwardWorthTaking);
-    if (glow.ActiveSelf()) glow.Turn(kAwardGlowStep);
+    if (glow.ActiveSelf()) glow.Turn(ro);
 }
 
 void UiMainPanel::AddTiLi() {

@@ -23,6 +23,7 @@ constexpr float kPopOverSeconds = 0.1f;
 constexpr float kLingerSeconds = 2;
 /// From this level on, a refused upgrade offers gold for a video.
 constexpr int kFirstLevelWithGoldOffer = 5;
+constexpr int kLastEarlyLevel = 30;
 
 void OfferUpgradeIfDue(const EquipCompnent& card) {
     card.upgrade->GetNode().SetActive(armoury::HasFragments(*SavedPlayer().FindWeapon(card.id)));
@@ -43,6 +44,18 @@ bool IsLearningToChooseGun() {
 
 }  // namespace
 
+void UiMainPanel::PrepareGunStrip() {
+    Node& firstCard = scrollbar->Child(0);
+    equipPrefab = firstCard.Source();
+    GetEuipCompent(firstCard);
+
+    const bool early = SavedPlayer().wave <= kLastEarlyLevel;
+    scrollbar2->SetActive(early);
+    if (!early) return;
+    gunStrip->content = scrollbar2;
+    firstCard.SetParent(*scrollbar2, Keep::LocalPose);
+}
+
 EquipCompnent& UiMainPanel::GetEuipCompent(Node& node) {
     EquipCompnent& card = *node.Get<EquipCompnent>();
     OnTap(*node.Get<Button>(), [this, &card] { CutWeaponShow(card); });
@@ -52,10 +65,15 @@ EquipCompnent& UiMainPanel::GetEuipCompent(Node& node) {
 }
 
 EquipCompnent& UiMainPanel::GetEquipCompnent(int id, std::size_t index) {
-    if (index == equipGameobjs.size()) GetEuipCompent(scrollbar->Instantiate(scrollbar->Child(0).Source()));
+    if (index == equipGameobjs.size()) GetEuipCompent(gunStrip->content->Instantiate(equipPrefab));
     EquipCompnent& card = *equipGameobjs[index];
     card.SetInfo(SavedPlayer(), id);
+    card.GetNode().SetActive(true);
     return card;
+}
+
+void UiMainPanel::GetEquipCompnent(std::size_t index) {
+    for (std::size_t i = index; i < equipGameobjs.size(); ++i) equipGameobjs[i]->GetNode().SetActive(false);
 }
 
 void UiMainPanel::ResetGun() {
@@ -64,7 +82,7 @@ void UiMainPanel::ResetGun() {
     armoury::SortGuns(guns);
     for (std::size_t i = 0; i < guns.size(); ++i) SetDefaultGunObj(GetEquipCompnent(guns[i].id, i));
     // The tutorial may have switched the grid off.
-    _weaponMaskGridLayoutGroup->Arrange();
+    gunStrip->content->Get<GridLayout>()->Arrange();
     ShowMainGun();
 }
 

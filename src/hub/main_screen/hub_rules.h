@@ -4,7 +4,7 @@
 
 struct PlayerInfo;
 
-/// The rules behind the hub's stamina, stage and greetings.
+/// The rules behind the hub's stamina and stage.
 namespace hub {
 
 inline constexpr double kSecondsPerStamina = 300;
@@ -16,4 +16,5 @@ int StaminaWhileRecovering(double secondsLeft);
 int Progress(const PlayerInfo& player, ClassEnum::GameType mode);
 /// How many of a section's levels the hero chain has won, from 0 to 11.
 int HeroLevelsWon(int herowave, int section);
+
 }  // namespace hub

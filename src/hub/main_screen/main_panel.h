@@ -51,6 +51,7 @@ public:
     Ref<Text> gold, Diamond, Cash, tili, _zhanli, text_Recover;
     Ref<Text> DifAwared;  ///< The online award.
     Ref<Image> light_Award;
+    static constexpr Vec3 ro{0, 0, -2};               ///< How far that glow turns in a physics step.
     Ref<Node> rect_lightA, rect_lightB, rect_lightC;  ///< Behind the cash button.
 
     // ---- Red dots and other calls for attention (red_dots.cpp) ----
@@ -132,6 +133,7 @@ public:
 
     Ref<Node> _OpenNewWaveTran;  ///< The banner of a new section.
     Ref<Node> _waveGuide;        ///< The hand at the start button.
+    Ref<Node> homeGuide;         ///< The hand at the guns tab, which leads back from the tutorial's last lesson.
     Ref<ParticleSystem> _novCutGun;
 
     // ---- Box slots and video slots (slots.cpp) ----
@@ -159,6 +161,10 @@ public:
     bool VerifyTrueIdOpen();
     void StartGame();
     void CutGame();
+
+    /// How far the side buttons lie from the centre one.
+    static constexpr float excursionValue_X = 275, excursionValue_Y = 41;
+    static constexpr Color gameobjButtoColor = Color::Bytes(92, 92, 92);  ///< Of the buttons' rims.
 
     Ref<Node> heroGame, startGame, trueGame;  ///< The faces of the mode buttons, which are their parents.
     Ref<Node> truelockbutton, herolockbutton;
@@ -195,6 +201,8 @@ public:
     /// Sorts the owned guns and fills a card for each.
     void ResetGun();
     void ResetWeapon();
+    /// Hides the cards from that position on.
+    void GetEquipCompnent(std::size_t index);
     void SetDefaultGunObj(ClassEnum::EquipCompnent& card);
     void SelectWeapon(ClassEnum::EquipCompnent& card);
     void CutWeaponShow(ClassEnum::EquipCompnent& card);
@@ -205,9 +213,12 @@ public:
     void SetScrollPos();
 
     Ref<ScrollView> gunStrip;
-    Ref<Node> scrollbar;  ///< The parent of the cards. It starts with one, of which the others are copies.
-    Ref<GridLayout> _weaponMaskGridLayoutGroup;
-    Ref<Node> weaponPanel;  ///< The pop-over after an upgrade.
+    /// The parent of the cards. It starts with one, of which the others are copies.
+    Ref<Node> scrollbar;
+    /// Takes its place in the early levels, in which the tutorial may freeze its grid.
+    Ref<Node> scrollbar2;
+    Ref<GridLayout> _weaponMaskGridLayoutGroup;  ///< Of `scrollbar2`.
+    Ref<Node> weaponPanel;                       ///< The pop-over after an upgrade.
     ClassEnum::WeaponShowObj weaponShowObj;
 
     // ---- What gold alone buys: talents, armour, and the main gun's damage and magazine (upgrades.cpp) ----
@@ -218,6 +229,8 @@ public:
     void ShowEquipInfo(int item);
     void EquipLevelUp(int i);
     void ReduceDiff();
+
+    static constexpr Color colorBanTou = kWhite.WithAlpha(0.5f);  ///< Of a button whose last level is bought.
 
     std::vector<ClassEnum::TalentItem> talentItems;
     Ref<ParticleSystem> LevelUpPar, LightPar;
@@ -249,6 +262,7 @@ private:
     Routine StandStillBehindAd();
     void OfferCashOrTutorial();
     void GiveTutorialGun();
+    void ShowGuides();
     Routine waitToFlyMoney();
     Routine ComputeToShowThanks();
     Routine WaitSendingWeapons(int id);
@@ -266,6 +280,7 @@ private:
     void TapTile(ClassEnum::LevelComponet& tile);
     void ArrangeDigits(bool two);
 
+    void PrepareGunStrip();
     ClassEnum::EquipCompnent& GetEuipCompent(Node& node);
     ClassEnum::EquipCompnent& GetEquipCompnent(int id, std::size_t index);
     void RefuseGunUpgrade(const ClassEnum::EquipCompnent& card, bool lacksGold);
@@ -299,6 +314,7 @@ private:
     Tween tilePulse_;
     float currLevelSpeed = 0;
 
+    Template equipPrefab;
     std::vector<Ref<ClassEnum::EquipCompnent>> equipGameobjs;
     Ref<ClassEnum::EquipCompnent> CurrEquipCompnent;
     Tween weaponShowPanelTween;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/perks/skill_manager.h"
 #include "core/game_manager/game_manager.h"
 #include "core/panels/tween_help.h"
 #include "core/panels/ui_event_listener.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/ui_tweens.h"
 #include "services/attribution/attribution_event_manager.h"
 #include "services/server/log_server_manager.h"
-#include "battle/perks/skill_manager.h"
 
 using ClassEnum::GameType;
 using TweenHelp::AddTweenKillEase;
@@ -25,10 +25,8 @@ namespace {
 
 enum Place { kLeftPlace, kCentrePlace, kRightPlace, kPlaceCount };
 
-constexpr Vec2 kSideOffset{275, 41};
 constexpr float kSideAlpha = 0.5f;
 constexpr float kSideScale = 0.7f;
-constexpr Color kRimColor = Color::Bytes(92, 92, 92);
 constexpr float kTurnSeconds = 0.2f;
 constexpr float kAreaPopSeconds = 0.15f;
 constexpr float kPressedScale = 0.93f;
@@ -79,9 +77,10 @@ void UiMainPanel::GameButtonSort(int Type) {
 
 void UiMainPanel::MoveCutColor(const GameButtonComponent& target, int place, float time, int tranindex) {
     const bool centre = place == kCentrePlace;
-    const Vec3 offset = centre ? Vec3(0) : Vec3(place == kLeftPlace ? -kSideOffset.x : kSideOffset.x, kSideOffset.y, 0);
+    const Vec3 offset =
+        centre ? Vec3(0) : Vec3(place == kLeftPlace ? -excursionValue_X : excursionValue_X, excursionValue_Y, 0);
     const Tween fade = tween::Fade(*target.group, centre ? 1 : kSideAlpha, time / 2).OnComplete([target, tranindex] {
-        target.image->color = kRimColor;
+        target.image->color = gameobjButtoColor;
         if (tranindex != 0) target.obj->SetSiblingIndex(tranindex);
     });
     turn_.Insert(0, AddTweenKillEase(tween::LocalMove(*target.obj, startpos + offset, time)));
@@ -148,7 +147,8 @@ void UiMainPanel::StartGame() {
 }
 
 void UiMainPanel::StartNormalLevel() {
-    if (SavedPlayer().wave <= tutorial::kGunLevel && tutorial::CurrentStep() != 0) NoviceGuidePanel::_instance->NovExit();
+    if (SavedPlayer().wave <= tutorial::kGunLevel && tutorial::CurrentStep() != 0)
+        NoviceGuidePanel::_instance->NovExit();
     CutGame();
     LogStart();
 

@@ -61,7 +61,7 @@ void UiMainPanel::OnCreate() {
 }
 
 void UiMainPanel::OnFirstFrame() {
-    GetEuipCompent(scrollbar->Child(0));
+    PrepareGunStrip();
     RestoreBoxSlots();
     Info();
     GameSortInfo();
@@ -76,6 +76,11 @@ void UiMainPanel::OnFirstFrame() {
     OpenAirdrops();
     OnCLickMove();
     Start(StandStillBehindAd());
+}
+
+void UiMainPanel::OnFrame() {
+    if (Rotate) Rotate->Turn({0, 0, -currLevelSpeed});
+    ShowGuides();
 }
 
 void UiMainPanel::Info() {

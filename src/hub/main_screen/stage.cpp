@@ -159,10 +159,6 @@ void UiMainPanel::SelectObjEffect(Node& select) {
     tilePulse_ = AddTweenKillEase(tween::Scale(halo, kPulseScale, kPulseSeconds)).SetLoops(kForever, Loop::Yoyo);
 }
 
-void UiMainPanel::OnFrame() {
-    if (Rotate) Rotate->Turn({0, 0, -currLevelSpeed});
-}
-
 void UiMainPanel::TapTile(LevelComponet& tile) {
     WaveRecommend::_instance->Info(tile.wave);
     if (tile.wave > GetWave()) return;

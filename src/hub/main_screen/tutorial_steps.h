@@ -13,8 +13,8 @@ inline constexpr int kWalkThroughLevel = 4;
 
 // Rows of the tutorial's table.
 inline constexpr int kStartStep = 1;
-inline constexpr int kChooseGunStep = 2;
-inline constexpr int kOpenBoxStep = 5;
+inline constexpr int kChooseGunStep = NoviceGuidePanel::kChooseGunStep;
+inline constexpr int kOpenBoxStep = NoviceGuidePanel::kOpenBoxStep;
 inline constexpr int kWalkThroughStep = 6;
 
 /// The step that the overlay was last asked for in this visit, or 0.

@@ -15,7 +15,6 @@ constexpr int kHelmet = 1;
 constexpr int kBodyArmour = 2;
 /// The hit points that fill an armour's bar.
 constexpr float kFullArmourBar = 200;
-constexpr Color kCappedTint = kWhite.WithAlpha(0.5f);
 constexpr int kUpgradeMission = 3;
 
 int& ArmourLevel(int item) {
@@ -52,7 +51,7 @@ void ShowTuning(const UpgradeRow& row, int level, int price, float base, float s
     row.value->text = std::to_string(static_cast<int>(base + static_cast<float>(level) * step));
     row.bar->fillAmount = Clamp01(static_cast<float>(level) / armoury::kTopTuningLevel);
     row.price->text = PriceText(price, capped);
-    row.button->GetNode().Get<Image>()->color = capped ? kCappedTint : kWhite;
+    row.button->GetNode().Get<Image>()->color = capped ? UiMainPanel::colorBanTou : kWhite;
 }
 
 void Refuse(STR reason) {
@@ -134,8 +133,8 @@ void UiMainPanel::EquipLevelUp(int i) {
 void UiMainPanel::ShowMainGun() {
     const GunData gun = MainGun();
     ShowTuning(damage, DamageLevel(), armoury::DamagePrice(gun, DamageLevel()), gun.Damage, gun.DamageAdd);
-    ShowTuning(size, MagazineLevel(), armoury::MagazinePrice(gun, MagazineLevel()),
-               static_cast<float>(gun.BulletCount), gun.BulletAdd);
+    ShowTuning(size, MagazineLevel(), armoury::MagazinePrice(gun, MagazineLevel()), static_cast<float>(gun.BulletCount),
+               gun.BulletAdd);
     Show3DWeaponCon->Show(gun.HeroesName);
 }
 

@@ -32,7 +32,7 @@ void UiWeaponTryOut::RemoveEeve() {
 
 void UiWeaponTryOut::m_Info(int GunId) {
     GetNode().GetOrAdd<PauseWhileShown>();
-    WeaponID = GunId;
+    WeaponDataMnanger::Get().SetTrialWeaponId(GunId);
     const GunData gun = Data::GetGunData(GunId).value();
     _houyanImage->sprite = _huoyanSprite.at(gun.Grade - 1);
     _par->Play();
@@ -46,7 +46,7 @@ void UiWeaponTryOut::m_Info(int GunId) {
 }
 
 void UiWeaponTryOut::CutWeapon() {
-    EventManager::Broadcast(UIButtonEvent::TryOutNewWeapons, WeaponID);
+    EventManager::Broadcast(UIButtonEvent::TryOutNewWeapons, WeaponDataMnanger::Get().GetTrialWeaponId());
     Close();
 }
 

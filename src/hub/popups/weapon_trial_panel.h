@@ -26,6 +26,4 @@ public:
 private:
     void OnCreate() override { AddEeve(); }
     void CutWeapon();
-
-    int WeaponID = 0;
 };

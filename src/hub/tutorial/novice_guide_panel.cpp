@@ -131,9 +131,7 @@ void NoviceGuidePanel::ShowBubble() {
     tween::Scale(*_novdesCon, 1, kBubbleSeconds);
     tween::Jump(*_novdesCon, {0, target.y + side * kBubbleDistance, target.z}, kBubbleJump, 1, kBubbleSeconds);
 
-    const float farthest = _novdesCon->Size().x / 2 - kTailMargin;
-    const float x = std::clamp(target.x / Canvas::kWorldUnitsPerUnit, -farthest, farthest);
-    tail->SetLocalPosition({x, -side * std::abs(tail->LocalPosition().y), 0});
+    tail->SetLocalPosition({0, -side * std::abs(tail->LocalPosition().y), 0});
     tail->SetLocalAngles({0, 0, side > 0 ? 0 : 180});
 }
 
@@ -153,7 +151,11 @@ void NoviceGuidePanel::HideHand() {
 void NoviceGuidePanel::OnFrame() {
     if (!target_ || !shown_ || !Hand().Active()) return;
     const Node& spot = _novId == kUpgradeGunStep ? UpgradeOrOtherCard(*target_) : *target_;
-    Hand().Parent()->SetPosition(Canvas::ScreenToWorld(Canvas::ScreenRect(spot).Centre()));
+    const Vec2 point = Canvas::ScreenRect(spot).Centre();
+    Hand().Parent()->SetPosition(Canvas::ScreenToWorld(point));
+
+    const float farthest = _novdesCon->Size().x / 2 - kTailMargin;
+    tail->SetLocalPosition({std::clamp(point.x - kScreenCentre.x, -farthest, farthest), tail->LocalPosition().y, 0});
 }
 
 void NoviceGuidePanel::ReportStep(std::string_view suffix) const {

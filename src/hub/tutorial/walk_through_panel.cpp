@@ -4,9 +4,10 @@
 #include "core/save/save_manager.h"
 #include "hub/tutorial/guide_report.h"
 
-void UITutorialPanel::OnCreate() {
+void UITutorialPanel::Info() {
+    for (Node& page : GetNode().Children()) StepPanelList.emplace_back(page);
     AddEeve();
-    GetNode().Child(1).SetActive(true);
+    StepPanelList.at(1)->SetActive(true);
 }
 
 void UITutorialPanel::AddEeve() {
@@ -22,7 +23,6 @@ void UITutorialPanel::AddEeve() {
     });
     btn_Step4->onClick.Add(*this, [this] {
         OpenStep(4);
-        EventManager::Broadcast(UIButtonEvent::CutTooggle);
         EventManager::Broadcast(UIButtonEvent::OutOpenEquip);
         SavedPlayer().FirstFailTutorail = true;
         Close();
@@ -31,7 +31,10 @@ void UITutorialPanel::AddEeve() {
 }
 
 void UITutorialPanel::OpenStep(int i) {
-    Node& pages = GetNode();
-    pages.Child(i - 1).SetActive(false);
-    if (i < pages.ChildCount()) pages.Child(i).SetActive(true);
+    StepPanelList.at(i - 1)->SetActive(false);
+    if (i < std::ssize(StepPanelList)) {
+        StepPanelList[i]->SetActive(true);
+    } else {
+        EventManager::Broadcast(UIButtonEvent::CutTooggle);
+    }
 }

@@ -2,6 +2,7 @@
 #include "content/effects/panel_effects.h"
 #include "content/hub/hub_layout.h"
 #include "content/hub/main_screen/pieces.h"
+#include "content/hub/tutorial.h"
 #include "content/kit/kit.h"
 #include "hub/main_screen/main_panel.h"
 
@@ -69,6 +70,7 @@ void AddNextGun(Node& home) {
     teaser._AK47 = LoadSprite("hub/name_ak47");
     teaser._AWM = LoadSprite("hub/name_awm");
     teaser._MG34 = LoadSprite("hub/name_mg34");
+    kit::Stretched(plate, "Light", {0, 48}, {230, 110}, "kit/glow", kit::kDiamond);
     teaser._icon = kit::Picture(plate, "Icon", {0, 50}, {164, 82}, "");
     teaser._name = kit::Picture(plate, "Name", {0, 0}, {92, 32}, "");
     teaser._des = kit::Paragraph(plate, "Text", {0, -48}, {170, 64}, "", kit::kCaption.Sized(28));
@@ -79,8 +81,7 @@ void AddCashFeatures(Node& home, UiMainPanel& panel) {
     const auto counter = kit::Counter(home, "CashCounter", hub_layout::kCashCounter, 240, Currency::Cash);
     panel.Cash = counter.label;
     panel.ADDCash = kit::AddPlus(counter, "AddCash");
-    panel.btnReedem =
-        kit::TextButton(home, "Redeem", {425, hub_layout::kCashCounter.y}, STR::Redeem, kit::Role::Confirm, {190, 96});
+    panel.btnReedem = kit::TextButton(home, "Redeem", {440, 792}, STR::Redeem, kit::Role::Confirm, {176, 96});
 
     const Vec2 place = SidePlace(kLeftEdge, 4);
     panel.rect_lightA = kit::Stretched(home, "CashLightA", place, Vec2(240), "kit/rays", kit::kGain).GetNode();
@@ -121,7 +122,7 @@ void AddCounters(Node& root, UiMainPanel& panel) {
     const auto stamina = kit::Counter(bar, "StaminaCounter", hub_layout::kStaminaCounter, 176, Currency::Stamina);
     panel.tili = stamina.label;
     panel.ADDTiLi = kit::AddPlus(stamina, "AddStamina");
-    panel.text_Recover = kit::Label(stamina.node, "Recovery", {0, -44}, {190, 36}, "", kit::kCaption.Sized(28));
+    panel.text_Recover = kit::Label(stamina.node, "Recovery", {-24, -46}, {150, 36}, "", kit::kCaption.Sized(28));
 
     const auto settings = kit::RoundButton(bar, "Settings", {486, 900}, "icons/settings");
     panel.setting = settings;
@@ -144,6 +145,8 @@ void AddTabs(Node& root, UiMainPanel& panel) {
     panel.EquipRed = AddTabDot(*panel.ToggleArmor);
     panel.StoreRed = AddTabDot(*panel.ToggleStore);
     panel.ShineImage = kit::Stretched(bar, "Shine", {0, 0}, {260, hub_layout::kTabSize.y}, "kit/shine", kClear);
+
+    panel.homeGuide = PointingHand(bar, "Hand", {hub_layout::TabCentre(0).x + 90, 30});
 
     panel.GetPar_Gun = effects::StarBurst(bar, "GunReceived", {hub_layout::TabCentre(0).x, 0}, 320);
     panel.GetPar_Equip = effects::StarBurst(bar, "ItemReceived", {hub_layout::TabCentre(2).x, 0}, 320);

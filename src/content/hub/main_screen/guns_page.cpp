@@ -52,13 +52,14 @@ void BuildGunCard(Node& root) {
 }
 
 void AddStrip(Node& page, UiMainPanel& panel) {
-    const auto strip =
-        kit::ScrollList(page, "GunCards", {240, 0}, {600, 396}, {.cell = kCardSize, .columns = kit::kOneRow});
+    constexpr kit::Cells kCells{.cell = kCardSize, .columns = kit::kOneRow};
+    const auto strip = kit::ScrollList(page, "GunCards", {240, 0}, {600, 396}, kCells);
     strip.view.GetNode().tag = "Nov3";
     strip.content.Instantiate({"GunCard", BuildGunCard}).tag = "Nov2";
     panel.gunStrip = strip.view;
     panel.scrollbar = strip.content;
-    panel._weaponMaskGridLayoutGroup = strip.content.Get<GridLayout>();
+    panel.scrollbar2 = kit::ScrollContent(strip.view.GetNode(), "EarlyContent", kCells);
+    panel._weaponMaskGridLayoutGroup = panel.scrollbar2->Get<GridLayout>();
     panel._novCutGun = effects::StarBurst(page, "GunChosen", {0, 0}, 440, kit::kDiamond);
 }
 
@@ -93,9 +94,9 @@ struct FigureParts {
     Text& value;
 };
 
-FigureParts AddFigure(Node& popOver, std::string name, float y, STR caption) {
+FigureParts AddFigure(Node& popOver, std::string name, float y, kit::Words caption) {
     Node& row = popOver.AddRect(std::move(name), {220, y}, {500, 70});
-    kit::Label(row, "Caption", {-125, 18}, {250, 40}, caption, kit::kQuiet.Left());
+    kit::Label(row, "Caption", {-125, 18}, {250, 40}, std::move(caption), kit::kQuiet.Left());
     Text& value = kit::Label(row, "Value", {125, 18}, {250, 44}, "", kit::kBody.Right());
     Image& next = kit::Bar(row, "Bar", {0, -20}, {500, 28}, kit::kGain).fill;
     Image& now = next.GetNode().AddStretched("Now").Add<Image>(next.sprite, kit::kAmber);
@@ -111,7 +112,7 @@ void AddPopOver(Node& page, UiMainPanel& panel) {
     view.Par = effects::StarBurst(popOver, "Sparkles", {-280, 0}, 400);
     view.nameLvText = kit::Label(popOver, "Name", {220, 82}, {500, 56}, "", kit::kHeading.Tinted(kit::kGold).Left());
 
-    const FigureParts damage = AddFigure(popOver, "Damage", 12, STR::Damage);
+    const FigureParts damage = AddFigure(popOver, "Damage", 12, "DPS");
     view.sliderDmage1 = damage.now;
     view.sliderDmage2 = damage.next;
     view.damatext = damage.value;

@@ -13,8 +13,6 @@
 namespace main_screen {
 namespace {
 
-/// The picture stays cooler and darker than what stands on it.
-constexpr Color kBehindTheStage = Color::Hex(0xAEB6CC);
 constexpr Vec2 kStageCentre{0, 430};
 constexpr float kTileSize = 96;
 /// The path winds away from the player, around `kStageCentre`.
@@ -29,7 +27,6 @@ constexpr int kNamedSections = 8;
 
 void AddPicture(Node& home, UiMainPanel& panel) {
     panel.Bg = kit::Stretched(home, "Place", {0, 320}, {kScreenSize.x, 1280}, "");
-    panel.Bg->color = kBehindTheStage;
     kit::Fade(home, "Dusk", {0, -70}, {kScreenSize.x, 500});
     kit::Stretched(home, "Deck", {0, -640}, {kScreenSize.x, 640}, "kit/white", kit::kBackdrop);
 }
@@ -141,10 +138,11 @@ void AddStage(Node& home, UiMainPanel& panel) {
 }
 
 void AddCarousel(Node& home, UiMainPanel& panel) {
+    constexpr float kSideX = UiMainPanel::excursionValue_X;
     Node& carousel = home.AddRect("Modes", kModeCentre, {kScreenSize.x, 220});
     panel.light_Button = kit::Stretched(carousel, "Light", {0, 0}, {760, 420}, "kit/glow", kit::kAmber);
-    panel.heroGame = AddMode(carousel, "HeroMode", -275, STR::HERO, "hub/button_hero", "kit/star");
-    panel.trueGame = AddMode(carousel, "HardMode", 275, STR::HARD, "kit/button_danger", "icons/skull");
+    panel.heroGame = AddMode(carousel, "HeroMode", -kSideX, STR::HERO, "hub/button_hero", "kit/star");
+    panel.trueGame = AddMode(carousel, "HardMode", kSideX, STR::HARD, "kit/button_danger", "icons/skull");
     panel.startGame = AddMode(carousel, "NormalMode", 0, STR::START, "kit/button_main", "");
     panel.herolockbutton = AddLock(*panel.heroGame);
     panel.truelockbutton = AddLock(*panel.trueGame);
