@@ -7,11 +7,23 @@ using ClassEnum::GameType;
 
 namespace {
 
-class Section : public BattleTest, public testing::WithParamInterface<int> {};
+class Section : public BattleTest, public testing::WithParamInterface<int> {
+protected:
+    /// In talents alone, about what a player who has reached the level has in talents and equipment.
+    static void TrainFor(int level) {
+        for (const Talent talent : {Talent::HitPoints, Talent::Damage}) {
+            Player().TalentLevelList[static_cast<int>(talent)] = level * 3 / 2;
+        }
+        for (const Talent talent : {Talent::Critical, Talent::Dodge}) {
+            Player().TalentLevelList[static_cast<int>(talent)] = level * 2 / 3;
+        }
+    }
+};
 
 TEST_P(Section, IsWonLevelByLevelWithTheAdvisedAttack) {
     for (int level = sections::FirstLevelOf(GetParam()); level <= sections::LastLevelOf(GetParam()); ++level) {
         Arm(GunType::M4A1, AdvisedAttack(level));
+        TrainFor(level);
         EnterLevel(level);
         EXPECT_TRUE(fighter.Fight()) << "level " << level;
         EXPECT_EQ(Player().wave, level + 1);

@@ -12,6 +12,7 @@
 #include "core/rules/sections.h"
 #include "core/tables/data.h"
 #include "core/text/my_game.h"
+#include "core/text/shown_names.h"
 #include "platform/log.h"
 #include "platform/ui/ui_tweens.h"
 
@@ -61,6 +62,7 @@ void UICon::OfferPerks() {
         const SkillData& row = *Data::GetSkillData(type);
         ShowPerk(*card.icon, type);
         card.name->text = EnumName(type);
+        card.title->text = text::PerkName(type);
         card.description->text = MyGame::IsChinese() ? row.des : row.Des;
         card.button->onClick.Add(*this, [this, type] { TakePerk(type); });
     }

@@ -19,7 +19,8 @@ struct SceneData;
 struct PerkCard {
     Ref<Button> button;
     Ref<Image> icon;
-    Ref<Text> name, description;
+    Ref<Text> name;  ///< Of its type, in small print.
+    Ref<Text> title, description;
 };
 
 /// A question that the hero mode asks over the paused level.

@@ -22,12 +22,28 @@ constexpr struct {
     {"Magazine", "弹夹", "弹夹"}, {"Badge", "徽章", "徽章"}, {"Boots", "军靴", "军靴"},
 };
 
+struct PerkNames {
+    SkillType perk;
+    std::string_view english, chinese;
+};
+constexpr PerkNames kPerks[] = {
+    {SkillType::Hp, "First Aid", "战地急救"},        {SkillType::AddHp, "Iron Will", "钢铁意志"},
+    {SkillType::AddDamage, "Firepower", "火力全开"}, {SkillType::Gold, "Bounty Hunter", "赏金猎人"},
+    {SkillType::Bullet, "Resupply", "弹药补给"},     {SkillType::Dodge, "Quick Feet", "身手敏捷"},
+    {SkillType::Seckill, "Dead Eye", "致命一击"},
+};
+
 }  // namespace
 
 std::string GunName(GunType gun) {
     std::string name(EnumName(gun));
     std::ranges::replace(name, '_', '-');
     return name;
+}
+
+std::string PerkName(SkillType perk) {
+    const PerkNames& names = *std::ranges::find(kPerks, perk, &PerkNames::perk);
+    return std::string(MyGame::IsChinese() ? names.chinese : names.english);
 }
 
 std::string ItemName(std::string_view equipName, NameLength length) {

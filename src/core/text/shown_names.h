@@ -11,6 +11,9 @@ namespace text {
 /// "AR-15" for `GunType::AR_15`.
 std::string GunName(GunType gun);
 
+/// In the current language.
+std::string PerkName(SkillType perk);
+
 enum class NameLength { Full, Short };
 
 /// For the `EquipName` "Crit3": "Rare Scope", or for short "Scope", in the current language. A name that is no item's

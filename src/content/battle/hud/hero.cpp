@@ -27,10 +27,10 @@ PerkCard Card(Node& choice, std::size_t index) {
     kit::Highlight(plate, "Edge", kit::kAmber.WithAlpha(0.8f));
     Node& well = plate.AddChild("Well", {-315, 0, 0});
     well.SetLocalScale(1.55f);
-    Text& name = kit::Label(plate, "Text", {110, 70}, {400, 28}, "", kit::kBody.Sized(20).Tinted(kit::kAmber).Left());
-    name.GetNode().SetLocalScale(1.5f);
-    return {kit::MakeButton(plate), kit::Icon(well, "Icon", {0, 0}, 0, ""), name,
-            kit::Paragraph(plate, "Description", {110, -20}, {600, 130}, "", kit::kTitle.Sized(52).Left())};
+    return {kit::MakeButton(plate), kit::Icon(well, "Icon", {0, 0}, 0, ""),
+            kit::Label(plate, "Text", {310, -96}, {200, 28}, "", kit::kQuiet.Sized(20).Right()),
+            kit::Label(plate, "Title", {110, 56}, {600, 76}, "", kit::kTitle.Sized(56).Tinted(kit::kAmber).Left()),
+            kit::Paragraph(plate, "Description", {110, -32}, {600, 100}, "", kit::kBody.Sized(40).Left())};
 }
 
 void AddPerkChoice(Node& root, UICon& hud) {
@@ -53,9 +53,9 @@ kit::DialogParts Question(Node& node, kit::Words title, std::string_view picture
 
 HeroDialog ReviveDialog(Node& root) {
     Node& node = root.AddChild("ResurrectionPanel");
-    const kit::DialogParts dialog = Question(node, STR::Resurgence, "perks/Hp",
-                                             {"Watch a video to fight on with full health and all your perks.",
-                                              "观看视频即可满血复活，\n并保留全部增益。"});
+    const kit::DialogParts dialog = Question(
+        node, STR::Resurgence, "perks/Hp",
+        {"Watch a video to fight on with full health and all your perks.", "观看视频即可满血复活，\n并保留全部增益。"});
     return {node, dialog.dimmer,
             kit::TextButton(dialog.body, "ButtonExit", {-190, -270}, STR::GiveUp, kit::Role::Plain),
             kit::VideoButton(dialog.body, "Resurrection", {190, -270}, STR::Resurgence)};
