@@ -12,6 +12,7 @@
 #include "core/tables/constant.h"
 #include "platform/scene/scenes.h"
 #include "platform/time/game_time.h"
+#include "platform/ui/canvas.h"
 #include "playtest/driver.h"
 #include "playtest/screen.h"
 
@@ -33,9 +34,18 @@ bool AnythingToPress() {
     return std::ranges::any_of(screen::Controls(), [](const Node* node) { return screen::PointOn(*node).has_value(); });
 }
 
+bool DialogIsShowing() {
+    // Whatever it is called, a dialog's dimmer is the one widget that is wider than the screen and catches taps.
+    const auto isDimmer = [](const Node* node) {
+        const auto* graphic = node->Get<Graphic>();
+        return graphic && graphic->raycastTarget && node->Size().x > kScreenSize.x;
+    };
+    return std::ranges::any_of(screen::VisibleNodes(), isDimmer) || !screen::Find("AdCard").empty();
+}
+
 const char* Trouble() {
     if (!AnythingToPress()) return "there is nothing to press";
-    if (game_time::Scale() == 0 && screen::Find("Dimmer").empty() && screen::Find("AdCard").empty()) {
+    if (game_time::Scale() == 0 && !DialogIsShowing()) {
         return "the game is paused with no dialog showing";
     }
     if (scenes::CurrentName() == Constant::StartSceneName && GameMananger::Get()._IsStopGameActivity &&
@@ -53,6 +63,11 @@ void CheckRecord() {
 
     PlayerInfo repaired = player;
     save::Repair(repaired);
+    // A slot's number and time stamp are only brought up to date when the record is written.
+    for (int i = 0; i < kBoxSlotCount; ++i) {
+        repaired.boxDatas[i].index = player.boxDatas[i].index;
+        repaired.boxDatas[i].nowTime = player.boxDatas[i].nowTime;
+    }
     const auto now = record_json::Write(player), sound = record_json::Write(repaired);
     for (const auto& [field, value] : now.items()) {
         if (value == sound[field]) continue;
