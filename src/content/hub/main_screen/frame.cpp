@@ -108,6 +108,7 @@ void AddCounters(Node& root, UiMainPanel& panel) {
         .GetNode()
         .SetLocalAngles({0, 0, 180});
     panel._zhanli = kit::Counter(bar, "PowerCounter", hub_layout::kPowerCounter, 204, Currency::Power).label;
+    panel._zhanli->GetNode().SetSize({144, 64});  // Power is never shortened, and reaches eight digits.
 
     const auto gold = kit::Counter(bar, "GoldCounter", hub_layout::kGoldCounter, 242, Currency::Gold);
     panel.gold = gold.label;

@@ -153,7 +153,7 @@ void AddCarousel(Node& home, UiMainPanel& panel) {
     panel.SlierButton = kit::Stretched(carousel, "Start", {0, 0}, kModeSize + 20.0f, "").GetNode();
     panel.SlierButton->tag = "Nov1";
 
-    panel._waveGuide = PointingHand(carousel, "Hand", {150, -44});
+    panel._waveGuide = PointingHand(carousel, "Hand", {144, 4});
 }
 
 void AddSectionBanner(Node& root, UiMainPanel& panel) {
