@@ -101,6 +101,9 @@ void UiMainPanel::GiveTutorialGun() {
 }
 
 void UiMainPanel::SetNovWeaponItemShowPOS() {
+    // Only the first card can be tapped now, so it must not be scrolled out of sight.
+    gunStrip->SetProgress(0);
+    gunStrip->SetEnabled(false);
     tween::LocalMoveX(gunStrip->GetNode(), kTutorialStripX, kTutorialStripSeconds).OnComplete([this] {
         _weaponMaskGridLayoutGroup->SetEnabled(false);
     });

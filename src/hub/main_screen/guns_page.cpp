@@ -119,6 +119,7 @@ void UiMainPanel::CutWeaponShow(EquipCompnent& card) {
         ShowMainGun();
     }
     if (IsLearningToChooseGun()) _novCutGun->PlayAt(card.GetNode().Position());
+    gunStrip->SetEnabled(true);
     NextNov();
     SelectWeapon(card);
     CurrEquipCompnent = card;
