@@ -52,7 +52,9 @@ void UICon::ShowPalyerHp(float hp, float ration) {
     playerBarTween_.SetUnscaled();
 
     const int whole = static_cast<int>(hp);
-    ShowReduceText(std::exchange(showHp, whole) - whole);
+    const int lost = std::exchange(showHp, whole) - whole;
+    // The blow that takes the last fraction of a point is no miss.
+    ShowReduceText(hp == 0 ? std::max(lost, 1) : lost);
     HpText->text = fmt::format("{:.0f}", std::ceil(hp));
 }
 

@@ -64,6 +64,7 @@ void UICon::Listen() {
     setting->onClick.Add(*this, [] { UiMananger::Get().OpenUi(ClassEnum::UIType::UISettingPanel); });
 
     EventManager::Register("sightBeadBig", *this, &UICon::KickCrosshair);
+    EventManager::Register("sightBeadBig", *this, &UICon::HideShootGuide);
     EventManager::Register("TouchUp", *this, &UICon::RelaxCrosshair);
     EventManager::Register("touchDown", *this, &UICon::TightenCrosshair);
 

@@ -124,7 +124,8 @@ public:
     Node& GetShootRect() const { return *ShootRect; }
 
     Ref<Node> ShootRect, HardShootArea, HardGuide;
-    Ref<Node> shootMark;  ///< Shows where to shoot; Space and the right mouse button touch its middle.
+    Ref<Node> shootMark;     ///< Shows where to shoot; Space and the right mouse button touch its middle.
+    Ref<Node> _shoot_guide;  ///< Tells a new player how to shoot, until he has.
 
     // ---- The hero's run (hero_run.cpp) ----
 
@@ -198,6 +199,7 @@ private:
     Sequence medalSequence_;
 
     void SetUpShootArea();
+    void HideShootGuide() { _shoot_guide->SetActive(false); }
     void ShootInHard(bool isDown);
     Routine ShowGuideLater();
     RoutineHandle _HardGuide;

@@ -13,6 +13,7 @@ void UICon::SetUpShootArea() {
     const bool byHand = GameMananger::Get().GetIsManual();
     HardShootArea->SetActive(byHand);
     HardGuide->SetActive(byHand && SavedPlayer().trueWave == 1);
+    _shoot_guide->SetActive(!byHand && SavedPlayer().wave == 1);
     if (!byHand) return;
 
     input::SetSecondFingerPosition(Canvas::WorldToScreen(shootMark->Position()));

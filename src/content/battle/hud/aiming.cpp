@@ -66,11 +66,19 @@ Image& Marker(Node& root, std::string name, float size, std::string_view sprite)
     return marker;
 }
 
-Node& Hint(Node& guide, std::string name, Vec2 position, float width, kit::Words action, kit::Words desktop) {
+Node& Hint(Node& guide, std::string name, Vec2 position, float width, kit::Words action, kit::Words means) {
     Node& plate = kit::Plate(guide, std::move(name), position, {width, 124});
     kit::Label(plate, "Action", {0, 22}, {width - 30, 54}, std::move(action), kit::kHeading.Tinted(kit::kAmber));
-    kit::Label(plate, "Means", {0, -26}, {width - 30, 40}, std::move(desktop), kit::kCaption.Sized(28));
+    kit::Label(plate, "Means", {0, -26}, {width - 30, 40}, std::move(means), kit::kCaption.Sized(28));
     return plate;
+}
+
+Node& DragHint(Node& parent, std::string name, Vec2 position, float width, kit::Words action, kit::Words means) {
+    Node& hint = Hint(parent, std::move(name), position, width, std::move(action), std::move(means));
+    kit::Icon(hint, "Left", {-120, 130}, 64, "kit/arrow_left");
+    kit::Icon(hint, "Right", {120, 130}, 64, "kit/arrow_right");
+    kit::Icon(hint, "Hand", {0, 130}, 120, "icons/hand").GetNode().Add<kit::Floating>();
+    return hint;
 }
 
 Node& Guide(Node& area, const Node& shootRect, Vec2 shootMark) {
@@ -86,11 +94,8 @@ Node& Guide(Node& area, const Node& shootRect, Vec2 shootMark) {
     pointer.SetLocalAngles({0, 0, -90});
     pointer.Add<kit::Floating>();
 
-    Node& aim = Hint(guide, "Aim", {270, -400}, 450, {"Drag to aim", "拖动瞄准"},
-                     {"anywhere else on the screen", "屏幕其余位置均可"});
-    kit::Icon(aim, "Left", {-120, 130}, 64, "kit/arrow_left");
-    kit::Icon(aim, "Right", {120, 130}, 64, "kit/arrow_right");
-    kit::Icon(aim, "Hand", {0, 130}, 120, "icons/hand").GetNode().Add<kit::Floating>();
+    DragHint(guide, "Aim", {270, -400}, 450, {"Drag to aim", "拖动瞄准"},
+             {"anywhere else on the screen", "屏幕其余位置均可"});
     return guide;
 }
 
@@ -135,4 +140,8 @@ void AddShootArea(Node& root, UICon& hud) {
     hud.shootMark = kit::Icon(area, "Fire", kShootMark, 220, "hud/fire").GetNode();
     hud.HardShootArea = area;
     area.SetActive(false);
+
+    hud._shoot_guide = DragHint(root, "ShootGuide", {0, -640}, 720, {"Hold and drag to aim", "按住并拖动瞄准"},
+                                {"Your gun fires by itself when it is on an enemy", "对准敌人就会自动开火"});
+    hud._shoot_guide->SetActive(false);
 }
