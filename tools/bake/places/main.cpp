@@ -7,11 +7,11 @@
 #include "bake/kit/gltf_writer.h"
 #include "bake/places/levels/layout_check.h"
 #include "bake/places/previews.h"
+#include "core/rules/sections.h"
 
 namespace bake {
 namespace {
 
-constexpr int kLevelCount = 55;
 constexpr int kPictureWidth = 864;
 constexpr int kPictureHeight = 1024;
 
@@ -68,7 +68,7 @@ void WriteBundles(const std::vector<std::vector<Level>>& levelsByPlace, const Ba
             paths[fmt::format("Player{}", level.number)] = level.path;
         }
     }
-    for (int number = 1; number <= kLevelCount; ++number) {
+    for (int number = 1; number <= sections::kLayoutCount; ++number) {
         if (!waves.contains(fmt::format("Wave{}", number)))
             throw std::runtime_error(fmt::format("no place has level {}", number));
     }

@@ -83,7 +83,9 @@ std::optional<Vec3> Survey::TopBelow(Vec3 top) const {
 }
 
 bool Survey::IsSeenKneeling(Vec3 feet, Vec3 eye) const {
-    return !solids_.Blocks(eye, feet + kUp * kCrouchedChestHeight);
+    const Vec3 chest = feet + kUp * kCrouchedChestHeight;
+    const Vec3 across = Across(feet, eye) * kSoldierRadius;
+    return !solids_.Blocks(eye, chest) && !solids_.Blocks(eye, chest - across) && !solids_.Blocks(eye, chest + across);
 }
 
 bool Survey::IsHidden(Vec3 feet, Vec3 eye) const {

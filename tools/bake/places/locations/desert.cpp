@@ -258,6 +258,13 @@ void Frontier(Site site) {
     for (const float x : {-0.75f, 0.75f}) site.Mark({x, 30}, {0.3f, 80}, kSand.Shaded(0.9f), 2);
 }
 
+void Outcrop(Site site) {
+    const float size = site.Luck().Between(2.5f, 5);
+    site.Lump(Vec3(1.3f, 0.9f, 1) * size, kClay);
+    site.At(size * 1.4f, -1).Lump(Vec3(0.6f, 0.4f, 0.5f) * size, kMud, 5);
+    if (site.Luck().Chance(0.6f)) Palm(site.At(-size * 1.5f, -2), site.Luck().Between(7, 10));
+}
+
 void Dress(Grounds grounds) {
     grounds.Furnish({.low = {[](Site at) { Sandbags(at, kBurlap); }, [](Site at) { LowCrates(at, kWood); }, BrokenWall,
                              [](Site at) { Barrels(at, kTeal, kClay); }, Jars},
@@ -286,7 +293,9 @@ void Build(Site place, const PlaceRoutes& routes) {
     Frontier(place.At(-7, -35, 215));
     Dress({place, routes});
 
-    AroundHorizon(place, 16, 150, 210, [](Site at) {
+    Around(place, 16, 56, 68, Outcrop);
+    Around(place.Distant(), 18, 88, 115, [](Site at) { at.Lump({24, at.Luck().Between(4, 9), 12}, kSand); });
+    Around(place.Distant(), 16, 150, 210, [](Site at) {
         Mesa(at, {at.Luck().Between(18, 36), at.Luck().Between(26, 56), 24}, Color::Hex(0xC9714A),
              Color::Hex(0xE8A873));
     });

@@ -14,7 +14,7 @@ constexpr float kGangway = 0.9f;
 /// Nothing stands in a stop's view nearer than `kClearForeground`, and nothing tall in the middle of it nearer than
 /// `kClearField`.
 constexpr float kClearForeground = 7;
-constexpr float kForegroundYaw = 20;
+constexpr float kViewYaw = 20;
 constexpr float kClearField = 14.5f;
 constexpr float kFieldYaw = 9;
 
@@ -124,7 +124,7 @@ bool Grounds::HasRoomFor(const Footprint& footprint) const {
     const float radius = footprint.radius;
     const auto isInTheWay = [&](Vec3 point) {
         const auto spoilsView = [&](const Stop& stop) {
-            return ReachesInto(stop, kForegroundYaw, kClearForeground, point, radius) ||
+            return ReachesInto(stop, kViewYaw, kClearForeground, point, radius) ||
                    (footprint.blocksSight && ReachesInto(stop, kFieldYaw, kClearField, point, radius));
         };
         const auto crowds = [&](const Footprint& other) {
@@ -159,7 +159,8 @@ void Grounds::LineLane(float spacing, float offset, const Prop& prop) {
             if (++sinceLast < spacing) continue;
             const Vec3 foot = point + Along(outwards) * offset;
             const Footprint footprint{foot, foot + kForward * 0.01f, kRadius, true};
-            if (!HasRoomFor(footprint)) continue;
+            const auto splitsView = [&](const Stop& stop) { return ReachesInto(stop, kViewYaw, kClearField, foot, 0); };
+            if (!HasRoomFor(footprint) || std::ranges::any_of(stops_, splitsView)) continue;
             taken_.push_back(footprint);
             prop(place_.At(foot.x, foot.z, HeadingTowards(point, foot)));
             sinceLast = 0;

@@ -248,7 +248,7 @@ void Build(Site place, const PlaceRoutes& routes) {
     PierHead(place);
     Dress({place, routes});
 
-    AroundHorizon(place, 14, 270, 310, [](Site at) {
+    Around(place.Distant(), 14, 270, 310, [](Site at) {
         Mountain(at.Up(kSeaLevel), 85, at.Luck().Between(22, 50), Color::Hex(0x4F7F78), Color::Hex(0x5F8E78));
     });
     Clouds(place, 18, Color::Hex(0xFFF6E6), Color::Hex(0xD9D8E2));
@@ -269,7 +269,7 @@ Place Harbour() {
                      .sunColor = {0.6f, 0.49f, 0.32f},
                      .skyLight = {0.68f, 0.76f, 0.9f},
                      .groundLight = {0.98f, 0.94f, 0.92f}},
-            .postcard = Camera::LookingAt({-12, 6.5f, -24}, {-19, 8, 10}, 56),
+            .postcard = Camera::LookingAt({-19, 4.2f, -27}, {-19, 7.5f, 10}, 56),
             .build = Build};
 }
 

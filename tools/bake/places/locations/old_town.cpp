@@ -287,7 +287,7 @@ void Build(Site place, const PlaceRoutes& routes) {
     MarketSquare(place);
     Dress({place, routes});
 
-    AroundHorizon(place, 12, 200, 250, [](Site at) {
+    Around(place.Distant(), 12, 200, 250, [](Site at) {
         Mountain(at, 90, at.Luck().Between(35, 62), kViolet.Shaded(0.7f), kViolet.Shaded(0.8f));
     });
     Clouds(place, 18, Color::Hex(0xC982A8), Color::Hex(0xFFBE8C));

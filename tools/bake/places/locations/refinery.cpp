@@ -145,6 +145,12 @@ void ProcessDeck(Site site) {
     WallLamp(site.Up(kFloor - 0.5f));
 }
 
+void FarTank(Site site) {
+    const float height = site.Luck().Between(6, 11);
+    site.Turn({{7, 0}, {7, height}, {0, height + 1.5f}}, 8, kShell);
+    site.Glowing().At(2, -7).Panel({0, height - 1}, {0.7f, 0.35f}, kSodium);
+}
+
 void FarWorks(Site site) {
     Dice& dice = site.Luck();
     site.Box({0, 0, 0}, {22, dice.Between(12, 24), 10}, kNavy);
@@ -238,7 +244,8 @@ void Build(Site place, const PlaceRoutes& routes) {
     PipeAlley(place);
     Dress({place, routes});
 
-    AroundHorizon(place, 16, 120, 170, FarWorks);
+    Around(place.Distant(), 22, 66, 80, FarTank);
+    Around(place.Distant(), 16, 120, 170, FarWorks);
     Stars(place, 200);
     SkyDisc(place, kToMoon * Vec3(1, 0.8f, 1), 1.7f, Color::Hex(0xEEF2FF), Color::Hex(0x30407A));
 }

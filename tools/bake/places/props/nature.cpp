@@ -86,9 +86,9 @@ void Cypress(Site site, float height) {
     site.Scaled(height).Turn({{0.02f, 0}, {0.1f, 0.2f}, {0.085f, 0.6f}, {0, 1}}, 6, Color::Hex(0x5E8C50));
 }
 
-void AroundHorizon(Site place, int count, float nearest, float farthest, const std::function<void(Site)>& build) {
+void Around(Site place, int count, float nearest, float farthest, const std::function<void(Site)>& build) {
     for (int i = 0; i < count; ++i) {
-        const Site bearing = place.Distant().At(0, 0, 360 * (i + place.Luck().Between(-0.3f, 0.3f)) / count);
+        const Site bearing = place.At(0, 0, 360 * (i + place.Luck().Between(-0.3f, 0.3f)) / count);
         build(bearing.At(0, place.Luck().Between(nearest, farthest)));
     }
 }

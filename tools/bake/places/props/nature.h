@@ -17,8 +17,8 @@ void Palm(Site site, float height);
 void Pine(Site site, float height, Color snow);
 void Cypress(Site site, float height);
 
-/// Calls `build` on distant sites all round the horizon, each with its front towards the middle.
-void AroundHorizon(Site place, int count, float nearest, float farthest, const std::function<void(Site)>& build);
+/// Calls `build` on sites all round the place, each with its front towards the middle.
+void Around(Site place, int count, float nearest, float farthest, const std::function<void(Site)>& build);
 void Mesa(Site site, Vec3 radii, Color rock, Color band);
 /// The upper part has the colour `cap`.
 void Mountain(Site site, float radius, float height, Color rock, Color cap);
