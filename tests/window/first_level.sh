@@ -1,0 +1,13 @@
+# The game itself starts, takes a click on Start, loads its first level, and saves when it is told to end.
+source "$(dirname "$0")/desktop.sh"
+
+said() { grep -q "$1" "$folder/output"; }
+starts_on_a_click() { point_at 0 -36 && xdotool click 1 && said "stage_start id=1"; }
+
+launch trevanok --window 270x480 --verbose
+eventually said "guide_step id=1"
+eventually starts_on_a_click
+cp "$folder/ZkData" "$folder/before"
+sleep 6  # The loading screen, and the first steps of the level.
+quit
+! cmp -s "$folder/ZkData" "$folder/before" || fail "Quitting did not write the save"
