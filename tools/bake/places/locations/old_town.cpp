@@ -105,7 +105,8 @@ void BalconyHouse(Site site, Color paint) {
         bay.Box({side * 0.95f, kShopHeight, 1.6f}, {0.1f, 2.2f, 2.8f}, paint);
         bay.Taper({0, kShopHeight + 2.2f, 1.4f}, {2.4f, 0.9f, 3.2f}, {0.6f, 2.4f}, kTiles);
         Window(bay, {0, kShopHeight + 1.15f}, kVerdigris);
-        for (const float x : {2.7f, 4.5f}) site.Bar({side * x, 0, 0.25f}, {side * x, kShopHeight - 0.3f, 0.25f}, 0.3f, kCream);
+        for (const float x : {2.7f, 4.5f})
+            site.Bar({side * x, 0, 0.25f}, {side * x, kShopHeight - 0.3f, 0.25f}, 0.3f, kCream);
     }
 }
 
@@ -261,6 +262,13 @@ void MarketSquare(Site place) {
     TownHouse(place.At(3.7f, -4), 6.6f, 2);
 }
 
+void FarHouse(Site site) {
+    const float height = site.Luck().Between(6, 10);
+    site.Box({0, 0, 4}, {13, height, 8}, site.Luck().Pick(kFronts));
+    site.Taper({0, height, 4}, {14, 2.6f, 9}, {8, 0.1f}, kTiles);
+    for (const float x : {-3, 3}) site.Panel({x, height - 2}, {1.2f, 1.7f}, kViolet.Shaded(0.6f));
+}
+
 void Dress(Grounds grounds) {
     grounds.Furnish({.low = {Planter, Barricade, [](Site at) { Sandbags(at, kBurlap); },
                              [](Site at) { LowCrates(at, kWood); }, [](Site at) { Barrels(at, kVerdigris, kWood); }},
@@ -272,7 +280,7 @@ void Dress(Grounds grounds) {
     for (const float offset : {-0.6f, 0.6f}) grounds.MarkLane(offset, 0.09f, Color::Hex(0x75687A), 3);
     grounds.Foregrounds({[](Site at) { Litter(at, kOchre, kTiles); }, [](Site at) { Manhole(at, kCobbles); },
                          [](Site at) { Drain(at, kCobbles); }});
-    grounds.Scatter(1.25f, 0.4f, 5, [](Site at) {
+    grounds.Scatter(1.25f, 0.26f, 4, [](Site at) {
         const Color stone = kCobbles.Shaded(at.Luck().Pick(std::array{0.86f, 0.92f, 1.1f}));
         at.Mark({-0.15f, -0.14f}, {0.34f, 0.24f}, stone);
         at.Mark({0.08f, 0.14f}, {0.34f, 0.24f}, stone.Shaded(0.96f));
@@ -287,9 +295,9 @@ void Build(Site place, const PlaceRoutes& routes) {
     MarketSquare(place);
     Dress({place, routes});
 
-    Around(place.Distant(), 12, 200, 250, [](Site at) {
-        Mountain(at, 90, at.Luck().Between(35, 62), kViolet.Shaded(0.7f), kViolet.Shaded(0.8f));
-    });
+    Around(place.Distant(), 22, 62, 76, FarHouse);
+    Around(place.Distant(), 12, 200, 250,
+           [](Site at) { Mountain(at, 90, at.Luck().Between(35, 62), kViolet.Shaded(0.7f), kViolet.Shaded(0.8f)); });
     Clouds(place, 18, Color::Hex(0xC982A8), Color::Hex(0xFFBE8C));
     SkyDisc(place, kToSun * Vec3(1, 0.65f, 1), 2.6f, Color::Hex(0xFFF0C0), Color::Hex(0xC8849A));
 }
