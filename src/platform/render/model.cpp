@@ -240,12 +240,16 @@ files::Path AssetOf(std::string_view name) {
     return fmt::format("models/{}.glb", name);
 }
 
-Model ReadModel(const files::Path& asset) try {
-    const std::string bytes = files::ReadAsset(asset);
+tinygltf::Model Parse(const std::string& bytes) {
     tinygltf::Model file;
     std::string error, warning;
     Require(tinygltf::TinyGLTF().LoadBinaryFromMemory(
         &file, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+    return file;
+}
+
+Model ReadModel(const files::Path& asset) try {
+    const tinygltf::Model file = Parse(files::ReadAsset(asset));
     return Converter(file).Convert();
 } catch (const std::out_of_range&) {
     files::ThrowDamagedAsset(asset);

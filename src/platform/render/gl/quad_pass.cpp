@@ -1,10 +1,10 @@
 #include "platform/render/gl/quad_pass.h"
 
-#include <deque>
 #include <future>
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "platform/render/gl/geometry.h"
 #include "platform/storage/files.h"
@@ -16,8 +16,7 @@ using Vertex = DrawList::QuadVertex;
 /// A picture, and its copies at a half and a quarter of the size.
 using Levels = std::array<Bitmap, 3>;
 
-/// More would start the game no sooner, and need more memory meanwhile.
-constexpr int kPagesDecodedAtOnce = 3;
+constexpr int kLargeBlockBytes = 1 << 20;
 
 Levels WithSmallerCopies(Bitmap full) {
     Levels levels{std::move(full)};
@@ -29,6 +28,12 @@ Levels ReadPage(int page) {
     const std::string asset = fmt::format("atlas/page{}.png", page);
     Bitmap bitmap = Bitmap::LoadPng(asset);
     if (bitmap.width != atlas::kPageSize || bitmap.height != atlas::kPageSize) files::ThrowDamagedAsset(asset);
+    return WithSmallerCopies(std::move(bitmap));
+}
+
+Levels ReadPicture(const Sprite* sprite) {
+    Bitmap bitmap = Bitmap::LoadPng(sprite->OwnFile());
+    bitmap.PremultiplyAlpha();
     return WithSmallerCopies(std::move(bitmap));
 }
 
@@ -55,6 +60,9 @@ void Fill(int x, int y, int layer, const Levels& levels) {
 }  // namespace
 
 QuadPass::QuadPass() {
+    // Left to itself, the allocator keeps the memory of decoded pictures with the threads that decoded them.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -68,7 +76,7 @@ QuadPass::QuadPass() {
 
 void QuadPass::Upload(const DrawList& list, GlyphCache& glyphs) {
     pictures_.Age([](GLuint texture) { glDeleteTextures(1, &texture); });
-    if (glyphs.PageCount() != glyphPages_) LoadAtlas(glyphs.PageCount());
+    LoadTextures(list, glyphs.PageCount());
     glBindTexture(GL_TEXTURE_2D_ARRAY, atlas_);
     for (GlyphCache::Patch& patch : glyphs.TakePatches()) {
         Fill(patch.x, patch.y, patch.page, WithSmallerCopies(std::move(patch.bitmap)));
@@ -91,38 +99,39 @@ void QuadPass::Draw(const DrawList::QuadRun& run, const Mat4& viewProjection) {
             isVector ? program.Set(name, value) : program.Set(name, value.x);
         }
     }
-    glBindTexture(GL_TEXTURE_2D_ARRAY, TextureOf(run.ownFile));
+    glBindTexture(GL_TEXTURE_2D_ARRAY, run.ownFile ? pictures_.Use(run.ownFile) : atlas_);
     glBindVertexArray(vertexArray_);
     glDisable(GL_CULL_FACE);
     DrawTriangles(run.firstQuad * 6, run.quadCount * 6);
 }
 
-void QuadPass::LoadAtlas(int glyphPages) {
-    std::deque<std::future<Levels>> decoding;
-    const auto decode = [&](int page) {
-        if (page < atlas::PageCount()) decoding.push_back(std::async(std::launch::async, ReadPage, page));
+void QuadPass::LoadTextures(const DrawList& list, int glyphPages) {
+    // Whatever is missing is decoded side by side.
+    std::map<const Sprite*, std::future<Levels>> decoding;
+    const auto require = [&](const DrawList::QuadRun& run) {
+        if (!run.ownFile || pictures_.Use(run.ownFile) || decoding.contains(run.ownFile)) return;
+        decoding[run.ownFile] = std::async(std::launch::async, ReadPicture, run.ownFile);
     };
-    for (int page = 0; page < kPagesDecodedAtOnce; ++page) decode(page);
+    std::ranges::for_each(list.worldQuads, require);
+    for (const auto& item : list.overlay) {
+        if (const auto* run = std::get_if<DrawList::QuadRun>(&item)) require(*run);
+    }
 
-    glDeleteTextures(1, &atlas_);
-    glyphPages_ = glyphPages;
-    atlas_ = BindNewTexture(atlas::kPageSize, atlas::kPageSize, atlas::PageCount() + glyphPages);
-    for (int page = 0; !decoding.empty(); ++page, decoding.pop_front()) {
-        Fill(0, 0, page, decoding.front().get());
-        decode(page + kPagesDecodedAtOnce);
+    if (std::exchange(glyphPages_, glyphPages) != glyphPages) LoadAtlas();
+    for (auto& [sprite, decoded] : decoding) {
+        const Levels levels = decoded.get();
+        pictures_.Use(sprite) = BindNewTexture(levels[0].width, levels[0].height, 1);
+        Fill(0, 0, 0, levels);
     }
 }
 
-unsigned QuadPass::TextureOf(const Sprite* ownFile) {
-    if (!ownFile) return atlas_;
-    unsigned& texture = pictures_.Use(ownFile);
-    if (!texture) {
-        Bitmap bitmap = Bitmap::LoadPng(ownFile->OwnFile());
-        bitmap.PremultiplyAlpha();
-        texture = BindNewTexture(bitmap.width, bitmap.height, 1);
-        Fill(0, 0, 0, WithSmallerCopies(std::move(bitmap)));
-    }
-    return texture;
+void QuadPass::LoadAtlas() {
+    std::vector<std::future<Levels>> pages;
+    for (int page = 0; page < atlas::PageCount(); ++page)
+        pages.push_back(std::async(std::launch::async, ReadPage, page));
+    glDeleteTextures(1, &atlas_);
+    atlas_ = BindNewTexture(atlas::kPageSize, atlas::kPageSize, atlas::PageCount() + glyphPages_);
+    for (int page = 0; page < atlas::PageCount(); ++page) Fill(0, 0, page, pages[page].get());
 }
 
 void QuadPass::ReserveIndices(std::size_t quadCount) {

@@ -17,8 +17,8 @@ public:
     void Draw(const DrawList::QuadRun& run, const Mat4& viewProjection);
 
 private:
-    void LoadAtlas(int glyphPages);
-    unsigned TextureOf(const Sprite* ownFile);
+    void LoadTextures(const DrawList& list, int glyphPages);
+    void LoadAtlas();
     void ReserveIndices(std::size_t quadCount);
 
     unsigned atlas_ = 0;
