@@ -3,6 +3,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/input/input.h"
 #include "platform/net/http.h"
+#include "platform/per_run.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
@@ -12,6 +13,7 @@
 #include "platform/tween/tween.h"
 
 Application::Application() : world_(std::make_unique<World>()) {
+    ++currentRun;
     game_time::Reset();
 }
 

@@ -89,6 +89,7 @@ TEST_F(BattleScreens, TheLevelWaitsForBothTheBriefingAndTheTrialOffer) {
             UiMananger::Get().ClosePanel(UIType::UISceneDesPanel);
             Tap("TryGun");
             Tap("AdClose");
+            EXPECT_TRUE(Gun().HoldsMainGun());
         } else {
             Tap("TryGun");
             WatchVideo();

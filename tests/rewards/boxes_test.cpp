@@ -121,6 +121,26 @@ TEST_F(Boxes, CardsPayWhatTheyShowOnceHoweverTheyAreTapped) {
     EXPECT_EQ(Player().Task_TodayOpenBoxCount, 2);
 }
 
+TEST_F(Boxes, CardsThatAreStillOutAreGrantedOnceWhenTheHubOrTheGameIsLeft) {
+    EnterWithBoxes(0);
+    const std::function<void()> waysOut[] = {[this] { Return(); }, [this] { Restart(); }};
+    for (const auto& leave : waysOut) {
+        Player().gold = Player().Task_TodayOpenBoxCount = 0;
+        CardPanel::OpenBox(3);
+        Wait(1.2f);
+        Tap("Card1");
+        int goldDealt = 0;
+        for (const auto* card : screen::Find("CardShowPanel").at(0)->GetAllInChildren<CardPanel::CardData>()) {
+            if (card->cardTypeData.awaredType == ClassEnum::AwaredType::Gold) goldDealt += card->cardTypeData.count;
+        }
+        ASSERT_GT(goldDealt, 0);
+
+        leave();
+        EXPECT_EQ(Player().gold, goldDealt);
+        EXPECT_EQ(Player().Task_TodayOpenBoxCount, 1);
+    }
+}
+
 TEST_F(Boxes, TheTutorialsBoxNeedsNoVideoAndIsReadyAgainAtOnce) {
     Enter(R"({"wave": 2})");
     Player().wave = 3;

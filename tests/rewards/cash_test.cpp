@@ -60,6 +60,12 @@ TEST_F(CashReward, ClaimsComeBackOnALaterDayOnly) {
     }
 }
 
+TEST_F(CashReward, AWaitingRewardDoesNotSurviveARestart) {
+    Cash::SetRewardCashNotStartGame(true);
+    Restart();
+    EXPECT_FALSE(Cash::RewardCashNotStartGame());
+}
+
 TEST_F(CashReward, TheHubGoesOnOnceAfterTheGuideAndOnceAfterARefusal) {
     int nextPopUps = 0;
     EventManager::AddEvent(UIButtonEvent::NextNov, Game(), [&] { ++nextPopUps; });

@@ -37,6 +37,17 @@ TEST_F(Shop, ACountdownThatEndsBringsItsClaimBack) {
     EXPECT_THAT(TextOf("VideoDiamonds/Clock"), testing::AnyOf("(30:00)", "(29:59)"));
 }
 
+TEST_F(Shop, ABoxThatIsPaidForSurvivesAQuitDuringItsFlight) {
+    Enter(R"({"wave": 4, "gold": 0, "diamond": 100, "HaveOpenBigBox": true, "_StoreBoxDate": "03/01/2026 09:00:00"})");
+    Tap("ShopTab");
+    Tap("BuyLegendaryBox");
+    ASSERT_EQ(Player().diamond, 0);
+    ASSERT_FALSE(Shows("CardShowPanel"));
+    Restart();
+    EXPECT_EQ(Player().Task_TodayOpenBoxCount, 1);
+    EXPECT_GT(Player().gold + Player().diamond, 0);
+}
+
 TEST_F(Shop, APackGrantsAllItHoldsAndItsShowCanBeSeenAgain) {
     Enter(R"({"wave": 4, "gold": 0, "diamond": 0})");
     for (int packs = 1; packs <= 2; ++packs) {

@@ -97,6 +97,15 @@ TEST_F(Wheel, StopsOnThePrizeThatItPays) {
     }
 }
 
+TEST_F(Wheel, ASpinThatAQuitCutsShortStillPaysItsGift) {
+    Given(R"({"FreePrizeTime": "03/01/2026 09:00:00", "FrizeData": {"FrizeCount": 3}})");
+    Open().PrizeCallBack(false);
+    Wait(1);
+    Restart();
+    EXPECT_EQ(Player().ParticleUnlock.at(wheel::kGiftEffect - 1), 1);
+    EXPECT_EQ(Player().FrizeData.FrizeCount, 2);
+}
+
 TEST_F(Wheel, NothingStartsOrClosesWhileItTurnsOrWithNoSpinLeft) {
     Given(R"({"_Isturnplate": true, "FreePrizeTime": "03/01/2026 09:00:00",
               "FrizeData": {"FrizeCount": 1, "_priizeGunfire": true}})");

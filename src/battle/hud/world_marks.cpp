@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/resources/resource.h"
+#include "platform/per_run.h"
 #include "platform/random.h"
 #include "platform/time/game_time.h"
 #include "platform/ui/ui_tweens.h"
@@ -23,7 +24,7 @@ constexpr float kNumberScatter = 1.1f;
 constexpr Color kGoldColor = Color::Bytes(238, 185, 0);
 constexpr Color kHeadShotColor = Color::Hex(0xF01818);
 
-Random scatter;
+PerRun<Random> scatter;
 
 }  // namespace
 
@@ -93,10 +94,10 @@ void TextMove::ShowGold(float amount) {
 void TextMove::ShowDamage(float amount, bool isHead) {
     text->text = fmt::format("- {:.0f}", amount);
     text->color = (isHead ? kHeadShotColor : kWhite).WithAlpha(0);
-    const Vec3 drift{scatter.Float(-kNumberScatter, kNumberScatter), scatter.Float(-kNumberScatter, kNumberScatter), 0};
+    const Vec3 drift{scatter->Float(-kNumberScatter, kNumberScatter), scatter->Float(-kNumberScatter, kNumberScatter), 0};
     Sequence(*this)
         .Append(tween::Fade(*text, 1, 0.1f))
-        .Join(tween::Scale(GetNode(), scatter.Float(0.8f, 1.8f), 0.8f))
+        .Join(tween::Scale(GetNode(), scatter->Float(0.8f, 1.8f), 0.8f))
         .Join(tween::Field(*this, worldPoint_, worldPoint_ + drift, 0.7f))
         .Insert(0.1f, tween::Fade(*text, 0, 1.4f).SetEase(Ease::InQuad))
         .OnComplete([this] { IsOpen = true; });

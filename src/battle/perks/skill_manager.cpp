@@ -36,28 +36,28 @@ void SkillMananger::StartHeroRun() {
 
     const PlayerInfo& player = SavedPlayer();
     const float talentBonus = player.TalentLevelList.at(0) * kHitPointsPerTalentLevel;
-    HeroData.hp = kBaseHitPoints * (1 + talentBonus) * (1 + game.GethpEquipAdd());
-    HeroData.maxhp = HeroData.hp;
-    HeroData.CurrentHp = HeroData.hp;
-    HeroData.weaponId = player.HandA;
-    HeroData.bulletcount = kStartingMagazines;
+    HeroData->hp = kBaseHitPoints * (1 + talentBonus) * (1 + game.GethpEquipAdd());
+    HeroData->maxhp = HeroData->hp;
+    HeroData->CurrentHp = HeroData->hp;
+    HeroData->weaponId = player.HandA;
+    HeroData->bulletcount = kStartingMagazines;
 }
 
 void SkillMananger::Clear() {
-    skillObjs.clear();
-    HeroData = {};
+    skillObjs->clear();
+    *HeroData = {};
 }
 
 SkillBasic* SkillMananger::GetSkillobj(SkillType type) {
-    const auto taken = std::ranges::find(skillObjs, type, &ClassEnum::SkillObj::SkillType);
-    return taken == skillObjs.end() ? nullptr : taken->SkillBasic.get();
+    const auto taken = std::ranges::find(*skillObjs, type, &ClassEnum::SkillObj::SkillType);
+    return taken == skillObjs->end() ? nullptr : taken->SkillBasic.get();
 }
 
 SkillBasic* SkillMananger::AddState(SkillType type) {
     if (!GetSkillobj(type)) {
         const SkillData* row = Data::GetSkillData(type);
         if (!row) return nullptr;
-        skillObjs.push_back({type, MakePerk(*row, HeroData)});
+        skillObjs->push_back({type, MakePerk(*row, *HeroData)});
     }
     SkillBasic* perk = GetSkillobj(type);
     perk->OverlayData();
@@ -66,7 +66,7 @@ SkillBasic* SkillMananger::AddState(SkillType type) {
 }
 
 void SkillMananger::InfoData() {
-    for (const auto& [type, perk] : skillObjs) {
+    for (const auto& [type, perk] : *skillObjs) {
         if (type == SkillType::Dodge || type == SkillType::Seckill) perk->Activate();
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/perks/skill_basic.h"
+#include "platform/per_run.h"
 
 namespace ClassEnum {
 
@@ -24,9 +25,9 @@ public:
     static void StartHeroRun();
     static void Clear();
 
-    static ClassEnum::HeroData& GetHero() { return HeroData; }
+    static ClassEnum::HeroData& GetHero() { return *HeroData; }
     /// In the order in which they were first taken.
-    static const std::vector<ClassEnum::SkillObj>& GetskillObjs() { return skillObjs; }
+    static const std::vector<ClassEnum::SkillObj>& GetskillObjs() { return *skillObjs; }
     /// Null for a perk that has not been taken.
     static SkillBasic* GetSkillobj(SkillType type);
 
@@ -37,8 +38,8 @@ public:
     static void OnUpdate();
 
 private:
-    static inline ClassEnum::HeroData HeroData;
-    static inline std::vector<ClassEnum::SkillObj> skillObjs;
+    static inline PerRun<ClassEnum::HeroData> HeroData;
+    static inline PerRun<std::vector<ClassEnum::SkillObj>> skillObjs;
 };
 
 }  // namespace Skill

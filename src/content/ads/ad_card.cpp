@@ -5,6 +5,7 @@
 #include "core/scenes/load_scene.h"
 #include "core/tables/data.h"
 #include "core/text/shown_names.h"
+#include "platform/per_run.h"
 #include "platform/random.h"
 #include "platform/tween/tween.h"
 
@@ -16,7 +17,7 @@ constexpr float kSlideSeconds = 0.25f;
 constexpr float kStageHeight = 90;
 
 /// A generator of its own, so that watching an ad changes no draw of the rules.
-Random dice;
+PerRun<Random> dice;
 
 /// A gun of each of the three best grades, the best last.
 std::vector<const GunData*> PickGuns() {
@@ -26,7 +27,7 @@ std::vector<const GunData*> PickGuns() {
         for (const GunData& gun : Data::SetGunData()) {
             if (gun.Grade == grade) candidates.push_back(&gun);
         }
-        if (!candidates.empty()) picked.push_back(candidates[dice.Int(0, static_cast<int>(candidates.size()))]);
+        if (!candidates.empty()) picked.push_back(candidates[dice->Int(0, static_cast<int>(candidates.size()))]);
     }
     return picked;
 }
@@ -56,7 +57,7 @@ void AddReel(Node& root) {
 }
 
 void AddTip(Node& root) {
-    const STR tip = LoadScene::Tip(dice.Int(0, LoadScene::kTipCount));
+    const STR tip = LoadScene::Tip(dice->Int(0, LoadScene::kTipCount));
     Node& plate = kit::Plate(root, "Tip", {0, -540}, {940, 220});
     kit::Icon(plate, "Icon", {-365, 4}, 130, "icons/helmet");
     kit::Paragraph(plate, "Text", {75, 4}, {700, 170}, tip, kit::kBody.Sized(40).Left());

@@ -53,6 +53,7 @@ void AddHome(Node& root, UiMainPanel& panel) {
     main_screen::AddStage(home, panel);
     AddSlots(home, panel);
     main_screen::AddCarousel(home, panel);
+    // The crate drifts behind the side buttons, or it would take their taps.
     BuildAirdropCrate(home.AddStretched("Airdrop"));
     main_screen::AddSideButtons(home, panel);
     main_screen::AddGunsPage(home, panel);

@@ -17,6 +17,8 @@ constexpr float kSlotPitch = 174;
 constexpr Vec2 kSlotButton{164, kit::kSmallestTapTarget};
 constexpr Vec2 kSlotFoot{0, -68};
 constexpr Vec2 kSlotHead{0, 92};
+constexpr float kTimerIconX = -52;
+constexpr float kTimerTextX = 22;
 
 Node& AddSlot(Node& row, std::string name) {
     return row.AddRect(std::move(name), {kSlotPitch * static_cast<float>(row.ChildCount() - 1), 0}, kSlotSize);
@@ -25,6 +27,8 @@ Node& AddSlot(Node& row, std::string name) {
 Slider& AddTimerBar(Node& held, BoxObj& slot) {
     const auto bar = kit::Bar(held, "Slider", kSlotHead, {148, 38}, kit::kBlue);
     bar.label.GetNode().name = "SliderText";
+    bar.label.GetNode().SetLocalPosition({kTimerTextX, 0, 0});
+    kit::Icon(bar.node, "Clock", {kTimerIconX, 1}, 38, "icons/clock");
     slot.sliderText = bar.label;
     Slider& slider = bar.node.Add<Slider>();
     slider.interactable = false;
@@ -41,7 +45,9 @@ void AddSlotButtons(Node& held, BoxObj& slot) {
     slot.adbutton = video;
     slot.adText = video.label;
 
-    const auto price = kit::PriceButton(held, "Diamond", {0, 26}, Currency::Diamond, 0, kSlotButton);
+    constexpr Vec2 kPrice{0, 26};
+    const auto price = kit::PriceButton(held, "Diamond", kPrice, Currency::Diamond, 0, kSlotButton);
+    slot.smallIcon = kit::Icon(price.node, "Box", kSlotHead - kPrice + Vec2(kTimerIconX, 10), 80, "");
     slot.diamondButton = price;
     slot.diamindCountText = price.label;
     slot.Group = price.node.Add<CanvasGroup>();

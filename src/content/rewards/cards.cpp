@@ -20,6 +20,7 @@ void BuildCard(Node& root) {
     Node& foot = kit::Plate(root, "Foot", {0, -106}, {190, 56}, kit::Surface::Pill);
     card.count = kit::Label(foot, "Count", {0, 0}, {150, 52}, "", kit::kHeading.Sized(42));
     card.fragment = kit::Icon(foot, "Fragment", {-56, 2}, 54, "icons/fragment").GetNode();
+    card.levelMark = kit::Label(foot, "Level", {-54, -2}, {56, 40}, "Lv.", kit::kCaption).GetNode();
     card.mask = kit::Stretched(root, "Mask", {0, 0}, kCardSize + 4.0f, "kit/card_back").GetNode();
 
     // One effect for each kind of reward, named like it.

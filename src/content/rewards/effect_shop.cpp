@@ -18,11 +18,6 @@ using Offer = UIParShopPanel::Offer;
 constexpr Vec2 kRowSize{876, 188};
 constexpr float kUnitsPerMetre = 205;
 
-/// The English names are in assets/tables/gun_effects.csv.
-constexpr std::array<const char*, kGunEffectCount> kChineseNames{
-    "火花", "余烬", "寒霜", "剧毒", "电击", "幸运", "潮汐", "紫晶", "烈焰", "翡翠", "落樱", "等离子",
-    "冰川", "熔岩", "风暴", "极光", "幽灵", "烈日", "彗星", "星云", "龙爪", "日蚀", "新星"};
-
 std::string_view IconOf(Offer offer) {
     switch (offer) {
     case Offer::Gold: return "icons/gold";
@@ -35,7 +30,7 @@ std::string_view IconOf(Offer offer) {
 
 Node& AddNameBar(Node& row, std::string name, const ParticleData& effect, Color color) {
     Node& bar = row.AddRect(std::move(name), {0, 0}, kRowSize);
-    const std::string words = MyGame::IsChinese() ? kChineseNames[effect.ID - 1] : effect.Name;
+    const std::string words = MyGame::IsChinese() ? effect.Chinese : effect.Name;
     kit::Label(bar, "Text", {-50, 36}, {360, 68}, words, kit::kTitle.Sized(52).Tinted(color).Left());
     return bar;
 }

@@ -4,6 +4,7 @@
 #include "content/kit/kit.h"
 #include "content/rewards/daily.h"
 #include "core/tables/data.h"
+#include "core/text/shown_names.h"
 #include "rewards/daily/sign_in_panel.h"
 
 namespace {
@@ -54,7 +55,7 @@ void AddGun(Node& tile, int id) {
 
     tile.At("Money").SetActive(false);
     tile.At("Name").SetLocalPosition({-270, 70, 0});
-    kit::Label(tile, "Gun", {-270, 0}, {250, 70}, gun.HeroesName, kit::kTitle.Tinted(kit::kGold));
+    kit::Label(tile, "Gun", {-270, 0}, {250, 70}, text::GunName(gun.gunType), kit::kTitle.Tinted(kit::kGold));
     kit::Label(tile, "Kind", {-270, -66}, {250, 44}, STR::newWeapon, kit::kCaption);
 }
 

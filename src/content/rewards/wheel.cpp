@@ -112,6 +112,7 @@ void AddButtons(Node& root, UIPrizePanel& panel) {
     const auto free = kit::TextButton(root, "FreeSpin", kPosition, STR::FREE, kit::Role::Main, kit::kLargeButton);
     kit::Pulse(free.node);
     panel._free_button = free;
+    panel.freeFace = free;
 
     const auto video = kit::VideoButton(root, "VideoSpin", kPosition, {"SPIN", "转一次"}, kit::kLargeButton);
     panel.btn_AdVideo = video;

@@ -4,6 +4,7 @@
 #include "core/resources/resource_manager.h"
 #include "core/save/save_manager.h"
 #include "platform/log.h"
+#include "platform/per_run.h"
 #include "platform/random.h"
 #include "platform/time/game_time.h"
 
@@ -15,8 +16,8 @@ constexpr float kLoopRange = 1000;
 
 float RandomPitch() {
     // A generator of its own, so that switching the sound off changes no draw of the rules.
-    static Random random;
-    return random.Float(0.78f, 1.11f);
+    static PerRun<Random> random;
+    return random->Float(0.78f, 1.11f);
 }
 
 AudioSource& AddSource(Node& parent, DBMusic type, const SoundClip& clip, const VoiceSettings& settings) {

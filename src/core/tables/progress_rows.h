@@ -49,6 +49,7 @@ struct EquipData {
 #define PARTICLE_DATA_FIELDS(FIELD)                                                  \
     FIELD(int, ID)                                                                   \
     FIELD(std::string, Name)                                                         \
+    FIELD(std::string, Chinese) /* the name in Chinese */ \
     FIELD(std::string, Type) /* bought with "Gold" or "Diamond", else with videos */ \
     FIELD(int, Target)       /* the price, or the number of videos */                \
     FIELD(int, Power)        /* damage bonus in percent */

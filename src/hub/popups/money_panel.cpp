@@ -10,6 +10,7 @@
 #include "core/rules/box_drop.h"
 #include "core/save/save_manager.h"
 #include "core/tables/data.h"
+#include "platform/per_run.h"
 #include "platform/random.h"
 #include "platform/ui/ui_tweens.h"
 
@@ -70,11 +71,11 @@ void UIMoneyPanel::ChooseFlock() {
 }
 
 void UIMoneyPanel::Burst() {
-    static Random scatter;
+    static PerRun<Random> scatter;
     for (Image* icon : flock_->icons) {
         icon->color = kWhite;
         icon->GetNode().SetLocalPose(OriginalPos, kNoRotation, Vec3(1));
-        const Vec3 offset{scatter.Float(-kScatter.x, kScatter.x), scatter.Float(-kScatter.y, kScatter.y), 0};
+        const Vec3 offset{scatter->Float(-kScatter.x, kScatter.x), scatter->Float(-kScatter.y, kScatter.y), 0};
         tween::LocalMove(icon->GetNode(), OriginalPos + offset, kBurstSeconds).SetUnscaled();
     }
 }

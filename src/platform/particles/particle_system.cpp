@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/per_run.h"
 #include "platform/random.h"
 #include "platform/render/painter.h"
 #include "platform/time/game_time.h"
@@ -14,32 +15,32 @@ using Facing = ParticleSettings::Facing;
 
 constexpr std::size_t kMostParticles = 256;
 
-Random looks;
+PerRun<Random> looks;
 
 float Draw(Range range) {
-    return looks.Float(range.min, range.max);
+    return looks->Float(range.min, range.max);
 }
 
 /// A direction at most `degrees` off the z axis.
 Vec3 DrawDirection(float degrees) {
-    const float z = looks.Float(std::cos(glm::radians(degrees)), 1);
-    const float around = looks.Float(0, 2 * kPi);
+    const float z = looks->Float(std::cos(glm::radians(degrees)), 1);
+    const float around = looks->Float(0, 2 * kPi);
     const float across = std::sqrt(std::max(1 - z * z, 0.0f));
     return {across * std::cos(around), across * std::sin(around), z};
 }
 
 /// Where a particle is born, and which way it flies.
 Ray DrawBirth(const ParticleSettings& settings) {
-    const float around = looks.Float(0, 2 * kPi);
+    const float around = looks->Float(0, 2 * kPi);
     const Vec3 outwards{std::cos(around), std::sin(around), 0};
     switch (settings.shape) {
-    case Shape::Cone: return {outwards * looks.Float(0, settings.radius), DrawDirection(settings.coneAngle)};
+    case Shape::Cone: return {outwards * looks->Float(0, settings.radius), DrawDirection(settings.coneAngle)};
     case Shape::Circle: return {outwards * settings.radius, outwards};
-    case Shape::Box: return {settings.box * (Vec3{looks.Float(), looks.Float(), looks.Float()} - 0.5f), kUp};
+    case Shape::Box: return {settings.box * (Vec3{looks->Float(), looks->Float(), looks->Float()} - 0.5f), kUp};
     case Shape::Sphere: break;
     }
     const Vec3 direction = DrawDirection(180);
-    return {direction * looks.Float(0, settings.radius), direction};
+    return {direction * looks->Float(0, settings.radius), direction};
 }
 
 Vec3 TowardsCamera(Vec3 from) {

@@ -69,7 +69,9 @@ void World::NotifyPause(bool paused) {
 }
 
 void World::NotifyQuit() {
-    Notify([](Component& component) { component.OnApplicationQuit(); });
+    const auto quit = [](Component& component) { component.OnApplicationQuit(); };
+    NotifyUnder(*scene_, quit);
+    NotifyUnder(persistent_, quit);
 }
 
 void World::DestroyLater(Node& node, float delay) {
@@ -128,10 +130,13 @@ void World::RunHook(const ComponentList& list, Component::Hook hook, void (Compo
 }
 
 void World::Notify(const std::function<void(Component&)>& notify) {
-    for (Node* root : {&persistent_, scene_.get()}) {
-        for (Component* component : root->GetAllInChildren<Component>()) {
-            if (component->created_ && component->GetNode().Active()) notify(*component);
-        }
+    NotifyUnder(persistent_, notify);
+    NotifyUnder(*scene_, notify);
+}
+
+void World::NotifyUnder(Node& root, const std::function<void(Component&)>& notify) {
+    for (Component* component : root.GetAllInChildren<Component>()) {
+        if (component->created_ && component->GetNode().Active()) notify(*component);
     }
 }
 

@@ -24,6 +24,7 @@ public:
     void RunFrameHooks();
     void RunAnimateHooks();
     void NotifyPause(bool paused);
+    /// The scene hears it first, so that what it hands over is there when the long-lived nodes put the run away.
     void NotifyQuit();
 
     void NoteHierarchyChange() { listsStale_ = true; }
@@ -42,6 +43,7 @@ private:
     void ListComponents(const Node& node);
     void RunHook(const ComponentList& list, Component::Hook hook, void (Component::*function)());
     void Notify(const std::function<void(Component&)>& notify);
+    static void NotifyUnder(Node& root, const std::function<void(Component&)>& notify);
     void FreeChildren(Node& root);
     static void FinishComponents(Node& root);
 

@@ -1,20 +1,21 @@
 #include "platform/sdk/social.h"
 
 #include "platform/log.h"
+#include "platform/per_run.h"
 
 namespace social {
 namespace {
 
-bool initialised = false;
+PerRun<bool> initialised;
 
 }  // namespace
 
 bool IsInitialised() {
-    return initialised;
+    return *initialised;
 }
 
 void Initialise(const std::function<void()>& done) {
-    initialised = true;
+    *initialised = true;
     logging::Info("social: started");
     done();
 }

@@ -84,6 +84,7 @@ void BoxObj::Inatance(int id, float min, int index, float SecondsTime, std::stri
     BG->SetActive(false);
     dataCon->SetActive(true);
     icon->sprite = Resource::Get().boxSprite.at(id - 1);
+    smallIcon->sprite = icon->sprite;
     adText->text = MyGame::GetStrLanguage(STR::OPEN);
     Show(View::Running);
 

@@ -41,6 +41,7 @@ public:
     Ref<Node> BG;       ///< The empty slot.
     Ref<Node> dataCon;  ///< All that shows a held box.
     Ref<Image> bg, icon;
+    Ref<Image> smallIcon;  ///< Stands in for `icon` while the diamond button covers that.
     Ref<BoxFlight> Mbox;
     Ref<Node> openText;
     Ref<::Slider> Slider;

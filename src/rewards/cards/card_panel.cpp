@@ -30,10 +30,22 @@ constexpr float kSlideSeconds = 0.2f;
 constexpr float kCollectDelay = 2;
 constexpr float kBackdropFadeSeconds = 0.3f;
 
+/// Without pop-ups or events: whoever would hear them is going too.
+void GrantUnseen(const std::vector<CardTypeData>& owed) {
+    if (owed.empty()) return;
+    ++SavedPlayer().Task_TodayOpenBoxCount;
+    for (const CardTypeData& card : owed) GameMananger::Get().AddGun(card, false, false, false);
+}
+
 }  // namespace
 
 void CardPanel::OpenBox(int kind) {
     if (auto* panel = UiMananger::Open<CardPanel>(ClassEnum::UIType::CardShowPanel)) panel->CardInfo(kind, 1);
+}
+
+void CardPanel::OpenBoxUnseen(int kind) {
+    ++SavedPlayer().OpenBoxTime;
+    GrantUnseen(cards::DrawBox(boxes::Row(kind), 1, SavedPlayer()));
 }
 
 void CardPanel::OnCreate() {
@@ -50,6 +62,15 @@ void CardPanel::OnEnable() {
 
     _text->text = MyGame::GetStrLanguage(STR::OpenClick);
     player.isShowBox = true;
+}
+
+void CardPanel::OnDestroy() {
+    GrantUnseen(data);
+    UiBasic::OnDestroy();
+}
+
+void CardPanel::OnApplicationQuit() {
+    GrantUnseen(std::exchange(data, {}));
 }
 
 void CardPanel::Adopt(Node& node) {

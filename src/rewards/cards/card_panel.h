@@ -13,7 +13,7 @@ class Text;
 struct Sprite;
 
 /// Where every box ends: deals its rewards as cards, lets the player turn them, and grants them once they have flown
-/// to the hub's counters.
+/// to the hub's counters. Cards that are still out when the hub or the game is left are granted there and then.
 class CardPanel : public UiBasic {
 public:
     using CardTypeData = ::CardTypeData;
@@ -33,6 +33,7 @@ public:
         Ref<Image> bg, icon;
         Ref<Text> name, count;
         Ref<Node> fragment;  ///< The mark of a gun's fragments.
+        Ref<Node> levelMark;  ///< Says that an item's number is its level.
         Ref<Node> mask;      ///< The back.
 
         CardTypeData cardTypeData;
@@ -46,6 +47,8 @@ public:
 
     /// Opens the panel with a box of that kind.
     static void OpenBox(int kind);
+    /// Grants what a box of that kind holds, when there is no time left to show it.
+    static void OpenBoxUnseen(int kind);
 
     /// Draws and deals a box of kind `ID`, with every amount times `rate`.
     void CardInfo(int ID, int rate);
@@ -68,6 +71,8 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
 
     void Adopt(Node& card);
     void Deal(const Sprite* box, std::vector<CardTypeData> cards);

@@ -50,6 +50,7 @@ void CardPanel::CardData::Info(const CardTypeData& reward) {
     bg->sprite = std::ranges::find(resource.cardSprites, kind, &CardSprite::awaredType)->sprite;
     icon->GetNode().SetLocalScale(isGun ? kGunIconScale : kIconScale);
     fragment->SetActive(isGun);
+    levelMark->SetActive(kind == AwaredType::Equip);
     count->text = fmt::format("{}{}", isGun ? "  " : "", reward.count);
 
     switch (kind) {

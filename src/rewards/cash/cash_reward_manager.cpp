@@ -17,7 +17,7 @@ constexpr std::string_view kGuideShownKey = "HasShowCashoutGuide";
 }  // namespace
 
 void CashRewardManager::SetRewardCashNotStartGame(bool waiting) {
-    passStage = waiting && GameMananger::Get().GetCashNum() < config_cashReward[0].rangeStart;
+    *passStage = waiting && GameMananger::Get().GetCashNum() < config_cashReward[0].rangeStart;
 }
 
 int CashRewardManager::RewardCashTodayLeftTimes() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/per_run.h"
+
 /// The rules of the cash reward, which is play money: what a claim pays, whether one is waiting, and how many are left
 /// today. Amounts are in hundredths.
 class CashRewardManager {
@@ -16,7 +18,7 @@ public:
     };
 
     /// A reward is waiting. It does not survive a restart.
-    static bool RewardCashNotStartGame() { return passStage; }
+    static bool RewardCashNotStartGame() { return *passStage; }
     /// None waits once the balance is so high that it would pay nothing.
     static void SetRewardCashNotStartGame(bool waiting);
 
@@ -32,8 +34,8 @@ public:
     static int GetRandomCashNum(int& currentCash);
 
     /// The hub's pop-ups go on when the cash-out screen closes.
-    static inline bool NeedShowNextNov = false;
+    static inline PerRun<bool> NeedShowNextNov;
 
 private:
-    static inline bool passStage = false;
+    static inline PerRun<bool> passStage;
 };

@@ -35,5 +35,5 @@ void UiCashoutPanel::Active() {
 
 void UiCashoutPanel::Close() {
     UiBasic::Close();
-    if (std::exchange(CashRewardManager::NeedShowNextNov, false)) EventManager::Broadcast(UIButtonEvent::NextNov);
+    if (std::exchange(*CashRewardManager::NeedShowNextNov, false)) EventManager::Broadcast(UIButtonEvent::NextNov);
 }

@@ -124,6 +124,6 @@ void UiGetCashPanel::Close() {
         EventManager::Broadcast(UIButtonEvent::NextNov);
     } else {
         CashRewardManager::SetHasShowCashoutGuide();
-        CashRewardManager::NeedShowNextNov = true;
+        *CashRewardManager::NeedShowNextNov = true;
     }
 }

@@ -7,6 +7,7 @@
 
 #include "core/events/event_manager.h"
 #include "core/game_manager/game_manager.h"
+#include "core/panels/button_face.h"
 #include "core/save/save_manager.h"
 #include "core/tables/data.h"
 #include "core/text/my_game.h"
@@ -37,6 +38,7 @@ void UIOffLinePanel::ShowLevel() {
     const int level = SavedPlayer().OfflineLevel;
     text_Level->text = fmt::format("Lv.{}", level);
     Image_Box->sprite = sprite_Box[level % sprite_Box.size()];
+    btn_LevelUp->GetNode().Get<ButtonFace>()->SetGrey(level >= kTopLevel);
 }
 
 void UIOffLinePanel::OnFrame() {

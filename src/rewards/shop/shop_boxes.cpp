@@ -47,7 +47,7 @@ void ReportLegendaryBox(AttributionEventType event, std::string_view logText) {
 
 void UIStorePanel::GetAdBox() {
     CountTowardsGuarantee(SavedPlayer().__ADBoxOpenCount);
-    if (flight->IsFlying()) return;
+    if (_isOpenBox) return;
 
     OpenBox(*image_SmallBox, _smallBoxLevel, [this] {
         shop::Claim(shop::kVideoBoxes, SavedPlayer());
@@ -59,7 +59,7 @@ void UIStorePanel::TapDiamondBox() {
     PlayerInfo& player = SavedPlayer();
     if (player.HaveOpenBigBox && !CanPay(_diamondBoxPrice)) return;
     Press(*btn_DiamondBox);
-    if (flight->IsFlying()) return;
+    if (_isOpenBox) return;
 
     if (player.HaveOpenBigBox) {
         GameMananger::Get().AddDiamond(-_diamondBoxPrice);
@@ -75,11 +75,19 @@ void UIStorePanel::TapDiamondBox() {
 }
 
 void UIStorePanel::OpenBox(const Image& image, int kind, std::function<void()> after) {
-    flight->Play(image, kFlightPace, [this, kind, after = std::move(after)] {
-        CardPanel::OpenBox(kind);
-        after();
-        ShowGuarantees();
-    });
+    flight->Play(image, kFlightPace, [this] { LandBox(CardPanel::OpenBox); });
+    if (flight->IsFlying()) _isOpenBox = FlyingBox{kind, std::move(after)};
+}
+
+void UIStorePanel::LandBox(void (*open)(int kind)) {
+    const FlyingBox box = *std::exchange(_isOpenBox, std::nullopt);
+    open(box.kind);
+    box.after();
+    ShowGuarantees();
+}
+
+void UIStorePanel::OnApplicationQuit() {
+    if (_isOpenBox) LandBox(CardPanel::OpenBoxUnseen);
 }
 
 void UIStorePanel::SetBoxDiamond() {

@@ -74,7 +74,7 @@ void UIStorePanel::SetPlate(Image& plate, const Sprite* sprite, bool shining) {
 
 void UIStorePanel::SetOthers() {
     const PlayerInfo& player = SavedPlayer();
-    const int freeClaims = shop::kFreeGoldClaims - player.FreeGoldTime;
+    const int freeClaims = shop::_maxFreeGoldNum - player.FreeGoldTime;
     const bool isFree = freeClaims > 0;
     SetPlate(*ADgold, isFree ? Gratis : Ad, isFree);
     _Goldtext->SetActive(isFree);
@@ -86,7 +86,7 @@ void UIStorePanel::SetOthers() {
 
 void UIStorePanel::TapAdGold() {
     Press(*btn_AdGold);
-    if (SavedPlayer().FreeGoldTime < shop::kFreeGoldClaims) {
+    if (SavedPlayer().FreeGoldTime < shop::_maxFreeGoldNum) {
         GetAdGold();
     } else {
         GameMananger::Get().ShowRewardAd(AdPlace::ShopGold);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/panels/ui_basic.h"
 #include "platform/ui/controls.h"
@@ -59,11 +60,18 @@ public:
 private:
     using TimeFormat = std::string (*)(int seconds);
 
+    /// A box that has been paid for and is on its way to the cards.
+    struct FlyingBox {
+        int kind;
+        std::function<void()> after;
+    };
+
     void OnEnable() override;
     void OnFirstFrame() override { Info(); }
     void OnFrame() override;
     void OnDisable() override { Tween2.Complete(); }
     void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
 
     // ---- shop_panel.cpp ----
     /// A tap that goes through: its sound, and the press that locks the next.
@@ -91,10 +99,12 @@ private:
     // ---- shop_boxes.cpp ----
     void TapDiamondBox();
     void OpenBox(const Image& image, int kind, std::function<void()> after);
+    void LandBox(void (*open)(int kind));
     void SetBoxDiamond();
     void ShowGuarantees();
     Routine Shake();
 
     RoutineHandle _AdDiamondCountDown, _AdBoxCounDown, _FreeDiamondCountDown;
+    std::optional<FlyingBox> _isOpenBox;
     Tween Tween2;  ///< The legendary box's shake.
 };

@@ -10,12 +10,12 @@
 namespace shop {
 namespace {
 
-constexpr int kFirstVideoGold = 600;
-constexpr int kFirstDiamondGold = 300;
-constexpr int kGoldPerEarlierClaim = 100;
+// The gold of the first claim, and what each claim adds to the next.
+constexpr int _basicAdGold = 600, _incraseAdGold = 100;
+constexpr int _basicDiamondGold = 300, _incraceDiamondGold = 100;
 
-int GoldAfter(int first, int earlierClaims) {
-    return SaturatingAdd(first, SaturatingMultiply(kGoldPerEarlierClaim, earlierClaims));
+int GoldAfter(int first, int step, int earlierClaims) {
+    return SaturatingAdd(first, SaturatingMultiply(step, earlierClaims));
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void Claim(const RefillOffer& offer, PlayerInfo& player) {
 }
 
 int VideoGold(const PlayerInfo& player) {
-    return GoldAfter(kFirstVideoGold, player.AdGoldTime);
+    return GoldAfter(_basicAdGold, _incraseAdGold, player.AdGoldTime);
 }
 
 void GrantVideoGold() {
@@ -56,11 +56,11 @@ void GrantVideoGold() {
 }
 
 int DiamondGold(const PlayerInfo& player) {
-    return GoldAfter(kFirstDiamondGold, player.DiamondGoldTime);
+    return GoldAfter(_basicDiamondGold, _incraceDiamondGold, player.DiamondGoldTime);
 }
 
 bool HasClaim(const PlayerInfo& player) {
-    return player.FreeGoldTime < kFreeGoldClaims || !player.HaveOpenBigBox || CanClaim(kVideoDiamonds, player) ||
+    return player.FreeGoldTime < _maxFreeGoldNum || !player.HaveOpenBigBox || CanClaim(kVideoDiamonds, player) ||
            CanClaim(kVideoBoxes, player) || CanClaim(kFreeDiamonds, player);
 }
 

@@ -13,11 +13,20 @@ struct RefillOffer {
     DateText PlayerInfo::*clockStart;
 };
 
-inline constexpr RefillOffer kVideoDiamonds{6, 1800, &PlayerInfo::AdDiamondNum, &PlayerInfo::LastAdDiamondTime};
-inline constexpr RefillOffer kVideoBoxes{3, 3600, &PlayerInfo::AdSmallBoxNum, &PlayerInfo::LastSmallBox};
-inline constexpr RefillOffer kFreeDiamonds{1, 10800, &PlayerInfo::FreeDiamondNum, &PlayerInfo::LastFreeDiamond};
+inline constexpr int _maxTimes = 6, _diamondAddInternal = 1800;
+inline constexpr RefillOffer kVideoDiamonds{_maxTimes, _diamondAddInternal, &PlayerInfo::AdDiamondNum,
+                                            &PlayerInfo::LastAdDiamondTime};
+
+inline constexpr int _maxCount = 3, _boxAddInternal = 3600;
+inline constexpr RefillOffer kVideoBoxes{_maxCount, _boxAddInternal, &PlayerInfo::AdSmallBoxNum,
+                                         &PlayerInfo::LastSmallBox};
+
+inline constexpr int _maxFreeDiamond = 1, _freeDiamondInternal = 10800;
+inline constexpr RefillOffer kFreeDiamonds{_maxFreeDiamond, _freeDiamondInternal, &PlayerInfo::FreeDiamondNum,
+                                           &PlayerInfo::LastFreeDiamond};
+
 /// So many of the first claims of gold need no video.
-inline constexpr int kFreeGoldClaims = 2;
+inline constexpr int _maxFreeGoldNum = 2;
 
 struct Refill {
     int used = 0;

@@ -61,6 +61,10 @@ void UIPrizePanel::Info() {
     ComputeTime();
     AddEeve();
     InfoComponent();
+    UiInfo();
+}
+
+void UIPrizePanel::UiInfo() {
     wheel::CatchUp(SavedWheel(), wall_clock::Now());
     ShowSpins();
 }
@@ -112,6 +116,7 @@ void UIPrizePanel::ShowSpins() {
     const wheel::State& state = SavedWheel();
     _free_button->GetNode().SetActive(Canfree);
     btn_AdVideo->GetNode().SetActive(!Canfree);
+    freeFace->SetGrey(!CanSpin());
     videoFace->SetGrey(!CanSpin());
     _firzecount_text->text = fmt::format("{}/{}", wheel::SpinsLeft(state), wheel::kVideoSpins);
     clock->SetActive(wheel::IsRefilling(state));
@@ -124,6 +129,10 @@ void UIPrizePanel::OnFrame() {
     ComputeTime();
     wheel::Tick(SavedWheel(), wall_clock::Now());
     ShowSpins();
+}
+
+void UIPrizePanel::OnApplicationQuit() {
+    if (IsRotating) GetReward();
 }
 
 bool UIPrizePanel::CanSpin() const {

@@ -30,7 +30,7 @@ public:
     std::array<Ref<Text>, wheel::kSlotCount> amounts;
     Ref<Node> _itenobj, _gunfire_obj;  ///< The gift slot's pictures, after and before its gun effect is won.
     Ref<Button> btn_Close, btn_AdVideo, _free_button, btn_Money;
-    Ref<ButtonFace> videoFace;
+    Ref<ButtonFace> freeFace, videoFace;
     Ref<Text> text_Money;
     Ref<Text> _Countdes, _firzecount_text;
     Ref<Text> _timeDes, _firzeTime_text;
@@ -40,8 +40,11 @@ public:
 private:
     void OnFirstFrame() override;
     void OnFrame() override;
+    /// A spin that is cut short still pays.
+    void OnApplicationQuit() override;
 
     void ComputeTime();
+    void UiInfo();
     void ShowSpins();
     void OnPress(Button& button, void (UIPrizePanel::*action)());
 

@@ -11,7 +11,8 @@
 namespace wheel {
 namespace {
 
-constexpr int kWeights[kSlotCount] = {3, 14, 14, 14, 14, 14};
+/// The slots' weights.
+constexpr int ro[kSlotCount] = {3, 14, 14, 14, 14, 14};
 /// A draw of the gift slot that comes too early goes to this slot or a later one.
 constexpr int kFirstStandInSlot = 3;
 constexpr float kStopSpread = 25;
@@ -125,7 +126,7 @@ void Tick(State& state, DateTime now) {
 }
 
 int DrawSlot(bool forVideo, bool& giftSpinDone) {
-    const int slot = static_cast<int>(PickWeighted(kWeights));
+    const int slot = static_cast<int>(PickWeighted(ro));
     if (giftSpinDone) return slot;
     if (forVideo) {
         giftSpinDone = true;

@@ -39,7 +39,7 @@ public:
 
     void VisitShop() {
         const PlayerInfo& player = SavedPlayer();
-        const auto hasGold = [&] { return player.FreeGoldTime < shop::kFreeGoldClaims; };
+        const auto hasGold = [&] { return player.FreeGoldTime < shop::_maxFreeGoldNum; };
         const auto hasBox = [&] { return !player.HaveOpenBigBox || player.diamond >= kLegendaryBoxPrice; };
         const bool hasDiamonds = shop::CanClaim(shop::kFreeDiamonds, player);
         if (!(hasGold() || hasBox() || hasDiamonds) || !usher_.TryTap("ShopTab")) return;
