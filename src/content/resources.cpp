@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "content/effects/shot_effects.h"
 #include "content/battle/battle_scenes.h"
+#include "content/effects/shot_effects.h"
 #include "core/resources/resource.h"
 #include "core/rules/equipment.h"
 #include "platform/audio/sound_clip.h"

@@ -2,8 +2,8 @@
 
 #include "content/battle/battle_scenes.h"
 #include "content/boot/loading_screens.h"
-#include "content/rewards/settlement.h"
 #include "content/hub/start_scene.h"
+#include "content/rewards/settlement.h"
 #include "core/tables/constant.h"
 #include "platform/scene/scenes.h"
 

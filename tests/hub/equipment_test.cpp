@@ -1,6 +1,6 @@
-#include "hub/equipment/item_rules.h"
-
 #include <gtest/gtest.h>
+
+#include "hub/equipment/item_rules.h"
 
 namespace {
 

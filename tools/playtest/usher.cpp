@@ -21,8 +21,8 @@ constexpr float kPatienceSeconds = 120;
 
 constexpr std::string_view kHomeTab = "GunsTab";
 /// The buttons that get rid of a pop-up for nothing, the most fitting first.
-constexpr std::string_view kWaysOut[] = {"AdContinue",    "TakeGift", "Collect", "CollectCards",
-                                         "GiveUpBox", "CancelDestroy", "Later",    "Close"};
+constexpr std::string_view kWaysOut[] = {"AdContinue", "TakeGift",      "Collect", "CollectCards",
+                                         "GiveUpBox",  "CancelDestroy", "Later",   "Close"};
 
 bool IsFaceDownCard(const Node& node) {
     const auto* card = node.Get<CardPanel::CardData>();

@@ -94,7 +94,8 @@ void TextMove::ShowGold(float amount) {
 void TextMove::ShowDamage(float amount, bool isHead) {
     text->text = fmt::format("- {:.0f}", amount);
     text->color = (isHead ? kHeadShotColor : kWhite).WithAlpha(0);
-    const Vec3 drift{scatter->Float(-kNumberScatter, kNumberScatter), scatter->Float(-kNumberScatter, kNumberScatter), 0};
+    const Vec3 drift{scatter->Float(-kNumberScatter, kNumberScatter), scatter->Float(-kNumberScatter, kNumberScatter),
+                     0};
     Sequence(*this)
         .Append(tween::Fade(*text, 1, 0.1f))
         .Join(tween::Scale(GetNode(), scatter->Float(0.8f, 1.8f), 0.8f))

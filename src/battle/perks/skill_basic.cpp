@@ -4,8 +4,10 @@
 #include "core/tables/cell_formats.h"
 
 SkillBasic::SkillBasic(const SkillData& row, ClassEnum::HeroData& hero)
-    : GameType(row.Type), probablityData(tables::ParseList<int>(row.Probability, "+").value()),
-      addData(tables::ParseList<int>(row.Number, "|").value()), HeroData(hero) {}
+    : GameType(row.Type),
+      probablityData(tables::ParseList<int>(row.Probability, "+").value()),
+      addData(tables::ParseList<int>(row.Number, "|").value()),
+      HeroData(hero) {}
 
 float SkillBasic::StackedShare() const {
     return addData.at(0) * count / 100.0f;

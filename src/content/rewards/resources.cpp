@@ -2,9 +2,9 @@
 
 #include "content/rewards/airdrop.h"
 #include "content/rewards/boxes.h"
+#include "content/rewards/cash.h"
 #include "content/rewards/daily.h"
 #include "content/rewards/effect_shop.h"
-#include "content/rewards/cash.h"
 #include "content/rewards/ranking.h"
 #include "content/rewards/settlement.h"
 #include "content/rewards/shop.h"

@@ -46,13 +46,13 @@ struct EquipData {
     RECORD_FIELDS(EQUIP_DATA_FIELDS)
 };
 
-#define PARTICLE_DATA_FIELDS(FIELD)                                                  \
-    FIELD(int, ID)                                                                   \
-    FIELD(std::string, Name)                                                         \
-    FIELD(std::string, Chinese) /* the name in Chinese */ \
-    FIELD(std::string, Type) /* bought with "Gold" or "Diamond", else with videos */ \
-    FIELD(int, Target)       /* the price, or the number of videos */                \
-    FIELD(int, Power)        /* damage bonus in percent */
+#define PARTICLE_DATA_FIELDS(FIELD)                                                     \
+    FIELD(int, ID)                                                                      \
+    FIELD(std::string, Name)                                                            \
+    FIELD(std::string, Chinese) /* the name in Chinese */                               \
+    FIELD(std::string, Type)    /* bought with "Gold" or "Diamond", else with videos */ \
+    FIELD(int, Target)          /* the price, or the number of videos */                \
+    FIELD(int, Power)           /* damage bonus in percent */
 /// A gun effect.
 struct ParticleData {
     RECORD_FIELDS(PARTICLE_DATA_FIELDS)

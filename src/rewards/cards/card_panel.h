@@ -32,9 +32,9 @@ public:
 
         Ref<Image> bg, icon;
         Ref<Text> name, count;
-        Ref<Node> fragment;  ///< The mark of a gun's fragments.
+        Ref<Node> fragment;   ///< The mark of a gun's fragments.
         Ref<Node> levelMark;  ///< Says that an item's number is its level.
-        Ref<Node> mask;      ///< The back.
+        Ref<Node> mask;       ///< The back.
 
         CardTypeData cardTypeData;
         Ref<ParticleSystem> par;  ///< The child named after the reward's kind.

@@ -1,9 +1,9 @@
+#include "content/effects/panel_effects.h"
 #include "content/hub/hub_layout.h"
 #include "content/hub/main_screen/pieces.h"
 #include "content/kit/kit.h"
 #include "core/tables/data.h"
 #include "hub/main_screen/main_panel.h"
-#include "content/effects/panel_effects.h"
 
 namespace main_screen {
 namespace {

@@ -114,7 +114,8 @@ private:
         for (const float dodge : kDodgeRanges) {
             EnemyPathPoint post{spot.feet, HeadingTowards(spot.feet, stop_.eye), MoveType::Run, dodge};
             if (!survey_.FaultOfPost(post, stop_).empty()) continue;
-            if (dice_.Chance(kneelChance_) && survey_.IsSeenKneeling(spot.feet, stop_.eye)) post.movetype = MoveType::squat;
+            if (dice_.Chance(kneelChance_) && survey_.IsSeenKneeling(spot.feet, stop_.eye))
+                post.movetype = MoveType::squat;
             const auto enemy = EntranceFinder(stop_, wave, survey_, dice_).To(post);
             if (enemy) wave.enemies.push_back(*enemy);
             return enemy.has_value();

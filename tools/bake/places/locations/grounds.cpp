@@ -200,7 +200,8 @@ void Grounds::Foregrounds(const std::vector<Prop>& details) const {
     for (const Stop& stop : stops_) {
         for (const Vec2& place : kPlaces) {
             const Vec3 point = Ahead(stop, place.x, place.y);
-            if (Claim(laid, point, kApart)) details[laid.size() % details.size()](place_.At(point.x, point.z, stop.heading));
+            if (Claim(laid, point, kApart))
+                details[laid.size() % details.size()](place_.At(point.x, point.z, stop.heading));
         }
     }
 }

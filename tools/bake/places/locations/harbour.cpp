@@ -227,7 +227,9 @@ void Dress(Grounds grounds) {
                  [](Site at) { PalletLoads(at, kOffWhite, kSeaGreen); }},
          .tall = {[](Site at) { CrateStack(at, kWood); }, CableDrum, [](Site at) { CrateStack(at, kSteelBlue); }},
          .big = {Forklift,
-                 [](Site at) { Container(at.At(0, 0, 90).Scaled({1, 1, 0.92f}), at.Luck().Pick(kBoxes), 4.4f); },
+                 [](Site at) {
+                     Container(at.At(0, 0, 90).Scaled({1, 1, 0.92f}), at.Luck().Pick(kBoxes), 4.4f);
+                 },
                  [](Site at) { Van(at, kRust, kSteelBlue); }}});
     grounds.LineLane(34, 4, [](Site at) { Floodlight(at, 8, kOffWhite); });
     grounds.LineLane(21, 2, TrafficCone);

@@ -200,7 +200,7 @@ void Build(Site bare, const PlaceRoutes& routes) {
 
     Around(place.Distant(), 26, 68, 88, [](Site at) { Grove(at, 11, 2); });
     Around(bare.Distant(), 16, 170, 230,
-                  [](Site at) { Mountain(at, 75, at.Luck().Between(65, 115), Color::Hex(0x5E7490), kWhite); });
+           [](Site at) { Mountain(at, 75, at.Luck().Between(65, 115), Color::Hex(0x5E7490), kWhite); });
     Clouds(bare, 20, Color::Hex(0xD3DCE7), Color::Hex(0xA9B7CA));
 }
 

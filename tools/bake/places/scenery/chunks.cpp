@@ -89,7 +89,8 @@ struct Part {
 };
 
 /// Cuts the mesh again and again where that saves the most. The triangles of a chunk keep their order.
-void AddChunks(Model& model, const Mesh& mesh, std::size_t count, const Material& material, const Rect& zone, Vec3 eye) {
+void AddChunks(Model& model, const Mesh& mesh, std::size_t count, const Material& material, const Rect& zone,
+               Vec3 eye) {
     std::vector<Part> parts{Part(mesh, eye)};
     while (parts.size() < count) {
         Part& best = *std::ranges::max_element(parts, {}, &Part::saving);

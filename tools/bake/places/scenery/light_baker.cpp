@@ -137,7 +137,8 @@ private:
         if (corners.empty()) return;
         // Sight is tested at too few points of a piece to be trusted until it is down to size.
         if (IsOversized(corners)) return BakeHalves(corners, face);
-        if (!IsSeen(corners, face.normal, face.paint && !face.glows ? SmallestPaint(face.normal) : kSmallestSolid)) return;
+        if (!IsSeen(corners, face.normal, face.paint && !face.glows ? SmallestPaint(face.normal) : kSmallestSolid))
+            return;
         Piece piece{corners};
         for (const Vec3& corner : corners) piece.shade.push_back(light_.InShade(corner, face));
         if (IsTooCoarse(piece, face)) return BakeHalves(corners, face);
