@@ -35,7 +35,7 @@ TEST(Text, ObeysWellFormedTagsUnlessTheyAreSwitchedOff) {
     EXPECT_EQ(layout.letters[1].color, Color::Hex(0xFF0000));
     EXPECT_EQ(layout.letters[1].size, 80);
     EXPECT_EQ(Set(text, {}, 1000), "ab<size=x>");
-    EXPECT_EQ(Set(text, {.tags = false}, 1000), text);
+    EXPECT_EQ(Set(text, {.tags = false}, 1000), "a<color=#FF0000><size=80>b</size></color><size=x>");
 }
 
 TEST(Text, BadBytesBecomeReplacementCharacters) {
