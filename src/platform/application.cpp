@@ -1,5 +1,7 @@
 #include "platform/application.h"
 
+#include <malloc.h>
+
 #include "platform/audio/mixer.h"
 #include "platform/input/input.h"
 #include "platform/net/http.h"
@@ -15,6 +17,10 @@
 Application::Application() : world_(std::make_unique<World>()) {
     ++currentRun;
     game_time::Reset();
+
+    // Left to itself, the allocator would hold on to the memory that pictures and models were decoded in.
+    constexpr int kLargeBlockBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
 Application::~Application() {

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "platform/error.h"
 #include "platform/render/model.h"
@@ -45,6 +46,7 @@ void MakeWayFor(const Definition& next) {
             if (!uses(&next, model) && !uses(current, model)) UnloadModel(model);
         }
     }
+    malloc_trim(0);
 }
 
 Node* FindActive(Node& parent, std::string Node::*field, std::string_view value) {
@@ -120,6 +122,7 @@ void Advance() {
     finished.load->progress = 1;
     finished.load->done = true;
     World::Get().ReplaceScene(finished.definition.scene);
+    malloc_trim(0);  // What the old scene took goes back to the system.
 }
 
 void Clear() {

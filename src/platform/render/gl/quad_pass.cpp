@@ -4,7 +4,6 @@
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include "platform/render/gl/geometry.h"
 #include "platform/storage/files.h"
@@ -15,8 +14,6 @@ namespace {
 using Vertex = DrawList::QuadVertex;
 /// A picture, and its copies at a half and a quarter of the size.
 using Levels = std::array<Bitmap, 3>;
-
-constexpr int kLargeBlockBytes = 1 << 20;
 
 Levels WithSmallerCopies(Bitmap full) {
     Levels levels{std::move(full)};
@@ -60,9 +57,6 @@ void Fill(int x, int y, int layer, const Levels& levels) {
 }  // namespace
 
 QuadPass::QuadPass() {
-    // Left to itself, the allocator keeps the memory of decoded pictures with the threads that decoded them.
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
-
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cmath>
 #include <unordered_map>
+
+#include "platform/time/game_time.h"
 
 /// What has been uploaded to the graphics card, kept for as long as it goes on being drawn.
 template <typename Key, typename Upload>
@@ -9,7 +12,7 @@ public:
     /// A default `Upload` for a key that is not resident; the caller fills it in.
     Upload& Use(const Key& key) {
         Entry& entry = entries_[key];
-        entry.idlePictures = 0;
+        entry.lastUse = game_time::RealNow();
         return entry.upload;
     }
 
@@ -17,7 +20,7 @@ public:
     template <typename Release>
     void Age(Release release) {
         for (auto entry = entries_.begin(); entry != entries_.end();) {
-            if (++entry->second.idlePictures <= kMostIdlePictures) {
+            if (std::abs(game_time::RealNow() - entry->second.lastUse) <= kMostIdleSeconds) {
                 ++entry;
             } else {
                 release(entry->second.upload);
@@ -27,11 +30,11 @@ public:
     }
 
 private:
-    static constexpr int kMostIdlePictures = 300;
+    static constexpr double kMostIdleSeconds = 5;
 
     struct Entry {
         Upload upload{};
-        int idlePictures = 0;
+        double lastUse = 0;
     };
     std::unordered_map<Key, Entry> entries_;
 };
