@@ -50,6 +50,22 @@ glm::ivec2 SizeForDesktop() {
 
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// Once the graphics driver is unloaded, the leak checker takes all that its globals held for lost, and cannot tell
+// whose it was. So in this build it stays, and what it does lose is not held against the game.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libGLX_mesa.so\nleak:libEGL_mesa.so\nleak:libdbus-1.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 Window::Context::Context(Kind kind, std::optional<glm::ivec2> size) {
     StartVideo(kind);
     if (!size) size = kind == Kind::Offscreen ? kDefaultSize : SizeForDesktop();
