@@ -24,8 +24,8 @@ using ClassEnum::UIType;
 using Kind = InputEvent::Kind;
 
 constexpr int kActionsBetweenChecks = 10;
-/// So long in one scene means that something which can be pressed leads nowhere.
-constexpr int kMostActionsInOneScene = 4000;
+/// So long within one level, or between two, means that something which can be pressed leads nowhere.
+constexpr int kMostActionsInOnePlace = 4000;
 constexpr int kOtherFinger = Driver::kFinger + 1;
 
 constexpr double kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
@@ -81,8 +81,10 @@ void Monkey::Act() {
 
 void Monkey::Check(int action) {
     NoteWhatIsShown();
-    if (std::exchange(scene_, scenes::CurrentName()) != scenes::CurrentName()) actionsInScene_ = 0;
-    if (++actionsInScene_ > kMostActionsInOneScene) throw PlayFailure("nothing leads out of " + scene_);
+    const bool inLevel = PlayerCon::_instance != nullptr;
+    if (std::exchange(inLevel_, inLevel) != inLevel) actionsInOnePlace_ = 0;
+    if (++actionsInOnePlace_ > kMostActionsInOnePlace)
+        throw PlayFailure("nothing leads out of " + scenes::CurrentName());
     if (action % kActionsBetweenChecks != 0) return;
     health::CheckRecord();
     health::CheckForDeadEnd(driver_);

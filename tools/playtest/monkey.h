@@ -49,6 +49,6 @@ private:
     Random random_;
     std::map<std::string, int> touches_;
     std::set<std::string> seen_;
-    int actionsInScene_ = 0;
-    std::string scene_;
+    bool inLevel_ = false;
+    int actionsInOnePlace_ = 0;
 };

@@ -109,7 +109,8 @@ void UiMainPanel::SelectWeapon(EquipCompnent& card) {
 }
 
 void UiMainPanel::CutWeaponShow(EquipCompnent& card) {
-    if (CurrEquipCompnent == &card) return;
+    // The tutorial's card may be the chosen one already, and nothing but a tap on it ends that step.
+    if (CurrEquipCompnent == &card && !IsLearningToChooseGun()) return;
     if (CurrEquipCompnent) Unmark(*CurrEquipCompnent);
 
     if (std::exchange(SavedPlayer().HandA, card.id) != card.id) {

@@ -21,7 +21,10 @@ Bitmap Bitmap::LoadPng(const std::filesystem::path& asset) {
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
-    if (!surface) files::ThrowDamagedAsset(asset);
+    if (!surface) {
+        SDL_TLSCleanup();  // SDL keeps its error for this thread, which it does not know will end.
+        files::ThrowDamagedAsset(asset);
+    }
 
     Bitmap bitmap(surface->w, surface->h);
     for (int y = 0; y < bitmap.height; ++y) {
