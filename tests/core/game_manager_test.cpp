@@ -69,6 +69,18 @@ TEST_F(GameManager, AnEndedLevelAdvancesItsOwnModeAndLeadsOn) {
     }
 }
 
+TEST_F(GameManager, APauseInALevelsLastFrameDoesNotFreezeItsResult) {
+    Start();
+    BeginLevel(GameType::Start, 1, true);
+    Game().GameOver(true);
+    SceneCanvas().AddChild("Settings").Add<Component>().Start([]() -> Routine {
+        co_await Seconds{1};
+        game_time::SetScale(0);
+    }());
+    ASSERT_TRUE(WaitForScene(Constant::BalanceSceneName));
+    EXPECT_EQ(game_time::Scale(), 1);
+}
+
 TEST_F(GameManager, ALevelThatWasLeftNeverEndsAndOneThatEndedIsNotLeft) {
     Start();
     BeginLevel(GameType::Start, 1, true);

@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/scene/scenes.h"
+#include "platform/time/game_time.h"
 #include "platform/tween/tween.h"
 
 using ClassEnum::GameType;
@@ -63,6 +64,8 @@ void GameMananger::GameOver(bool isFalure) {
 }
 
 void GameMananger::LeaveEndedLevel(bool won) {
+    // A dialog opened in this very frame goes with the scene, and would leave its pause behind.
+    game_time::SetScale(1);
     if (won) AdvanceProgress();
     if (won && gameType == GameType::Hero && !sections::EndsSection(SceneIndex)) {
         ContinueHeroChain();
