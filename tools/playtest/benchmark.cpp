@@ -50,25 +50,38 @@ double PeakMegabytes() {
 }
 
 struct Measurements {
-    std::vector<double> logic, whole;  ///< Milliseconds a frame.
+    std::vector<double> frames;  ///< In milliseconds.
     DrawStatistics most;
 };
 
-/// Draws every frame that `play` runs.
-Measurements Measure(Driver& driver, const std::function<void()>& play) {
+enum class Drawing { Off, On };
+
+/// Times every frame that `play` runs.
+Measurements Measure(Driver& driver, Drawing drawing, const std::function<void()>& play) {
     Measurements taken;
     driver.aroundFrame = [&](const std::function<void()>& frame) {
         const Clock::time_point start = Clock::now();
         frame();
-        taken.logic.push_back(MillisecondsSince(start));
-        const DrawStatistics drawn = driver.GetWindow().Draw();
-        driver.GetWindow().Finish();
-        taken.whole.push_back(MillisecondsSince(start));
-        taken.most = {std::max(taken.most.drawCalls, drawn.drawCalls), std::max(taken.most.triangles, drawn.triangles)};
+        if (drawing == Drawing::On) {
+            const auto [drawCalls, triangles] = driver.GetWindow().Draw();
+            driver.GetWindow().Finish();
+            taken.most = {std::max(taken.most.drawCalls, drawCalls), std::max(taken.most.triangles, triangles)};
+        }
+        taken.frames.push_back(MillisecondsSince(start));
     };
     play();
     driver.aroundFrame = {};
     return taken;
+}
+
+/// From the hub.
+Measurements MeasureBattle(Driver& driver, Drawing drawing) {
+    driver.Tap("Modes/Start");
+    driver.WaitUntil([] { return PlayerCon::_instance != nullptr; });
+    Fighter fighter(driver);
+    const auto over = [] { return !PlayerCon::_instance; };
+    Measure(driver, drawing, [&] { fighter.FightUntil(over, kWarmUpSeconds); });
+    return Measure(driver, drawing, [&] { fighter.FightUntil(over, kBattleSeconds); });
 }
 
 void GiveLateSave(int level) {
@@ -95,21 +108,21 @@ std::string RunBenchmark(Script& script, int level) {
     const double firstFrame = kMillisecondsBeforeMain + MillisecondsSince(start);
 
     driver.WaitFor(Constant::StartSceneName);
-    Measure(driver, [&] { driver.Wait(kWarmUpSeconds); });
-    const Measurements hub = Measure(driver, [&] { driver.Wait(kHubSeconds); });
-
-    driver.Tap("Modes/Start");
-    driver.WaitUntil([] { return PlayerCon::_instance != nullptr; });
-    Fighter fighter(driver);
-    const auto over = [] { return !PlayerCon::_instance; };
-    Measure(driver, [&] { fighter.FightUntil(over, kWarmUpSeconds); });
-    const Measurements battle = Measure(driver, [&] { fighter.FightUntil(over, kBattleSeconds); });
-
+    Measure(driver, Drawing::On, [&] { driver.Wait(kWarmUpSeconds); });
+    const Measurements hub = Measure(driver, Drawing::On, [&] { driver.Wait(kHubSeconds); });
+    const Measurements battle = MeasureBattle(driver, Drawing::On);
     script.Quit();
+
+    GiveLateSave(level);
+    script.Play().WaitFor(Constant::StartSceneName);
+    driver.Wait(kWarmUpSeconds);
+    const Measurements logic = MeasureBattle(driver, Drawing::Off);
+    script.Quit();
+
     files::SetDataFolder(playersFolder);
     return fmt::format(R"({{"first_frame_ms":{:.0f},"battle_frame_ms":{:.2f},"hub_frame_ms":{:.2f},)"
                        R"("battle_frame_p99_ms":{:.2f},"logic_frame_ms":{:.3f},"draw_calls":{},"triangles":{},)"
                        R"("rss_mb":{:.0f}}})",
-                       firstFrame, Mean(battle.whole), Mean(hub.whole), Percentile(battle.whole, 0.99),
-                       Mean(battle.logic), battle.most.drawCalls, battle.most.triangles, PeakMegabytes());
+                       firstFrame, Mean(battle.frames), Mean(hub.frames), Percentile(battle.frames, 0.99),
+                       Mean(logic.frames), battle.most.drawCalls, battle.most.triangles, PeakMegabytes());
 }

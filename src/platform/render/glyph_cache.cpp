@@ -16,18 +16,30 @@ int CellSize(int pixels) {
     return (pixels + 2 * kGrid - 1) / kGrid * kGrid;
 }
 
+font::Bitmap WithShadow(font::Bitmap letter, int drop) {
+    const std::size_t offset = drop * letter.width;
+    letter.height += drop;
+    letter.pixels.resize(letter.pixels.size() + offset);
+    for (std::size_t i = letter.pixels.size(); i-- > offset;) {
+        letter.pixels[i] = std::max(letter.pixels[i], letter.pixels[i - offset]);
+    }
+    return letter;
+}
+
 }  // namespace
 
 GlyphCache::GlyphCache(int pageCount) {
     for (int i = 0; i < pageCount; ++i) pages_.push_back({.page = atlas::PageCount() + i});
 }
 
-const Glyph& GlyphCache::Find(char32_t code, float size, float outline) {
+const Glyph& GlyphCache::Find(char32_t code, float size, float outline, float drop) {
     const float keptSize = std::clamp(size, 1.0f, kLargestSize);
+    const float scale = keptSize / std::max(size, 1.0f);
     const std::uint64_t sizeInQuarters = std::lround(keptSize * 4);
-    const std::uint64_t outlineInQuarters = std::lround(outline * keptSize / std::max(size, 1.0f) * 4);
-    const auto [entry, isNew] = glyphs_.try_emplace(sizeInQuarters << 48 | outlineInQuarters << 32 | code);
-    if (isNew) entry->second = Rasterise(code, sizeInQuarters / 4.0f, outlineInQuarters / 4.0f);
+    const std::uint64_t outlineInQuarters = std::lround(outline * scale * 4);
+    const std::uint64_t dropInPixels = std::lround(drop * scale);
+    const auto [entry, isNew] = glyphs_.try_emplace(sizeInQuarters << 48 | outlineInQuarters << 32 | dropInPixels << 24 | code);
+    if (isNew) entry->second = Rasterise(code, sizeInQuarters / 4.0f, outlineInQuarters / 4.0f, dropInPixels);
     return entry->second;
 }
 
@@ -35,8 +47,8 @@ std::vector<GlyphCache::Patch> GlyphCache::TakePatches() {
     return std::exchange(patches_, {});
 }
 
-Glyph GlyphCache::Rasterise(char32_t code, float size, float outline) {
-    const font::Bitmap letter = font::Rasterise(code, size, outline);
+Glyph GlyphCache::Rasterise(char32_t code, float size, float outline, int drop) {
+    const font::Bitmap letter = WithShadow(font::Rasterise(code, size, outline), drop);
     if (letter.pixels.empty()) return {};
     Bitmap cell(CellSize(letter.width), CellSize(letter.height));
     Shelf* shelf = ShelfFor(cell.width, cell.height);

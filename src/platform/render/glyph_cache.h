@@ -24,8 +24,8 @@ public:
 
     explicit GlyphCache(int pageCount = 1);
 
-    /// `size` and `outline` are in pixels.
-    const Glyph& Find(char32_t code, float size, float outline);
+    /// The letter grown by `outline` all round, and repeated `drop` lower as its own shadow. All three are in pixels.
+    const Glyph& Find(char32_t code, float size, float outline, float drop);
     int PageCount() const { return static_cast<int>(pages_.size()); }
     std::vector<Patch> TakePatches();
 
@@ -37,7 +37,7 @@ private:
         int page, y, height, used;
     };
 
-    Glyph Rasterise(char32_t code, float size, float outline);
+    Glyph Rasterise(char32_t code, float size, float outline, int drop);
     Shelf* ShelfFor(int width, int height);
 
     std::vector<Sprite> pages_;

@@ -64,6 +64,7 @@ public:
     Model Convert() const {
         Model model;
         model.roots = file_.scenes.at(std::max(file_.defaultScene, 0)).nodes;
+        model.meshes.reserve(file_.meshes.size());
         for (const auto& mesh : file_.meshes) model.meshes.push_back(ConvertMesh(mesh));
         for (const auto& skin : file_.skins) model.skins.push_back(ConvertSkin(skin));
         for (const auto& node : file_.nodes) model.nodes.push_back(ConvertNode(node));

@@ -133,6 +133,7 @@ Bounds Painter::AddJoints(const MeshRenderer& renderer) {
 
 void Painter::DrawQuad(const Brush& brush, const std::array<QuadCorner, 4>& corners) {
     const float alpha = Clamp01(brush.color.a * alpha_);
+    if (ToByte(alpha) == 0) return;
     const std::array color{ToByte(brush.color.r * alpha), ToByte(brush.color.g * alpha), ToByte(brush.color.b * alpha),
                            ToByte(brush.additive ? 0 : alpha)};
     const float page = static_cast<float>(std::max(brush.sprite->page, 0));
@@ -151,6 +152,8 @@ void Painter::DrawRect(const Brush& brush, const Mat4& matrix, const Rect& rect,
 }
 
 void Painter::DrawSprite(const Brush& brush, Vec3 centre, Vec3 right, Vec3 up) {
+    const Vec3 reach = glm::abs(right) + glm::abs(up);
+    if (frustum_ && !frustum_->Overlaps({centre - reach, centre + reach})) return;
     const Mat4 matrix{Vec4(right, 0), Vec4(up, 0), Vec4(0), Vec4(centre, 1)};
     DrawRect(brush, matrix, {{-1, -1}, {1, 1}}, brush.sprite->uv);
 }

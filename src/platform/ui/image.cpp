@@ -9,6 +9,9 @@ namespace {
 
 using Fill = Image::Fill;
 
+/// What rounding leaves of a nine-slice's middle when its borders meet.
+constexpr float kSliver = 0.01f;
+
 Rect Fitted(const Rect& rect, Vec2 shape) {
     const Vec2 room = rect.Size() / shape;
     return Rect::Around(rect.Centre(), shape * std::min(room.x, room.y));
@@ -45,7 +48,7 @@ void DrawSlices(Painter& painter, const Brush& brush, const Mat4& matrix, const 
         for (int column = 0; column < 3; ++column) {
             const Rect cell{{edges[column].x, edges[row].y}, {edges[column + 1].x, edges[row + 1].y}};
             const Rect part = cell.Intersection(shown);
-            if (part.Empty()) continue;
+            if (part.Size().x < kSliver || part.Size().y < kSliver) continue;
             const Rect uv{{uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}};
             painter.DrawRect(brush, matrix, part, Mapped(part, cell, uv));
         }

@@ -20,13 +20,12 @@ public:
 
     void Draw(const TextLayout::Letter& letter, Color color, float outline, float drop) const {
         const float size = letter.size * pixelsPerUnit_;
-        const Glyph& glyph = painter_.Glyphs().Find(letter.code, size, size * outline);
+        const Glyph& glyph = painter_.Glyphs().Find(letter.code, size, size * outline, size * drop);
         Vec2 origin = letter.origin;
         if (onPixelRows_) {
             const float row = Canvas::WorldToScreen(TransformPoint(matrix_, {origin, 0})).y * painter_.PixelsPerUnit();
             origin.y += (std::round(row) - row) / pixelsPerUnit_;
         }
-        origin.y -= drop * letter.size;
         const Rect rect{origin + glyph.ems.min * letter.size, origin + glyph.ems.max * letter.size};
         if (glyph.page) painter_.DrawRect({glyph.page, color}, matrix_, rect, glyph.uv);
     }
@@ -56,11 +55,8 @@ void Text::OnDraw(Painter& painter) {
     const Typesetter typesetter(painter, GetNode());
     // Squared, or the dark outline would show through fading letters and turn them grey.
     const Color edge = outlineColor.WithAlpha(outlineColor.a * color.a * color.a);
-    if (shadowDrop > 0) {
+    if (outlineWidth > 0 || shadowDrop > 0) {
         for (const auto& letter : layout.letters) typesetter.Draw(letter, edge, outlineWidth, shadowDrop);
-    }
-    if (outlineWidth > 0) {
-        for (const auto& letter : layout.letters) typesetter.Draw(letter, edge, outlineWidth, 0);
     }
     for (const auto& letter : layout.letters) {
         typesetter.Draw(letter, letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color, 0, 0);
