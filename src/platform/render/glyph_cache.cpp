@@ -38,7 +38,8 @@ const Glyph& GlyphCache::Find(char32_t code, float size, float outline, float dr
     const std::uint64_t sizeInQuarters = std::lround(keptSize * 4);
     const std::uint64_t outlineInQuarters = std::lround(outline * scale * 4);
     const std::uint64_t dropInPixels = std::lround(drop * scale);
-    const auto [entry, isNew] = glyphs_.try_emplace(sizeInQuarters << 48 | outlineInQuarters << 32 | dropInPixels << 24 | code);
+    const auto [entry, isNew] =
+        glyphs_.try_emplace(sizeInQuarters << 48 | outlineInQuarters << 32 | dropInPixels << 24 | code);
     if (isNew) entry->second = Rasterise(code, sizeInQuarters / 4.0f, outlineInQuarters / 4.0f, dropInPixels);
     return entry->second;
 }
