@@ -9,11 +9,16 @@ fail() {
     exit 1
 }
 
+# The search fails outright when it meets one of the windows that SDL makes and destroys while it starts.
+find_window() {
+    window=$(xdotool search --onlyvisible --name '^Trevanok$' 2>/dev/null)
+}
+
 # launch PROGRAM [OPTION...]: sets $pid and $window. What it prints goes to $folder/output.
 launch() {
     "$programs/$1" --data-dir "$folder" --language en "${@:2}" >"$folder/output" 2>&1 &
     pid=$!
-    window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Trevanok$') || fail "No window: $(<"$folder/output")"
+    eventually find_window
     xdotool windowmove --sync "$window" 0 0
 }
 
