@@ -93,6 +93,24 @@ TEST_F(Storage, IdentifiersBelongToTheDataFolder) {
     EXPECT_NE(device::AdvertisingIdentifier(), identifier);
 }
 
+TEST_F(Storage, AssetsAreBesideABuiltProgramAndInTheSharedDataOfAnInstalledOne) {
+    const fs::path program = folder / "bin";
+    const fs::path beside = program / "assets";
+    const fs::path installed = folder / "share" / "games" / "trevanok";
+    struct Case {
+        std::vector<fs::path> folders;
+        fs::path expected;
+    };
+    for (const auto& [folders, expected] :
+         {Case{{beside}, beside}, {{installed}, installed}, {{beside, installed}, beside}, {{program}, beside}}) {
+        fs::remove_all(folder / "bin");
+        fs::remove_all(folder / "share");
+        for (const fs::path& made : folders) fs::create_directories(made);
+        EXPECT_EQ(files::FindAssetFolder(program), expected)
+            << folders.size() << " folders, the last " << folders.back();
+    }
+}
+
 TEST(Cipher, AgreesWithOtherToolsAndRefusesDamage) {
     const cipher::DesVector vector{1, 2, 3, 4, 5, 6, 7, 8};
     const std::string enciphered = *cipher::EncryptDes("8 bytes!", "12345678", vector);

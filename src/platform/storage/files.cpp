@@ -75,8 +75,16 @@ const Path& DataFolder() {
 
 const Path& AssetFolder() {
     static const Path kFolder =
-        AdoptPath(SDL_GetBasePath(), "Cannot find the game's own folder. Install the game again.") / "assets";
+        FindAssetFolder(AdoptPath(SDL_GetBasePath(), "Cannot find the game's own folder. Install the game again."));
     return kFolder;
+}
+
+Path FindAssetFolder(const Path& programFolder) {
+    const Path beside = programFolder / "assets";
+    const Path installed = (programFolder / TREVANOK_INSTALLED_ASSETS).lexically_normal();
+    std::error_code ignored;
+    // With neither, errors name the folder beside the program.
+    return fs::is_directory(beside, ignored) || !fs::is_directory(installed, ignored) ? beside : installed;
 }
 
 bool AssetExists(const Path& relative) {

@@ -15,8 +15,11 @@ void SetDataFolder(const Path& folder);
 /// Where the save, the settings and the key-value store live. It need not exist yet.
 const Path& DataFolder();
 
-/// The folder "assets" beside the running program.
+/// Where the running program finds its assets: see FindAssetFolder.
 const Path& AssetFolder();
+/// The folder "assets" beside a program in a build folder. An installed program has none, and takes the game's folder
+/// under the installation's shared data instead, found from its own folder.
+Path FindAssetFolder(const Path& programFolder);
 bool AssetExists(const Path& relative);
 /// Throws FatalError when the asset is missing or unreadable.
 std::string ReadAsset(const Path& relative);
