@@ -13,11 +13,11 @@ constexpr float kFreeButtonHeight = 67.57f * Image::kLayoutScale;
 constexpr float kSpentButtonHeight = 54 * Image::kLayoutScale;
 
 std::string InMinutes(int seconds) {
-    return fmt::format("({})", Countdown::FromSeconds(seconds).Text());
+    return fmt::format("({})", ClockText(seconds));
 }
 
 std::string InHours(int seconds) {
-    return fmt::format("({:02}:{})", seconds / 3600, Countdown::FromSeconds(seconds % 3600).Text());
+    return fmt::format("({})", ClockText(seconds, true));
 }
 
 }  // namespace
