@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/game_manager/game_manager.h"
+#include "core/panels/pop_up_queue.h"
 #include "core/panels/tween_help.h"
 #include "core/panels/ui_manager.h"
 #include "core/rules/box_drop.h"
@@ -68,7 +69,19 @@ Routine UiMainPanel::StandStillBehindAd() {
     game_time::SetScale(1);
 }
 
+PopUpQueue& UiMainPanel::Arrivals() {
+    return *GetNode().Get<PopUpQueue>();
+}
+
+// The tutorial's pointing steps leave the hub to be seen and are no pop-ups; its walk-through and the cash offer are.
 void UiMainPanel::OfferCashOrTutorial() {
+    Arrivals().Join(
+        {.open = [this] { OfferCashOrTutorialNow(); },
+         .onScreen =
+             [] { return PopUpQueue::IsShown(Panel::UiGetCashPanel) || PopUpQueue::IsShown(Panel::UITutorialPanel); }});
+}
+
+void UiMainPanel::OfferCashOrTutorialNow() {
     if (!GameMananger::Get().GetIsPackB() || CashRewardManager::RewardCashTodayLeftTimes() <= 0) return NextNov();
 
     const bool isFirstOffer = !CashRewardManager::HasShowCashoutGuide();
@@ -109,17 +122,18 @@ void UiMainPanel::SetNovWeaponItemShowPOS() {
     });
 }
 
+// The fly-in may bring on the box of the level, which then has the turn.
 void UiMainPanel::BalanceAwared() {
     const GameMananger& game = GameMananger::Get();
+    const auto flyingOrBox = [] { return PopUpQueue::IsShown(Panel::UIMoneyPanel) || PopUpQueue::IsShown(Panel::Box); };
     if (game.balanceMoney > 0) {
-        Start(waitToFlyMoney());
+        Arrivals().Join({.open = [this] { waitToFlyMoney(); }, .onScreen = flyingOrBox, .delay = kBattleGoldDelay});
     } else if (game.GetIsGameExit() && DrawBoxDrop(SavedPlayer().wave)) {
-        UnfoldBox();
+        Arrivals().Join({.open = [this] { UnfoldBox(); }, .onScreen = flyingOrBox});
     }
 }
 
-Routine UiMainPanel::waitToFlyMoney() {
-    co_await Seconds{kBattleGoldDelay};
+void UiMainPanel::waitToFlyMoney() {
     GameMananger& game = GameMananger::Get();
     game.NeedShowMoney = std::exchange(game.balanceMoney, 0);
     game.WhitchRewardShow = GameMananger::kGoldReward;
@@ -131,34 +145,40 @@ void UiMainPanel::UnfoldBox() {
     if (std::exchange(GameMananger::Get().IsGameOverExit, false)) UiMananger::Get().OpenUi(Panel::Box);
 }
 
-Routine UiMainPanel::ComputeToShowThanks() {
-    co_await Seconds{kRatingDelay};
-    if (!SavedPlayer().HaveMark && GameMananger::Get().NeedToShowThanks) UiMananger::Get().OpenUi(Panel::UIThanksPanel);
+void UiMainPanel::ComputeToShowThanks() {
+    if (!SavedPlayer().HaveMark && GameMananger::Get().NeedToShowThanks) {
+        Arrivals().JoinPanel(Panel::UIThanksPanel, kRatingDelay);
+    }
 }
 
 void UiMainPanel::LevelPopGunPanel() {
     const PlayerInfo& player = SavedPlayer();
     for (const auto& [wave, gun] : kFreeGuns) {
-        if (player.wave == wave && !player.FindWeapon(GunId(gun))) Start(WaitSendingWeapons(GunId(gun)));
+        if (player.wave == wave && !player.FindWeapon(GunId(gun))) WaitSendingWeapons(GunId(gun));
     }
 }
 
-Routine UiMainPanel::WaitSendingWeapons(int id) {
-    co_await Seconds{kFreeGunDelay};
-    if (auto* gift = UiMananger::Open<UiNewEquip>(Panel::UiNewEquip)) gift->Info(id, ClassEnum::TxAwaredType::Gun);
+void UiMainPanel::WaitSendingWeapons(int id) {
+    Arrivals().JoinPanel(Panel::UiNewEquip, kFreeGunDelay, [id](UiBasic& gift) {
+        if (auto* panel = dynamic_cast<UiNewEquip*>(&gift)) panel->Info(id, ClassEnum::TxAwaredType::Gun);
+    });
 }
 
 void UiMainPanel::OpenNewWave() {
     if (!std::exchange(GameMananger::Get().IsOpenWave, false)) return;
 
     Node& banner = *_OpenNewWaveTran;
-    banner.SetLocalPosition({-kScreenSize.x, banner.LocalPosition().y, 0});
-    banner.SetActive(true);
-    Sequence(banner)
-        .Append(TweenHelp::AddTweenKillEase(tween::LocalMoveX(banner, 0, kBannerSlideSeconds)))
-        .AppendInterval(kBannerRestSeconds)
-        .Append(tween::LocalMoveX(banner, kScreenSize.x, kBannerSlideSeconds))
-        .OnComplete([&banner] { banner.SetActive(false); });
+    Arrivals().Join({.open =
+                         [&banner] {
+                             banner.SetLocalPosition({-kScreenSize.x, banner.LocalPosition().y, 0});
+                             banner.SetActive(true);
+                             Sequence(banner)
+                                 .Append(TweenHelp::AddTweenKillEase(tween::LocalMoveX(banner, 0, kBannerSlideSeconds)))
+                                 .AppendInterval(kBannerRestSeconds)
+                                 .Append(tween::LocalMoveX(banner, kScreenSize.x, kBannerSlideSeconds))
+                                 .OnComplete([&banner] { banner.SetActive(false); });
+                         },
+                     .onScreen = [&banner] { return banner.Active(); }});
 }
 
 void UiMainPanel::OpenAirdrops() {
@@ -171,14 +191,28 @@ void UiMainPanel::OpenAirdrops() {
 void UiMainPanel::AddPopWin() {
     if (tutorial::CurrentStep() != 0 || !SavedPlayer()._iscloseNov) return;
     PopUpOffline();
-    GetNode().Get<DailyWin>()->MStart([this] { CutStoreToggle(); });
+    OfferDailyChain();
 }
 
 void UiMainPanel::PopUpOffline() {
-    GameMananger& game = GameMananger::Get();
-    if (game._lineIsGet || game.GetOfflineearnings() <= 0 || !AdManager::IsVideoReady()) return;
-    game._lineIsGet = true;
-    UiMananger::Get().OpenUi(Panel::OfflineEarningsPanel);
+    Arrivals().Join({.open =
+                         [] {
+                             GameMananger& game = GameMananger::Get();
+                             if (game._lineIsGet || game.GetOfflineearnings() <= 0 || !AdManager::IsVideoReady()) {
+                                 return;
+                             }
+                             game._lineIsGet = true;
+                             UiMananger::Get().OpenUi(Panel::OfflineEarningsPanel);
+                         },
+                     .onScreen = [] { return PopUpQueue::IsShown(Panel::OfflineEarningsPanel); }});
+}
+
+// The sign-in, then the wheel: the chain opens each when the one before closes.
+void UiMainPanel::OfferDailyChain() {
+    Arrivals().Join(
+        {.open = [this] { GetNode().Get<DailyWin>()->MStart([this] { CutStoreToggle(); }); },
+         .onScreen =
+             [] { return PopUpQueue::IsShown(Panel::UISignInPanel) || PopUpQueue::IsShown(Panel::UIPrizePanel); }});
 }
 
 void UiMainPanel::OnCLickMove() {
