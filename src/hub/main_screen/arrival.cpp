@@ -58,6 +58,14 @@ bool IsBeingTaught() {
     return NoviceGuidePanel::_instance->_NovComponentCon->Active() || (walkThrough && walkThrough->GetNode().Active());
 }
 
+/// The cash offer, or a lesson of the tutorial with what it opened: the walk-through and the equipment screen it leads
+/// to, a pointing step, and the cards of the box that a step has the player open.
+bool CashOrTutorialOnScreen() {
+    const bool equipmentLesson = PopUpQueue::IsShown(Panel::UIEquipPanel) && !SavedPlayer().FirstOpenEquip;
+    return PopUpQueue::IsShown(Panel::UiGetCashPanel) || IsBeingTaught() || equipmentLesson ||
+           PopUpQueue::IsShown(Panel::CardShowPanel);
+}
+
 }  // namespace
 
 // The interstitial of a level's result is often still open when the hub arrives, and would hide the greetings.
@@ -73,12 +81,9 @@ PopUpQueue& UiMainPanel::Arrivals() {
     return *GetNode().Get<PopUpQueue>();
 }
 
-// The tutorial's pointing steps leave the hub to be seen and are no pop-ups; its walk-through and the cash offer are.
+// Whatever comes after waits until the player is through with it.
 void UiMainPanel::OfferCashOrTutorial() {
-    Arrivals().Join(
-        {.open = [this] { OfferCashOrTutorialNow(); },
-         .onScreen =
-             [] { return PopUpQueue::IsShown(Panel::UiGetCashPanel) || PopUpQueue::IsShown(Panel::UITutorialPanel); }});
+    Arrivals().Join({.open = [this] { OfferCashOrTutorialNow(); }, .onScreen = CashOrTutorialOnScreen});
 }
 
 void UiMainPanel::OfferCashOrTutorialNow() {
