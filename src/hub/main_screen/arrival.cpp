@@ -66,6 +66,25 @@ bool CashOrTutorialOnScreen() {
            PopUpQueue::IsShown(Panel::CardShowPanel);
 }
 
+/// In from the left, a rest, and out to the right.
+void SlideAcross(Node& banner) {
+    banner.SetLocalPosition({-kScreenSize.x, banner.LocalPosition().y, 0});
+    banner.SetActive(true);
+    Sequence(banner)
+        .Append(TweenHelp::AddTweenKillEase(tween::LocalMoveX(banner, 0, kBannerSlideSeconds)))
+        .AppendInterval(kBannerRestSeconds)
+        .Append(tween::LocalMoveX(banner, kScreenSize.x, kBannerSlideSeconds))
+        .OnComplete([&banner] { banner.SetActive(false); });
+}
+
+/// Once in a run of the game, and only when a video can double them.
+void OfferOfflineEarnings() {
+    GameMananger& game = GameMananger::Get();
+    if (game._lineIsGet || game.GetOfflineearnings() <= 0 || !AdManager::IsVideoReady()) return;
+    game._lineIsGet = true;
+    UiMananger::Get().OpenUi(Panel::OfflineEarningsPanel);
+}
+
 }  // namespace
 
 // The interstitial of a level's result is often still open when the hub arrives, and would hide the greetings.
@@ -173,17 +192,7 @@ void UiMainPanel::OpenNewWave() {
     if (!std::exchange(GameMananger::Get().IsOpenWave, false)) return;
 
     Node& banner = *_OpenNewWaveTran;
-    Arrivals().Join({.open =
-                         [&banner] {
-                             banner.SetLocalPosition({-kScreenSize.x, banner.LocalPosition().y, 0});
-                             banner.SetActive(true);
-                             Sequence(banner)
-                                 .Append(TweenHelp::AddTweenKillEase(tween::LocalMoveX(banner, 0, kBannerSlideSeconds)))
-                                 .AppendInterval(kBannerRestSeconds)
-                                 .Append(tween::LocalMoveX(banner, kScreenSize.x, kBannerSlideSeconds))
-                                 .OnComplete([&banner] { banner.SetActive(false); });
-                         },
-                     .onScreen = [&banner] { return banner.Active(); }});
+    Arrivals().Join({.open = [&banner] { SlideAcross(banner); }, .onScreen = [&banner] { return banner.Active(); }});
 }
 
 void UiMainPanel::OpenAirdrops() {
@@ -200,16 +209,8 @@ void UiMainPanel::AddPopWin() {
 }
 
 void UiMainPanel::PopUpOffline() {
-    Arrivals().Join({.open =
-                         [] {
-                             GameMananger& game = GameMananger::Get();
-                             if (game._lineIsGet || game.GetOfflineearnings() <= 0 || !AdManager::IsVideoReady()) {
-                                 return;
-                             }
-                             game._lineIsGet = true;
-                             UiMananger::Get().OpenUi(Panel::OfflineEarningsPanel);
-                         },
-                     .onScreen = [] { return PopUpQueue::IsShown(Panel::OfflineEarningsPanel); }});
+    Arrivals().Join(
+        {.open = OfferOfflineEarnings, .onScreen = [] { return PopUpQueue::IsShown(Panel::OfflineEarningsPanel); }});
 }
 
 // The sign-in, then the wheel: the chain opens each when the one before closes.
