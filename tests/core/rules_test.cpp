@@ -31,8 +31,8 @@ TEST(Rules, ACountdownReadsAsAClockWouldShowTheSameMoment) {
         {{1, 60}, "02:00"}, {{30, 60}, "31:00"}, {{60, 60}, "61:00"}, {{4, 7}, "04:07"}, {{0, 0}, "00:00"}};
     for (const auto& [left, text] : shown) EXPECT_EQ(left.Text(), text) << left.minutes << ":" << left.seconds;
 
-    EXPECT_EQ(ClockText(3 * 3600, true), "03:00:00");
-    EXPECT_EQ(ClockText(13 * 3600 + 59 * 60 + 60, true), "14:00:00");
+    EXPECT_EQ(ClockText(3 * 3600, ClockFrom::Hours), "03:00:00");
+    EXPECT_EQ(ClockText(13 * 3600 + 59 * 60 + 60, ClockFrom::Hours), "14:00:00");
     EXPECT_EQ(ClockText(-5), "00:00");
 }
 

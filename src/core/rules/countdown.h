@@ -2,9 +2,12 @@
 
 #include <string>
 
-/// A span of time as a clock shows it: "04:07", and "61:00" past the hour; with hours, "03:00:00". Every countdown of
-/// the game is written by it.
-std::string ClockText(int totalSeconds, bool withHours = false);
+/// What a clock of the game shows first: the minutes, which then go past 59, or the hours.
+enum class ClockFrom { Minutes, Hours };
+
+/// A span of time as a clock shows it: "04:07" and "61:00", or "03:00:00" from the hours. Every countdown of the game
+/// is written by it.
+std::string ClockText(int totalSeconds, ClockFrom from = ClockFrom::Minutes);
 
 /// Time left, as the timers of the game count it. The seconds go first, and a minute is borrowed only when they run
 /// out, so a running clock holds 04:01, 03:60, 03:59; it still reads 04:00 at the second between.

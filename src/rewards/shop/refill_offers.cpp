@@ -17,7 +17,7 @@ std::string InMinutes(int seconds) {
 }
 
 std::string InHours(int seconds) {
-    return fmt::format("({})", ClockText(seconds, true));
+    return fmt::format("({})", ClockText(seconds, ClockFrom::Hours));
 }
 
 }  // namespace

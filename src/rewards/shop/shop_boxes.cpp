@@ -35,7 +35,7 @@ std::string GuaranteeText(int boxesOpened) {
 
 std::string TimeToMidnight(DateTime now) {
     const int secondsLeft = ((23 - now.Hour()) * 60 + 59 - now.Minute()) * 60 + 60 - now.Second();
-    return ClockText(secondsLeft, true);
+    return ClockText(secondsLeft, ClockFrom::Hours);
 }
 
 void ReportLegendaryBox(AttributionEventType event, std::string_view logText) {
