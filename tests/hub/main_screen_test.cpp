@@ -106,6 +106,46 @@ TEST_F(MainScreen, TheGreetingsWaitForAnInterstitialToClose) {
     EXPECT_EQ(Game().balanceMoney, 0);
 }
 
+TEST_F(MainScreen, AGreetingWaitsForTheOneOnScreenAndTheyKeepTheirOrder) {
+    using ClassEnum::UIType;
+    const auto shown = [](UIType kind) {
+        const UiBasic* panel = UiMananger::Get().GetUibasic(kind);
+        return panel && panel->GetNode().Active();
+    };
+
+    // After the third level: the walk-through first, and its gold only once it is done with.
+    Given(R"({"wave": 3})");
+    bareScenes = {Constant::LoadSceneName};
+    Start();
+    Player().wave = 4;
+    Game().balanceMoney = 500;
+    Return();
+    Wait(1);
+    EXPECT_TRUE(shown(UIType::UITutorialPanel));
+    EXPECT_FALSE(shown(UIType::UIMoneyPanel));
+    UiMananger::Get().ClosePanel(UIType::UITutorialPanel);
+    Wait(0.3f);
+    EXPECT_TRUE(shown(UIType::UIMoneyPanel));
+
+    // After the eleventh: the gold, the rating and the new section's banner, one by one.
+    Quit();
+    Enter(R"({"wave": 12, "_iscloseNov": true})");
+    Game().balanceMoney = 500;
+    Game().NeedToShowThanks = true;
+    Game().IsOpenWave = true;
+    Return();
+    const Node& banner = *Hub()._OpenNewWaveTran;
+    EXPECT_TRUE(shown(UIType::UIMoneyPanel));
+    EXPECT_FALSE(shown(UIType::UIThanksPanel) || banner.Active());
+    ASSERT_TRUE(WaitUntil([&] { return shown(UIType::UIThanksPanel); }, 3));
+    EXPECT_FALSE(shown(UIType::UIMoneyPanel) || banner.Active());
+    Wait(3);
+    EXPECT_FALSE(banner.Active());
+    UiMananger::Get().ClosePanel(UIType::UIThanksPanel);
+    Wait(0.3f);
+    EXPECT_TRUE(banner.Active());
+}
+
 TEST_F(MainScreen, TheFreeGunOfASectionComesOnce) {
     Enter(R"({"wave": 11})");
     Wait(2);
