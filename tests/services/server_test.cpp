@@ -63,6 +63,13 @@ TEST_F(Servers, StartUpAsksForConfigurationSwitchCountryAndAdClick) {
         EXPECT_THAT(log.Containing(secret), IsEmpty());
 }
 
+TEST_F(Servers, AnAdClickAddressWithAQueryOfItsOwnKeepsIt) {
+    settings.clickCheckUrl = server.Address() + kClickCheck + "?src=ad";
+    StartOnline();
+    const std::string click = kClickCheck + "?src=ad&ifa=" + device::AdvertisingIdentifier() + "&app_name=Trevanok";
+    EXPECT_THAT(server.RequestsTo(kClickCheck), ElementsAre(FieldsAre("GET", click, "", "")));
+}
+
 TEST_F(Servers, ALevelResultAndAPromotionClickAreReported) {
     StartOnline();
     wall_clock::Set({2026, 3, 1, 10});

@@ -11,6 +11,7 @@ public:
         int status = 200;
         std::string body;
         bool neverComes = false;
+        std::string location;  ///< Sent as the "Location" header, when not empty.
     };
 
     struct Request {

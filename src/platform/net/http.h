@@ -58,8 +58,14 @@ void Poll();
 std::size_t PendingCount();
 
 bool IsWebAddress(std::string_view url);
+/// A redirect stays on the same host and never leaves https for http.
+bool MayFollow(std::string_view from, std::string_view to);
+/// The address with any user name and password taken out, for logs and messages.
+std::string WithoutCredentials(std::string_view url);
 std::string PercentEncode(std::string_view text);
 /// "?key=value&key=value", percent-encoded.
 std::string Query(const Pairs& pairs);
+/// The address with the pairs added to its query, or given one.
+std::string WithQuery(std::string_view url, const Pairs& pairs);
 
 }  // namespace http
