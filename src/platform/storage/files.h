@@ -15,8 +15,9 @@ void SetDataFolder(const Path& folder);
 /// Where the save, the settings and the key-value store live. It need not exist yet.
 const Path& DataFolder();
 
-/// The folder "assets" beside the running program.
+/// The folder "assets" beside the running program, unless another was set.
 const Path& AssetFolder();
+void SetAssetFolder(const Path& folder);
 bool AssetExists(const Path& relative);
 /// Throws FatalError when the asset is missing or unreadable.
 std::string ReadAsset(const Path& relative);
