@@ -24,6 +24,7 @@ struct LoopbackServer::State {
             {request.method, request.target, request.get_header_value("Content-Type"), request.body});
         const Reply reply = replies.contains(request.path) ? replies[request.path] : Reply{404};
         if (reply.neverComes) stopSignal.wait(lock, [this] { return stopping; });
+        if (reply.delay.count() > 0) stopSignal.wait_for(lock, reply.delay, [this] { return stopping; });
         response.status = reply.status;
         response.set_content(reply.body, "text/plain");
         if (!reply.location.empty()) response.set_header("Location", reply.location);

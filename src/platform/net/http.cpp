@@ -210,6 +210,20 @@ void Poll() {
     std::erase_if(Pending(), [](const State* state) { return state->done; });
 }
 
+void AwaitPending() {
+    constexpr int kPollMilliseconds = 10;
+    const auto unanswered = [] {
+        return std::ranges::any_of(Pending(), [](const State* state) { return state->easy && !state->done; });
+    };
+    // Each transfer ends at its own time-out at the latest; the bound only guards against a clock that jumps.
+    auto last = std::chrono::steady_clock::now();
+    for (const State* state : Pending()) last = std::max(last, state->deadline);
+    while (unanswered() && std::chrono::steady_clock::now() <= last) {
+        MoveBytes();
+        if (unanswered()) curl_multi_poll(Multi(), nullptr, 0, kPollMilliseconds, nullptr);
+    }
+}
+
 std::size_t PendingCount() {
     return Pending().size();
 }

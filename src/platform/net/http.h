@@ -40,7 +40,7 @@ public:
     Transfer& operator=(Transfer&&) noexcept;
     ~Transfer();
 
-    /// Turns true only inside `Poll`, so never in the frame of `Send`.
+    /// Turns true only inside `Poll` or `AwaitPending`, so never in the frame of `Send`.
     bool Done() const;
     const Response& Result() const;
 
@@ -54,6 +54,9 @@ private:
 
 /// Moves every transfer along. The application calls it each frame.
 void Poll();
+/// Blocks until every transfer on the network has its answer or has run out of time. For a player with no hands,
+/// whose frames would otherwise outrun any server, so that a reply comes in the same frame on every run.
+void AwaitPending();
 /// How many transfers are not done yet.
 std::size_t PendingCount();
 
