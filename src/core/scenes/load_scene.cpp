@@ -33,7 +33,8 @@ Routine TipOnHub() {
 void LoadScene::GiveUpScene(std::string_view scene, const FatalError& error) {
     const auto same = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
     const bool hub = std::ranges::equal(scene, std::string_view(Constant::StartSceneName), same);
-    if (hub) throw error;
+    // Before the game's managers are up, it is the start that failed.
+    if (hub || !GameMananger::_instance) throw error;
 
     logging::TellLine(error.what());
     GameMananger& game = GameMananger::Get();

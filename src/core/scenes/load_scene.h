@@ -23,8 +23,8 @@ public:
     /// Changes to the scene and keeps them.
     static void NotClearDataCutScene(std::string_view SceneName);
     /// For a scene that a missing or damaged file keeps from being made: says which file on standard error, and
-    /// takes the player back to the hub with a tip. When the hub itself fails there is nothing to go back to, and the
-    /// error is passed on.
+    /// takes the player back to the hub with a tip. At start, or when the hub itself fails, there is nothing to go
+    /// back to, and the error is passed on.
     static void GiveUpScene(std::string_view scene, const FatalError& error);
 
     /// Loads the scene in the background, and lets it start once the bar has counted to 100.
