@@ -75,11 +75,16 @@ TEST_F(SceneLoading, TheBundleHoldsAPathForEveryLayout) {
 }
 
 struct Damage {
+    const char* name;
     const char* file;
     /// Of the real file's bytes, this many are kept; none at all takes the file away.
     std::optional<std::size_t> kept;
     const char* content = "";
 };
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.file;
+}
 
 class DamagedInstall : public SceneLoading, public testing::WithParamInterface<Damage> {};
 
@@ -109,11 +114,13 @@ TEST_P(DamagedInstall, ALevelWithADamagedFileGivesWayToTheHubWithATipAndLeavesTh
     EXPECT_EQ(IOhelper::ObjToString(Player()), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKindOfLevelFile, DamagedInstall,
-                         testing::Values(Damage{"AssetBundles/waveprefab/waveprefab.ab", 0, "not a bundle"},
-                                         Damage{"AssetBundles/playerprefab/playerprefab.ab", std::nullopt},
-                                         Damage{"places/Desert.json", 0, "{}"}, Damage{"places/Desert.json", 40},
-                                         Damage{"models/places/Desert.glb", 1000},
-                                         Damage{"models/figures/soldier_Desert.glb", 1000}));
+INSTANTIATE_TEST_SUITE_P(
+    EachKindOfLevelFile, DamagedInstall,
+    testing::Values(Damage{"GarbledWaves", "AssetBundles/waveprefab/waveprefab.ab", 0, "not a bundle"},
+                    Damage{"NoPaths", "AssetBundles/playerprefab/playerprefab.ab", std::nullopt},
+                    Damage{"EmptyPlace", "places/Desert.json", 0, "{}"}, Damage{"CutPlace", "places/Desert.json", 40},
+                    Damage{"CutPlaceModel", "models/places/Desert.glb", 1000},
+                    Damage{"CutFigures", "models/figures/soldier_Desert.glb", 1000}),
+    [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 }  // namespace
