@@ -51,8 +51,36 @@ TEST_F(BattleScreens, TheNextEliteGetsItsRingAfterOneWasKilledWhileAiming) {
     Hud().CloseTime();
     EXPECT_FALSE(Shown("MarksmanRing"));
     Hud().SpineTime(0.5f, ahead);
+    Step();
     EXPECT_TRUE(Shown("MarksmanRing"));
     EXPECT_EQ(Hud().SpinCdTime->cdText->text, "2.5");
+}
+
+TEST_F(BattleScreens, TwoMarksmenShareTheRingWithWhicheverShootsFirst) {
+    EnterLevel(1);
+    const Node& eye = Camera::Main()->GetNode();
+    const Vec3 left = eye.ToWorld({-3, -2, 10}), right = eye.ToWorld({3, -2, 10});
+    const CdTime& ring = *Hud().SpinCdTime;
+    const auto ringOnLeft = [&] { return ring.GetNode().Position().x < eye.Position().x; };
+    // Each frame both aim, in either order; the left one has aimed a second longer.
+    for (const float aimed : {2.0f, 2.5f}) {
+        Hud().SpineTime(aimed, left);
+        Hud().SpineTime(aimed - 1, right);
+        Step();
+        EXPECT_TRUE(ringOnLeft()) << aimed;
+        Hud().SpineTime(aimed - 1 + 0.1f, right);
+        Hud().SpineTime(aimed + 0.1f, left);
+        Step();
+        EXPECT_TRUE(ringOnLeft()) << aimed;
+        EXPECT_EQ(ring.cdText->text, fmt::format("{:.1f}", 3 - aimed - 0.1f));
+    }
+    // Once the left one has fired, the right one's shot is the next.
+    Hud().SpineTime(3.1f, left);
+    Hud().SpineTime(2.1f, right);
+    Step();
+    EXPECT_FALSE(ringOnLeft());
+    EXPECT_EQ(ring.cdText->text, "0.9");
+    EXPECT_EQ(ring.GetNode().LocalScale(), Vec3(1));
 }
 
 TEST_F(BattleScreens, EachReviveOfAHeroTakesOneVideoAndProtectsHimForAWhile) {

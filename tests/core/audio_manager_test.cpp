@@ -3,6 +3,7 @@
 #include "core/audio/audio_event.h"
 #include "platform/time/game_time.h"
 #include "support/core_test.h"
+#include "support/damaged_assets.h"
 
 namespace {
 
@@ -103,6 +104,18 @@ TEST_F(Audio, AClipsEventPlaysOnItsNodeOrItsFirstChildUnlessTheSoundIsOff) {
     EXPECT_TRUE(own.IsPlaying());
     EXPECT_EQ(own.clip, &LoadSound("guns/mag_out"));
     EXPECT_EQ(barrel.At<AudioSource>("").clip, &LoadSound("guns/bolt"));
+}
+
+TEST_F(Audio, ASoundWhoseFileIsDamagedIsNotHeardAndIsToldOfOnce) {
+    DamagedAssets assets;
+    assets.Replace("sounds/guns/pump.wav", "RIFF");
+    Node& gun = SceneCanvas().AddChild("Gun");
+    const AudioSource& own = gun.Add<AudioSource>();
+    AudioEvent& events = gun.Add<AudioEvent>();
+    for (int shot = 0; shot < 2; ++shot) events.OnClipEvent({.function = "PlaySound", .argument = "guns/pump"});
+
+    EXPECT_THAT(log.Containing("sounds/guns/pump.wav is damaged"), testing::SizeIs(1));
+    EXPECT_FALSE(own.IsPlaying());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "platform/ui/text.h"
 #include "platform/window/window.h"
 #include "support/allocation_count.h"
+#include "support/damaged_assets.h"
+#include "support/log_capture.h"
 #include "support/platform_test.h"
 
 namespace {
@@ -87,6 +89,17 @@ TEST_F(Drawing, ThePictureShowsTheWorldUnderClippedAndFadedWidgets) {
     EXPECT_NEAR(greenAt(-400, 800), 128, 2);
     EXPECT_EQ(greenAt(-330, 800), 255);
     EXPECT_LT(greenAt(0, 60), 200) << "the soldier's back";
+}
+
+TEST_F(Drawing, APictureWhoseFileIsDamagedStaysEmptyAndIsToldOfOnce) {
+    DamagedAssets assets;
+    const std::string png = assets.Real("pictures/places/Desert.png");
+    assets.Replace("pictures/places/Desert.png", png.substr(0, 24) + "no pixels here");
+    const LogCapture log;
+    canvas.AddRect("picture", {}, {400, 400}).Add<Image>(LoadSprite("places/Desert"));
+
+    for (int frame = 0; frame < 2; ++frame) driver.GetWindow().Screenshot();
+    EXPECT_THAT(log.Containing("pictures/places/Desert.png is damaged"), testing::SizeIs(1));
 }
 
 }  // namespace

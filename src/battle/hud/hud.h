@@ -87,7 +87,8 @@ public:
     void HpShow(NpcBasic* npcBasic, float dir, bool Islower, bool IsShow);
     /// Floats a damage or gold number from a point in the world.
     void HpMove(float damage, Vec3 pos, bool isGold, bool ishead);
-    /// One frame of the ring over a marksman, or over a rocket trooper, who has aimed for `time` seconds.
+    /// One frame of the ring over a marksman, or over a rocket trooper, who has aimed for `time` seconds. The ring is
+    /// drawn at the end of the frame, over whichever of them shoots first.
     void SpineTime(float time, Vec3 vector3);
     void HuoJianPaoTime(float time, Vec3 vector3);
     void CloseTime();

@@ -33,9 +33,23 @@ void PlaceOver(Node& widget, Vec3 worldPoint) {
     widget.SetPosition(Canvas::ScreenToWorld(seen.z > 0 ? Vec2(seen) : kOffScreen));
 }
 
+void CdTime::Offer(float time, Vec3 vector3) {
+    if (!first_ || UntilShot(time) < UntilShot(first_->time)) first_ = Aim{time, vector3};
+}
+
+float CdTime::UntilShot(float time) const {
+    return time < cd ? cd - time : 2 * cd + kSecondsAfterShot - time;
+}
+
+void CdTime::OnAnimate() {
+    if (const auto aim = std::exchange(first_, std::nullopt)) Snipe(aim->time, aim->position);
+}
+
 void CdTime::Snipe(float time, Vec3 vector3) {
     using enum ClassEnum::State;
     Node& marker = GetNode();
+    // An earlier time is a new aim: the same elite's next one, or another elite's after the ring moved to him.
+    if (time < std::exchange(shownTime_, time)) SpnieState = One;
     switch (SpnieState) {
     case Exit: SpnieState = One; break;
     case One:
@@ -60,6 +74,8 @@ void CdTime::Snipe(float time, Vec3 vector3) {
 void CdTime::Hide() {
     GetNode().SetLocalScale(0);
     SpnieState = ClassEnum::State::One;
+    first_.reset();
+    shownTime_ = 0;
 }
 
 void TextMove::Move(float damage, Vec3 pos, bool isGold, bool isHead) {

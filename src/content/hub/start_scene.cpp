@@ -90,5 +90,5 @@ void BuildStartScene(Node& scene) {
     main_screen::AddSectionBanner(root, panel);
     panel.middleRoot = root.AddChild("Middle");
     BuildTutorialOverlay(root.AddStretched("Tutorial"));
-    BuildDeveloperConsole(root.AddStretched("Console"));
+    BuildDeveloperConsole(root.AddStretched("Console"), panel);
 }

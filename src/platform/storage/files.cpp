@@ -18,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 Path dataFolder;
+Path assetFolder;
 
 struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -74,9 +75,15 @@ const Path& DataFolder() {
 }
 
 const Path& AssetFolder() {
-    static const Path kFolder =
-        FindAssetFolder(AdoptPath(SDL_GetBasePath(), "Cannot find the game's own folder. Install the game again."));
-    return kFolder;
+    if (assetFolder.empty()) {
+        assetFolder =
+            FindAssetFolder(AdoptPath(SDL_GetBasePath(), "Cannot find the game's own folder. Install the game again."));
+    }
+    return assetFolder;
+}
+
+void SetAssetFolder(const Path& folder) {
+    assetFolder = fs::absolute(folder);
 }
 
 Path FindAssetFolder(const Path& programFolder) {

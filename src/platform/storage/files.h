@@ -15,8 +15,9 @@ void SetDataFolder(const Path& folder);
 /// Where the save, the settings and the key-value store live. It need not exist yet.
 const Path& DataFolder();
 
-/// Where the running program finds its assets: see FindAssetFolder.
+/// Where the running program finds its assets: see FindAssetFolder, unless another folder was set.
 const Path& AssetFolder();
+void SetAssetFolder(const Path& folder);
 /// The folder "assets" beside a program in a build folder. An installed program has none, and takes the game's folder
 /// under the installation's shared data instead, found from its own folder.
 Path FindAssetFolder(const Path& programFolder);
