@@ -69,6 +69,7 @@ void TextMove::Move(float damage, Vec3 pos, bool isGold, bool isHead) {
     _Gold->alpha = isGold ? 1 : 0;
     // Red letters drown in a dark outline.
     text->outlineColor = isHead ? kWhite : kBlack;
+    text->format.size = isGold ? goldSize : isHead ? headShotSize : damageSize;
     if (isGold) {
         ShowGold(damage);
     } else {

@@ -32,6 +32,8 @@ public:
 
     bool IsOpen = true;  ///< Free for another number.
     Ref<Text> text;
+    /// Letter sizes of a gold amount, a damage number and a head shot's damage number.
+    float goldSize = 0, damageSize = 0, headShotSize = 0;
     Ref<CanvasGroup> _Gold;  ///< The coin beside a gold number.
 
 private:
