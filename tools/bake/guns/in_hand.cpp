@@ -75,6 +75,10 @@ public:
         clip.Sample(
             [&](float time) {
                 const Pose pose = PoseAt(motion, time);
+                if (IsHeldInFight(motion.name) && MuzzleCrossesToTheLeft(pose)) {
+                    throw std::runtime_error(
+                        fmt::format("The muzzle swings left of the crosshair {:.2f} s into {}.", time, motion.name));
+                }
                 if (ShowsSleeveEnd(pose)) {
                     throw std::runtime_error(fmt::format("A sleeve ends in view {:.2f} s into {}.", time, motion.name));
                 }
@@ -119,6 +123,15 @@ private:
         attach(leftArm_, Sleeve().Add(Wristwatch()));
         attach(rightArm_, Sleeve());
         model_.AddSkinnedMesh("Skin", skin);
+    }
+
+    /// The poses a fight is seen in: a reload or a change of guns may swing the gun across, the rest may not.
+    static bool IsHeldInFight(std::string_view clip) { return clip == "Daiji" || clip == "Run" || clip == "Kaiqiang"; }
+
+    bool MuzzleCrossesToTheLeft(const Pose& pose) const {
+        constexpr float kLeftmostSlope = -0.02f;
+        const Vec3 muzzle = TransformPoint(model_.InModel(gun_, pose).Matrix(), muzzle_.position);
+        return muzzle.x < kLeftmostSlope * muzzle.z;
     }
 
     bool ShowsSleeveEnd(const Pose& pose) const {

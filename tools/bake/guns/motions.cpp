@@ -1,5 +1,6 @@
 #include "bake/guns/motions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bake/guns/hands.h"
@@ -24,12 +25,17 @@ Transform Vanished(Transform transform) {
 }
 
 /// Where the gun is in the view. The barrel is aimed at a near point under the line of sight: on the screen it then
-/// points at the crosshair and shows its left side.
+/// points at the crosshair and shows its left side. A long barrel aimed so would reach across the middle of the
+/// view, so it is turned to run more nearly along the line of sight, ending at `kLongestReach` right of it.
 Transform Carried(const GunDesign& design) {
+    constexpr Vec2 kLongestReach{0.1f, -0.13f};  // As slopes of the line from the eye to the muzzle.
     const bool pistol = design.handling == Handling::Pistol;
     const Vec3 position = (pistol ? Vec3(10.5f, -14.5f, 62) : Vec3(15.5f, -18, 61)) + design.carryOffset;
     const Vec3 aim = pistol ? Vec3(-6, -6, 130) : Vec3(-8, -9, 160);
-    return {position, LookRotation(aim - position)};
+    const Vec3 muzzle = position + glm::normalize(aim - position) * design.muzzle;
+    if (muzzle.x >= kLongestReach.x * muzzle.z) return {position, LookRotation(aim - position)};
+    const Vec3 reach{kLongestReach * muzzle.z, muzzle.z};
+    return {position, LookRotation(reach - position)};
 }
 
 /// The gun turned by `degrees` and placed so that its `point` is at `inView`.
@@ -77,7 +83,9 @@ Motion Idle(const GunDesign& design) {
 }
 
 Motion Run(const GunDesign& design) {
-    const Vec3 lowered = design.handling == Handling::Pistol ? Vec3(-8, -6, 10) : Vec3(6, -10, 12);
+    // The muzzle dips and swings inwards; a long one swings less, or it would sweep across the view.
+    const float swing = -10 * std::min(1.0f, 40 / design.muzzle);
+    const Vec3 lowered = design.handling == Handling::Pistol ? Vec3(-8, -6, 10) : Vec3(8, swing, 12);
     return Swaying(Begin(design, "Run", 0.7f), [&](float phase) {
         const float stride = std::sin(phase);
         const float step = std::cos(2 * phase);
