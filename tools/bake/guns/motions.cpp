@@ -168,7 +168,7 @@ void ChangeMagazine(Motion& motion, const GunDesign& design, float end) {
     const bool pistol = design.handling == Handling::Pistol;
     // A magazine behind the grip would lift the muzzle over the crosshair.
     const float pitch = design.magazineHold.z < design.grip.z ? -1 : -9;
-    const Transform shown = pistol ? Presenting(design.magazineHold, {5, -28, 66}, {-16, -32, -26})
+    const Transform shown = pistol ? Presenting(design.magazineHold, {10, -31, 66}, {-16, -32, -26})
                                    : Presenting(design.magazineHold, {6, -27, 74}, {pitch, -32, -26});
     motion.gun.Key(end * 0.22f, shown)
         .Key(end * 0.27f, shown)
