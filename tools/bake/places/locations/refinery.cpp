@@ -12,7 +12,7 @@ namespace {
 
 using namespace palette;
 
-constexpr Color kAsphalt = Color::Hex(0x6C7282);
+constexpr Color kAsphalt = Color::Hex(0x4E5466);
 constexpr Color kShell = Color::Hex(0xCDD2D8);
 constexpr Color kNavy = Color::Hex(0x4A6694);
 constexpr Color kOrange = Color::Hex(0xE67E2A);
@@ -29,7 +29,7 @@ constexpr Vec3 kToMoon{0.2f, 0.5f, 0.84f};
 
 void SodiumLamp(Site site) {
     Floodlight(site, 6.4f, kSodium);
-    site.Light({0, 4.6f, -3}, kSodiumPool, 10.5f);
+    site.Light({0, 4.6f, -3}, kSodiumPool, 8.5f);
 }
 
 void WallLamp(Site wall) {
