@@ -75,7 +75,7 @@ public:
         clip.Sample(
             [&](float time) {
                 const Pose pose = PoseAt(motion, time);
-                if (IsHeldInFight(motion.name) && MuzzleCrossesToTheLeft(pose)) {
+                if (MuzzleCrossesToTheLeft(pose)) {
                     throw std::runtime_error(
                         fmt::format("The muzzle swings left of the crosshair {:.2f} s into {}.", time, motion.name));
                 }
@@ -125,11 +125,9 @@ private:
         model_.AddSkinnedMesh("Skin", skin);
     }
 
-    /// The poses a fight is seen in: a reload or a change of guns may swing the gun across, the rest may not.
-    static bool IsHeldInFight(std::string_view clip) { return clip == "Daiji" || clip == "Run" || clip == "Kaiqiang"; }
-
     bool MuzzleCrossesToTheLeft(const Pose& pose) const {
-        constexpr float kLeftmostSlope = -0.02f;
+        // A reload may turn the muzzle in a little, never far across the view.
+        constexpr float kLeftmostSlope = -0.05f;
         const Vec3 muzzle = TransformPoint(model_.InModel(gun_, pose).Matrix(), muzzle_.position);
         return muzzle.x < kLeftmostSlope * muzzle.z;
     }

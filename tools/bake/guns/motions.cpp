@@ -38,6 +38,13 @@ Transform Carried(const GunDesign& design) {
     return {position, LookRotation(reach - position)};
 }
 
+/// A turn of the barrel towards the middle of the view, made smaller for a long barrel so that its muzzle stays on the
+/// right.
+float Inwards(const GunDesign& design, float degrees) {
+    constexpr float kShortBarrel = 26;
+    return degrees * std::min(1.0f, kShortBarrel / design.muzzle);
+}
+
 /// The gun turned by `degrees` and placed so that its `point` is at `inView`.
 Transform Presenting(Vec3 point, Vec3 inView, Vec3 degrees) {
     const Quat rotation = FromEuler(degrees);
@@ -169,7 +176,7 @@ void ChangeMagazine(Motion& motion, const GunDesign& design, float end) {
     // A magazine behind the grip would lift the muzzle over the crosshair.
     const float pitch = design.magazineHold.z < design.grip.z ? -1 : -9;
     const Transform shown = pistol ? Presenting(design.magazineHold, {10, -31, 66}, {-16, -32, -26})
-                                   : Presenting(design.magazineHold, {6, -27, 74}, {pitch, -32, -26});
+                                   : Presenting(design.magazineHold, {8, -27, 74}, {pitch, Inwards(design, -32), -26});
     motion.gun.Key(end * 0.22f, shown)
         .Key(end * 0.27f, shown)
         .Key(end * 0.36f, Nudged(shown, {0.4f, 1, 0}, {-2, 0, 3}), Ease::Out)
@@ -229,7 +236,7 @@ class ShellLoading {
 public:
     explicit ShellLoading(const GunDesign& design)
         : design_(design),
-          shown_(Presenting(design.magazineHold, {6, -17, 68}, {-7, -30, -62})),
+          shown_(Presenting(design.magazineHold, {6, -17, 68}, {-7, Inwards(design, -30), -62})),
           atPouch_{design.magazineHold + shown_.Inverse().rotation * Vec3(-9, -24, -14), FromEuler({-25, 0, 10})} {}
 
     Motion Start() const {
