@@ -63,6 +63,21 @@ TEST_F(BattleScreens, TheKillFeedUsesEveryEnemyNameBeforeAnyComesBack) {
     EXPECT_NE(seen[names], seen[names - 1]);
 }
 
+TEST_F(BattleScreens, AHeadShotsNumberStandsOutAndItsReuseForABodyHitDoesNot) {
+    EnterLevel(1);
+    const Vec3 ahead = Camera::Main()->GetNode().ToWorld({0, -2, 10});
+    const auto letterSize = [&] { return Hud().floatingTexts->Child(0).Get<TextMove>()->text->format.size; };
+    Hud().HpMove(40, ahead, false, false);
+    const float bodyHit = letterSize();
+    Wait(2);
+    Hud().HpMove(120, ahead, false, true);
+    EXPECT_GT(letterSize(), bodyHit * 1.2f);
+    Wait(2);
+    Hud().HpMove(40, ahead, false, false);
+    EXPECT_EQ(Hud().floatingTexts->ChildCount(), 1);
+    EXPECT_EQ(letterSize(), bodyHit);
+}
+
 TEST_F(BattleScreens, TheNextEliteGetsItsRingAfterOneWasKilledWhileAiming) {
     EnterLevel(1);
     const Vec3 ahead = Camera::Main()->GetNode().ToWorld({0, -2, 10});
