@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,28 +9,35 @@
 
 namespace {
 
-/// The pitch a listener follows through a sound, in Hz: the median, weighted by loudness, of the fundamentals of its
-/// voiced stretches. Each stretch's fundamental is the first strong peak of its normalised autocorrelation, which
-/// keeps a chord's root rather than an octave of it.
-double HeardPitch(const SoundClip& clip) {
+/// A short stretch of a sound that has a fundamental, in Hz.
+struct Stretch {
+    double pitch, loudness;
+};
+
+/// The stretches of a sound that have a fundamental, in order. A stretch's fundamental is the first strong peak of
+/// its normalised autocorrelation, which keeps a chord's root rather than an octave of it. Noise (a snare, a cymbal)
+/// has none.
+std::vector<Stretch> PitchTrack(const SoundClip& clip) {
     constexpr int kDecimation = 4;  // The fundamentals of interest lie far below a quarter of the sample rate.
-    constexpr int kWindow = 1024;
-    constexpr int kHop = 256;
-    constexpr double kLowest = 60, kHighest = 1000;
-    constexpr double kVoiced = 0.6;  // Noise (a snare, a cymbal) correlates less than this with itself.
+    constexpr int kWindow = 512;
+    constexpr int kHop = 128;
+    // The drums' thud lies below the lowest, and would otherwise be taken for the root of a quiet chord.
+    constexpr double kLowest = 100, kHighest = 1000;
+    constexpr double kVoiced = 0.6;
 
     const std::vector<std::int16_t> raw = clip.ReadSamples();
+    const int frame = kDecimation * clip.channels;
     std::vector<double> signal;
-    for (std::size_t at = 0; at + kDecimation * clip.channels <= raw.size(); at += kDecimation * clip.channels) {
+    for (std::size_t at = 0; at + frame <= raw.size(); at += frame) {
         double sum = 0;
-        for (int k = 0; k < kDecimation * clip.channels; ++k) sum += raw[at + k];
-        signal.push_back(sum / (kDecimation * clip.channels * 32768.0));
+        for (int k = 0; k < frame; ++k) sum += raw[at + k];
+        signal.push_back(sum / (frame * 32768.0));
     }
     const double rate = static_cast<double>(clip.sampleRate) / kDecimation;
     const int shortestLag = static_cast<int>(rate / kHighest);
     const int longestLag = static_cast<int>(rate / kLowest);
 
-    std::vector<std::pair<double, double>> heard;  // (log pitch, loudness)
+    std::vector<Stretch> track;
     for (std::size_t start = 0; start + kWindow + longestLag <= signal.size(); start += kHop) {
         const double* x = signal.data() + start;
         double energy = 0;
@@ -55,32 +61,49 @@ double HeardPitch(const SoundClip& clip) {
             const double before = correlation[lag - 1], at = correlation[lag], after = correlation[lag + 1];
             const double curve = before - 2 * at + after;
             const double offset = curve == 0 ? 0 : 0.5 * (before - after) / curve;
-            heard.emplace_back(std::log2(rate / (lag + offset)), std::sqrt(energy));
+            track.push_back({rate / (lag + offset), std::sqrt(energy)});
             break;
         }
     }
-    if (heard.empty()) return 0;
-    std::sort(heard.begin(), heard.end());
-    double total = 0;
-    for (const auto& [pitch, loudness] : heard) total += loudness;
-    double sum = 0;
-    for (const auto& [pitch, loudness] : heard) {
-        sum += loudness;
-        if (sum >= total / 2) return std::exp2(pitch);
-    }
-    return std::exp2(heard.back().first);
+    return track;
 }
 
-TEST(KillCalls, EachCallIsHeardHigherThanTheOneForFewerKills) {
-    double previous = 0;
+/// Where a call starts, and where it is heard to be: its first note, and the median of its stretches weighted by
+/// loudness.
+struct Call {
+    double opening = 0, body = 0;
+};
+
+Call Heard(const SoundClip& clip) {
+    std::vector<Stretch> track = PitchTrack(clip);
+    if (track.empty()) return {};
+    Call call{.opening = track.front().pitch};
+    std::ranges::sort(track, {}, &Stretch::pitch);
+    double total = 0;
+    for (const Stretch& stretch : track) total += stretch.loudness;
+    double sum = 0;
+    for (const Stretch& stretch : track) {
+        sum += stretch.loudness;
+        if (sum >= total / 2) {
+            call.body = stretch.pitch;
+            break;
+        }
+    }
+    return call;
+}
+
+TEST(KillCalls, EachCallStartsAndIsHeardHigherThanTheOneForFewerKills) {
+    const double kHeardStep = std::exp2(0.5 / 12);  // Half a semitone, or the climb is not heard.
+    Call previous;
     std::string previousName;
     for (int kills = 3; kills <= 17; kills += 2) {
         const std::string name = "A" + std::to_string(kills);
-        const double pitch = HeardPitch(LoadSound(name));
-        // At least half a semitone, or the climb is not heard.
-        EXPECT_GT(pitch, previous * std::exp2(0.5 / 12))
-            << name << " at " << pitch << " Hz against " << previousName << " at " << previous << " Hz";
-        previous = pitch;
+        const Call call = Heard(LoadSound(name));
+        EXPECT_GT(call.opening, previous.opening * kHeardStep)
+            << name << " opens at " << call.opening << " Hz, " << previousName << " at " << previous.opening << " Hz";
+        EXPECT_GT(call.body, previous.body * kHeardStep)
+            << name << " is heard at " << call.body << " Hz, " << previousName << " at " << previous.body << " Hz";
+        previous = call;
         previousName = name;
     }
 }
