@@ -40,6 +40,9 @@ private:
     void OnAnimate() override;
     void ShowGold(float amount);
     void ShowDamage(float amount, bool isHead);
+    /// Puts the text on the left of its point, or on the right, where the template has it.
+    void SetSide(bool left);
 
     Vec3 worldPoint_{0};
+    float besideRight_ = 0;  ///< How far right of its point the template puts the text.
 };
