@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "battle/hud/kill_feed.h"
 #include "battle/hud/world_marks.h"
 #include "core/events/event_manager.h"
 #include "core/panels/ui_manager.h"
 #include "core/tables/constant.h"
+#include "core/tables/data.h"
 #include "hub/popups/weapon_trial_panel.h"
 #include "platform/sdk/ad_card.h"
 #include "platform/time/game_time.h"
@@ -42,6 +45,37 @@ TEST_F(BattleScreens, CountersLoseNothingWhenKillsComeQuickly) {
     EXPECT_EQ(Hud().gridPanel->gridParent->ChildCount(), 3);
     Wait(10);
     EXPECT_EQ(Hud().gridPanel->gridParent->ChildCount(), 0);
+}
+
+TEST_F(BattleScreens, TheKillFeedUsesEveryEnemyNameBeforeAnyComesBack) {
+    EnterLevel(7);
+    Game()._IsInvincible = true;
+    const int names = static_cast<int>(Data::Tables().npcNames.size());
+    ASSERT_GT(names, 2);
+    std::vector<std::string> seen;
+    for (int kill = 0; kill < names + 1; ++kill) {
+        EventManager::Broadcast(UIButtonEvent::IsHead, false);
+        seen.push_back(Hud().gridPanel->gridParent->Child(0).Get<GridCon>()->EnemyText->text);
+    }
+    std::vector<std::string> firstRound(seen.begin(), seen.end() - 1);
+    std::ranges::sort(firstRound);
+    EXPECT_EQ(std::ranges::adjacent_find(firstRound), firstRound.end());
+    EXPECT_NE(seen[names], seen[names - 1]);
+}
+
+TEST_F(BattleScreens, AHeadShotsNumberStandsOutAndItsReuseForABodyHitDoesNot) {
+    EnterLevel(1);
+    const Vec3 ahead = Camera::Main()->GetNode().ToWorld({0, -2, 10});
+    const auto letterSize = [&] { return Hud().floatingTexts->Child(0).Get<TextMove>()->text->format.size; };
+    Hud().HpMove(40, ahead, false, false);
+    const float bodyHit = letterSize();
+    Wait(2);
+    Hud().HpMove(120, ahead, false, true);
+    EXPECT_GT(letterSize(), bodyHit * 1.2f);
+    Wait(2);
+    Hud().HpMove(40, ahead, false, false);
+    EXPECT_EQ(Hud().floatingTexts->ChildCount(), 1);
+    EXPECT_EQ(letterSize(), bodyHit);
 }
 
 TEST_F(BattleScreens, TheNextEliteGetsItsRingAfterOneWasKilledWhileAiming) {

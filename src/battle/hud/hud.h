@@ -4,12 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "battle/hud/kill_feed.h"
 #include "battle/hud/running_number.h"
 #include "core/panels/ui_basic.h"
 #include "platform/ui/controls.h"
 
 class CdTime;
-class GridPanel;
 class NpcBasic;
 class ParticleSystem;
 class TextMove;
@@ -198,6 +198,7 @@ private:
     void MedalSequenceTween(bool isHeadShot);
     void ShowGoldMedal();
     Sequence medalSequence_;
+    NameDeck enemyNames_;
 
     void SetUpShootArea();
     void HideShootGuide() { _shoot_guide->SetActive(false); }

@@ -25,6 +25,7 @@ constexpr Color kGoldColor = Color::Bytes(238, 185, 0);
 constexpr Color kHeadShotColor = Color::Hex(0xF01818);
 
 PerRun<Random> scatter;
+PerRun<int> damageNumbersShown;
 
 }  // namespace
 
@@ -85,11 +86,23 @@ void TextMove::Move(float damage, Vec3 pos, bool isGold, bool isHead) {
     _Gold->alpha = isGold ? 1 : 0;
     // Red letters drown in a dark outline.
     text->outlineColor = isHead ? kWhite : kBlack;
+    text->format.size = isGold ? goldSize : isHead ? headShotSize : damageSize;
+    // Damage numbers take turns on the two sides of their point, so that a fast gun's burst spreads over both; a gold
+    // amount stays beside its coin.
+    SetSide(!isGold && ++*damageNumbersShown % 2 == 0);
     if (isGold) {
         ShowGold(damage);
     } else {
         ShowDamage(damage, isHead);
     }
+}
+
+void TextMove::SetSide(bool left) {
+    Node& box = text->GetNode();
+    const Vec3 at = box.LocalPosition();
+    if (besideRight_ == 0) besideRight_ = at.x;
+    box.SetLocalPosition({left ? -besideRight_ : besideRight_, at.y, at.z});
+    text->format.align = left ? Align::Right : Align::Left;
 }
 
 void TextMove::OnAnimate() {

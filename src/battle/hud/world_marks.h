@@ -46,12 +46,17 @@ public:
 
     bool IsOpen = true;  ///< Free for another number.
     Ref<Text> text;
+    /// Letter sizes of a gold amount, a damage number and a head shot's damage number.
+    float goldSize = 0, damageSize = 0, headShotSize = 0;
     Ref<CanvasGroup> _Gold;  ///< The coin beside a gold number.
 
 private:
     void OnAnimate() override;
     void ShowGold(float amount);
     void ShowDamage(float amount, bool isHead);
+    /// Puts the text on the left of its point, or on the right, where the template has it.
+    void SetSide(bool left);
 
     Vec3 worldPoint_{0};
+    float besideRight_ = 0;  ///< How far right of its point the template puts the text.
 };
