@@ -7,6 +7,7 @@
 #include "platform/error.h"
 #include "platform/storage/files.h"
 #include "platform/storage/key_value_store.h"
+#include "platform/time/wall_clock.h"
 #include "playtest/saved_record.h"
 #include "support/core_test.h"
 
@@ -73,9 +74,8 @@ TEST_F(Save, TheFirstStartCreatesItAndPauseResumeAndQuitWriteIt) {
     EXPECT_EQ(saved_record::Field("GridList"), "[1,1,5,9,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]");
     EXPECT_TRUE(Player().HandA == 13 && Player().FindWeapon(13) && Player().FindWeapon(14));
 
+    // The writes of a frame's end have nothing left to do: these three must each write on their own.
     Player().gold = 1;
-    Wait(1);
-    EXPECT_EQ(OnDisk().gold, 0);
     application->SetPaused(true);
     EXPECT_EQ(OnDisk().gold, 1);
     Player().gold = 2;
@@ -84,6 +84,41 @@ TEST_F(Save, TheFirstStartCreatesItAndPauseResumeAndQuitWriteIt) {
     Player().gold = 3;
     Quit();
     EXPECT_EQ(OnDisk().gold, 3);
+}
+
+TEST_F(Save, WhatIsPaidIsOnTheDiskBeforeTheFrameIsShown) {
+    bareScenes = {"Next"};
+    Start();
+    Game().AddGold(40);
+    Game().AddDiamond(5);
+    Player().GridList[6] = 3;
+    EXPECT_EQ(OnDisk().gold, 0) << "the changes of a frame are written together, at its end";
+    Step();
+    const PlayerInfo saved = OnDisk();
+    EXPECT_EQ(std::tuple(saved.gold, saved.diamond, saved.GridList[6]), std::tuple(40, 5, 3));
+
+    // A scene change writes too, with the online award that has grown since.
+    Game().awaredCount = 12.5f;
+    LoadSceneNow("Next");
+    Step();
+    EXPECT_EQ(OnDisk().DifGold, 12);
+}
+
+TEST_F(Save, AKillLosesNoOfflineEarningsAndPaysNoHoursTwice) {
+    // Quit at 10:00 and come back at 12:00, owed two hours. Play until 15:00, pause there, and be killed.
+    Start();
+    Restart(2);
+    ASSERT_EQ(Game().Offlineearnings, 3600);
+    wall_clock::Shift(3 * 3600);
+    Step();
+    application->SetPaused(true);
+    const std::string atTheKill = files::Read(file).value();
+    Quit();
+    files::Write(file, atTheKill);
+
+    wall_clock::Shift(10 * 60);
+    Start();
+    EXPECT_EQ(Game().Offlineearnings, 3600) << "ten minutes away earn nothing, and what was owed is still owed";
 }
 
 TEST_F(Save, OpensslReadsOursAndWeReadItsOwn) {

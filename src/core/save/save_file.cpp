@@ -1,5 +1,7 @@
 #include "core/save/save_file.h"
 
+#include <span>
+
 #include "core/save/new_player.h"
 #include "core/save/record_json.h"
 #include "core/save/string_encryption.h"
@@ -18,7 +20,7 @@ bool SetData(const std::filesystem::path& path, const PlayerInfo& data) {
     return CreateFile(SaveFile(path), StringEncryption::EncryptDES(save::ToJson(data), settings::Get().saveKey));
 }
 
-std::optional<PlayerInfo> GteData(const std::filesystem::path& path) {
+std::optional<PlayerInfo> GteData(const std::filesystem::path& path, bool* setAside) {
     const auto text = files::Read(SaveFile(path));
     if (!text) return std::nullopt;
 
@@ -26,6 +28,7 @@ std::optional<PlayerInfo> GteData(const std::filesystem::path& path) {
     if (!player) {
         logging::Tell("The saved game cannot be read. It was kept as {}, and a new game starts.",
                       files::SetAside(SaveFile(path)).string());
+        if (setAside) *setAside = true;
     }
     return player;
 }
@@ -59,6 +62,45 @@ bool GetIsDirectoryExists(const std::filesystem::path& directoreNamePath) {
 }  // namespace IOhelper
 
 namespace save {
+namespace {
+
+/// FNV-1a, over the bytes of every value and the length of every text and list, so that moving a value from one list
+/// into the next changes it too.
+class Hasher {
+public:
+    template <typename T>
+    void Add(const T& value) {
+        if constexpr (Record<T>) {
+            ForEachField(value, [this](std::string_view, const auto& field) { Add(field); });
+        } else if constexpr (std::is_arithmetic_v<T>) {
+            Bytes(&value, sizeof value);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            Add(value.size());
+            Bytes(value.data(), value.size());
+        } else {
+            Add(std::size(value));
+            for (const auto& element : value) Add(element);
+        }
+    }
+    std::uint64_t Value() const { return hash_; }
+
+private:
+    void Bytes(const void* data, std::size_t size) {
+        constexpr std::uint64_t kPrime = 0x100000001b3;
+        for (const auto byte : std::span(static_cast<const unsigned char*>(data), size))
+            hash_ = (hash_ ^ byte) * kPrime;
+    }
+
+    std::uint64_t hash_ = 0xcbf29ce484222325;
+};
+
+}  // namespace
+
+std::uint64_t Fingerprint(const PlayerInfo& player) {
+    Hasher hasher;
+    hasher.Add(player);
+    return hasher.Value();
+}
 
 std::string ToJson(const PlayerInfo& player) {
     return IOhelper::ObjToString(player);
