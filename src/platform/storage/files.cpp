@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "platform/error.h"
@@ -123,6 +125,26 @@ bool Write(const Path& file, std::string_view content) {
                   file.string(), std::strerror(errno));
     unlink(temporary.c_str());
     return false;
+}
+
+FolderLock::FolderLock(const Path& folder) {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    const Path file = folder / "running.lock";
+    descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor_ < 0) return;
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+    const int error = errno;
+    close(std::exchange(descriptor_, -1));
+    if (error != EWOULDBLOCK) return;
+    throw FatalError(fmt::format(
+        "Another copy of the game is running on {}. Close it first, or give this one another folder with --data-dir.",
+        folder.string()));
+}
+
+FolderLock::~FolderLock() {
+    // Closing the file is what lets the lock go.
+    if (descriptor_ >= 0) close(descriptor_);
 }
 
 Path SetAside(const Path& file) {
