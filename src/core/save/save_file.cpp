@@ -1,5 +1,6 @@
 #include "core/save/save_file.h"
 
+#include <charconv>
 #include <span>
 
 #include "core/save/new_player.h"
@@ -20,16 +21,18 @@ bool SetData(const std::filesystem::path& path, const PlayerInfo& data) {
     return CreateFile(SaveFile(path), StringEncryption::EncryptDES(save::ToJson(data), settings::Get().saveKey));
 }
 
-std::optional<PlayerInfo> GteData(const std::filesystem::path& path, bool* setAside) {
+std::optional<PlayerInfo> GteData(const std::filesystem::path& path, ReadReport* report) {
     const auto text = files::Read(SaveFile(path));
     if (!text) return std::nullopt;
 
-    auto player = save::FromJson(StringEncryption::DecryptDES(*text, settings::Get().saveKey));
+    ReadReport found;
+    auto player = save::FromJson(StringEncryption::DecryptDES(*text, settings::Get().saveKey), {}, &found.misfits);
     if (!player) {
         logging::Tell("The saved game cannot be read. It was kept as {}, and a new game starts.",
                       files::SetAside(SaveFile(path)).string());
-        if (setAside) *setAside = true;
+        found.setAside = true;
     }
+    if (report) *report = found;
     return player;
 }
 
@@ -94,6 +97,16 @@ private:
     std::uint64_t hash_ = 0xcbf29ce484222325;
 };
 
+/// The number that a text holds whole, as "12" or "-3.5".
+std::optional<nlohmann::json> NumberIn(const nlohmann::json& value) {
+    if (!value.is_string()) return std::nullopt;
+    const auto& text = value.get_ref<const std::string&>();
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return number;
+}
+
 }  // namespace
 
 std::uint64_t Fingerprint(const PlayerInfo& player) {
@@ -106,18 +119,24 @@ std::string ToJson(const PlayerInfo& player) {
     return IOhelper::ObjToString(player);
 }
 
-std::optional<PlayerInfo> FromJson(std::string_view text, PlayerInfo base) {
+std::optional<PlayerInfo> FromJson(std::string_view text, PlayerInfo base, bool* misfits) {
     const auto json = record_json::ParseObject(text);
     if (!json) return std::nullopt;
 
     const nlohmann::json defaults = record_json::Write(NewPlayer());
+    bool anyMisfit = false;
     ForEachField(base, [&](std::string_view name, auto& field) {
         const auto value = json->find(name);
         if (value == json->end() || record_json::Read(*value, field)) return;
+        if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(field)>>) {
+            if (const auto number = NumberIn(*value); number && record_json::Read(*number, field)) return;
+        }
+        anyMisfit = true;
         // Once more over the default, so that whatever part of the value does fit is kept.
         record_json::Read(defaults.at(name), field);
         record_json::Read(*value, field);
     });
+    if (misfits) *misfits = anyMisfit;
     return base;
 }
 

@@ -8,7 +8,9 @@
 #include "core/save/repair.h"
 #include "core/save/save_file.h"
 #include "core/tables/constant.h"
+#include "platform/log.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/files.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/time/wall_clock.h"
 
@@ -23,23 +25,31 @@ SaveManangr& SaveManangr::Get() {
 }
 
 void SaveManangr::OnCreate() {
-    Load();
-    save::Repair(m_playerInfo);
+    const bool misfits = Load();
+    if (save::Repair(m_playerInfo) || misfits) {
+        // The repaired record replaces the file at the end of the first frame, and the file as it was stays beside it.
+        const files::Path file = IOhelper::SaveFile(Constant::SavePaht());
+        logging::Tell(
+            "The saved game held values that cannot be right; they were mended. The file as it was is kept as "
+            "{}.",
+            files::KeepCopy(file, "before-repair").string());
+    }
     BeginRun();
     loaded_ = true;
     scene_ = scenes::Root();
 }
 
-void SaveManangr::Load() {
-    bool setAside = false;
-    if (auto saved = IOhelper::GteData(Constant::SavePaht(), &setAside)) {
+bool SaveManangr::Load() {
+    IOhelper::ReadReport report;
+    if (auto saved = IOhelper::GteData(Constant::SavePaht(), &report)) {
         m_playerInfo = std::move(*saved);
-        return;
+        return report.misfits;
     }
-    if (setAside) notices_.push_back(Notice::SetAside);
+    if (report.setAside) notices_.push_back(Notice::SetAside);
     m_playerInfo = save::NewPlayer();
     IOhelper::SetData(Constant::SavePaht(), m_playerInfo);
     prefs::DeleteAll();
+    return false;
 }
 
 void SaveManangr::BeginRun() {

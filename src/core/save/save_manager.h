@@ -36,7 +36,8 @@ private:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
-    void Load();
+    /// Whether a value in the file was of a wrong type.
+    bool Load();
     void BeginRun();
     void StoreRunState();
 

@@ -59,6 +59,14 @@ void SyncFolder(const Path& folder) {
     close(descriptor);
 }
 
+Path UnusedName(const Path& file, std::string_view word) {
+    std::error_code error;
+    Path name;
+    for (int number = 1; name.empty() || fs::exists(name, error); ++number)
+        name = fmt::format("{}.{}-{}", file.string(), word, number);
+    return name;
+}
+
 }  // namespace
 
 Path DefaultDataFolder() {
@@ -147,11 +155,21 @@ FolderLock::~FolderLock() {
     if (descriptor_ >= 0) close(descriptor_);
 }
 
+Path KeepCopy(const Path& file, std::string_view word) {
+    const Path kept = UnusedName(file, word);
+    std::error_code error;
+    fs::copy_file(file, kept, error);
+    if (error) {
+        throw FatalError(fmt::format("Cannot keep a copy of {} ({}). Check the folder's free space and permissions.",
+                                     file.string(), error.message()));
+    }
+    SyncFolder(file.parent_path());
+    return kept;
+}
+
 Path SetAside(const Path& file) {
     std::error_code error;
-    Path kept;
-    for (int number = 1; kept.empty() || fs::exists(kept, error); ++number)
-        kept = fmt::format("{}.damaged-{}", file.string(), number);
+    const Path kept = UnusedName(file, "damaged");
     fs::rename(file, kept, error);
     if (error) {
         throw FatalError(fmt::format("{} is damaged and cannot be set aside ({}). Move it out of its folder.",

@@ -46,6 +46,10 @@ private:
     int descriptor_ = -1;
 };
 
+/// Copies a file to an unused name in the same folder, such as "save.WORD-1", and returns that. Throws FatalError
+/// when the copy cannot be made, so that nothing replaces the only one.
+Path KeepCopy(const Path& file, std::string_view word);
+
 /// Moves a damaged file, untouched, to an unused name in the same folder and returns that. Throws FatalError when it
 /// cannot be moved.
 Path SetAside(const Path& file);
