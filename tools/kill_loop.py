@@ -5,7 +5,8 @@ the save still loads and still holds what the player had been shown.
 Every run plays one of three scripts: a fight, the result screen and the way back to the hub, or random play on the
 hub. The script prints the record at checkpoints, each of which follows the end of a frame; the next start must then
 have at least what the last checkpoint before the kill showed of everything that only grows (levels won, and the
-counters of upgrades, merges, boxes, spins and collected awards), and a level that was won must stay won.
+what was bought: talents, gun stars, guns, income level, armour, gun effects; and after a fight the day's counters),
+and a level that was won must stay won.
 
     tools/kill_loop.py build/release/playtest --kills 200 --seed 7
 """
@@ -14,6 +15,7 @@ import argparse
 import json
 import pathlib
 import random
+import shutil
 import signal
 import subprocess
 import sys
@@ -21,15 +23,26 @@ import tempfile
 import threading
 import time
 
-# Fields that play never lowers within a day; the clock of every run starts on the same morning.
-GROWING = [
-    "wave", "trueWave", "herowave", "fighting", "UpgradeTime", "UpgradeTalent", "MergeEquip", "OpenBoxTime",
-    "TurnTime", "GetOnlineAwardTime", "CompleteLevelNum", "HeadShotNum", "NormalNum", "_Open3BoxCount",
-    "Task_TodayPassStageCount", "Task_TodayOpenBoxCount", "Task_TodayMergeEquipmentCount",
+# What play never lowers: levels won, and what was bought with gold or diamonds.
+LASTING = {
+    "wave": lambda r: r["wave"],
+    "trueWave": lambda r: r["trueWave"],
+    "herowave": lambda r: r["herowave"],
+    "talent levels": lambda r: sum(r["TalentLevelList"]),
+    "gun stars": lambda r: sum(gun["lv"] for gun in r["weaponDatas"]),
+    "guns owned": lambda r: len(r["weaponDatas"]),
+    "income level": lambda r: r["OfflineLevel"],
+    "helmet": lambda r: r["HelmetLevel"],
+    "armour": lambda r: r["ArmorLevel"],
+    "gun effects": lambda r: sum(r["ParticleUnlock"]),
+}
+# The day's counters only grow within a day. The hub's random play turns the clock, so they are checked only after
+# fights, which start on the same morning every time.
+DAILY = [
+    "UpgradeTime", "UpgradeTalent", "MergeEquip", "OpenBoxTime", "TurnTime", "GetOnlineAwardTime", "CompleteLevelNum",
+    "HeadShotNum", "NormalNum", "Task_TodayPassStageCount", "Task_TodayOpenBoxCount", "Task_TodayMergeEquipmentCount",
     "Task_TodayUpgradeTalentCount",
 ]
-# Equipment taken off lowers the power; the monkey does that, so the power is only checked after fights.
-NOT_ON_THE_HUB = {"fighting"}
 
 # What each kind of run plays, the line after which its kill falls, and the most seconds from that line to the kill.
 # The game runs many times faster than real time, so a fight lasts well under a second.
@@ -124,12 +137,14 @@ def main():
         if list(pathlib.Path(folder).glob("ZkData.*")):
             failures.append(f"run {kill + unkilled} ({moment}): a save was set aside")
         last = shown[-1] if shown else before
-        for field in GROWING:
-            if moment == "hub" and field in NOT_ON_THE_HUB:
-                continue
+        measures = list(LASTING.items())
+        if moment != "hub":
+            measures += [(field, lambda r, field=field: r[field]) for field in DAILY]
+        for name, measure in measures:
             checked += 1
-            if after[field] < last[field]:
-                failures.append(f"run {kill + unkilled} ({moment}): {field} was {last[field]}, the next start has {after[field]}")
+            if measure(after) < measure(last):
+                failures.append(f"run {kill + unkilled} ({moment}): {name} was {measure(last)}, the next start has "
+                                f"{measure(after)}")
         if won and shown:
             checked += 1
             if after["wave"] <= shown[0]["wave"]:
@@ -142,7 +157,11 @@ def main():
     print(f"failures {len(failures)}")
     for failure in failures:
         print("  " + failure)
-    return 1 if failures else 0
+    if failures:
+        print(f"The data folder is kept: {folder}")
+        return 1
+    shutil.rmtree(folder)
+    return 0
 
 
 if __name__ == "__main__":
