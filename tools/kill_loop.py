@@ -3,10 +3,10 @@
 the save still loads and still holds what the player had been shown.
 
 Every run plays one of three scripts: a fight, the result screen and the way back to the hub, or random play on the
-hub. The script prints the record at checkpoints, each of which follows the end of a frame; the next start must then
-have at least what the last checkpoint before the kill showed of everything that only grows (levels won, and the
-what was bought: talents, gun stars, guns, income level, armour, gun effects; and after a fight the day's counters),
-and a level that was won must stay won.
+hub. The script prints the record at checkpoints, each of which follows the end of a frame. The next start must then
+have at least what the last checkpoint before the kill showed of all that play never lowers: the levels won, what was
+bought (talents, gun stars, guns, income level, armour, gun effects) and, after a fight, the day's counters. A level
+that was won must stay won.
 
     tools/kill_loop.py build/release/playtest --kills 200 --seed 7
 """

@@ -95,7 +95,7 @@ TEST_F(Save, WhatIsPaidIsOnTheDiskBeforeTheFrameIsShown) {
     EXPECT_EQ(OnDisk().gold, 0) << "the changes of a frame are written together, at its end";
     Step();
     const PlayerInfo saved = OnDisk();
-    EXPECT_EQ(std::tuple(saved.gold, saved.diamond, saved.GridList[6]), std::tuple(40, 5, 3));
+    EXPECT_EQ(std::tuple(saved.gold, saved.diamond, saved.GridList.at(6)), std::tuple(40, 5, 3));
 
     // A scene change writes too, with the online award that has grown since.
     Game().awaredCount = 12.5f;

@@ -1,7 +1,7 @@
 #include "core/save/save_file.h"
 
 #include <charconv>
-#include <span>
+#include <cstring>
 
 #include "core/save/new_player.h"
 #include "core/save/record_json.h"
@@ -67,8 +67,8 @@ bool GetIsDirectoryExists(const std::filesystem::path& directoreNamePath) {
 namespace save {
 namespace {
 
-/// FNV-1a, over the bytes of every value and the length of every text and list, so that moving a value from one list
-/// into the next changes it too.
+/// FNV-1a, a number at a time, over every value and the length of every text and list, so that moving a value from one
+/// list into the next changes it too.
 class Hasher {
 public:
     template <typename T>
@@ -76,22 +76,23 @@ public:
         if constexpr (Record<T>) {
             ForEachField(value, [this](std::string_view, const auto& field) { Add(field); });
         } else if constexpr (std::is_arithmetic_v<T>) {
-            Bytes(&value, sizeof value);
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &value, sizeof value);
+            Mix(bits);
         } else if constexpr (std::is_same_v<T, std::string>) {
-            Add(value.size());
-            Bytes(value.data(), value.size());
+            Mix(value.size());
+            for (const char letter : value) Mix(static_cast<unsigned char>(letter));
         } else {
-            Add(std::size(value));
+            Mix(std::size(value));
             for (const auto& element : value) Add(element);
         }
     }
     std::uint64_t Value() const { return hash_; }
 
 private:
-    void Bytes(const void* data, std::size_t size) {
+    void Mix(std::uint64_t bits) {
         constexpr std::uint64_t kPrime = 0x100000001b3;
-        for (const auto byte : std::span(static_cast<const unsigned char*>(data), size))
-            hash_ = (hash_ ^ byte) * kPrime;
+        hash_ = (hash_ ^ bits) * kPrime;
     }
 
     std::uint64_t hash_ = 0xcbf29ce484222325;
