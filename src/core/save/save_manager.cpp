@@ -77,7 +77,6 @@ void SaveManangr::SetPlayerInfo() {
     StoreRunState();
     const bool written = IOhelper::SetData(Constant::SavePaht(), m_playerInfo);
     writtenFingerprint_ = save::Fingerprint(m_playerInfo);
-    writeFailed_ = !written;
     if (!written && !std::exchange(toldWriteFailed_, true)) notices_.push_back(Notice::WriteFailed);
 }
 

@@ -44,7 +44,6 @@ private:
     static inline Ref<SaveManangr> m_saveManangr;
     ::PlayerInfo m_playerInfo;
     bool loaded_ = false;
-    bool writeFailed_ = false;
     std::vector<Notice> notices_;
     bool toldWriteFailed_ = false;
     /// Of the record as last written, or as it was when a write failed: a failure is tried again at the next change.
