@@ -3,6 +3,7 @@
 #include "core/tables/constant.h"
 #include "core/tables/data.h"
 #include "hub/main_screen/main_panel.h"
+#include "platform/storage/files.h"
 #include "platform/time/wall_clock.h"
 #include "support/hub_test.h"
 
@@ -154,6 +155,37 @@ TEST_F(MainScreen, TheFreeGunOfASectionComesOnce) {
     Return();
     Wait(2);
     EXPECT_FALSE(UiMananger::Get().GetUibasic(ClassEnum::UIType::UiNewEquip));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainScreen, TroubleWithTheSaveIsToldOnceInADialog) {
+    files::Write(dataFolder.Path() / "ZkData", "not a save");
+    bareScenes = {Constant::LoadSceneName};
+    Start();
+    Return();
+    ASSERT_TRUE(Shows("SaveNotice"));
+    EXPECT_THAT(TextOf("SaveNotice/Body/Words"), testing::HasSubstr("could not be read"));
+    Tap("Ok");
+    EXPECT_FALSE(Shows("SaveNotice"));
+
+    // Every write fails from here on; the player hears of it once.
+    std::filesystem::create_directory(dataFolder.Path() / "ZkData.new");
+    for (int gold : {5, 6}) {
+        Player().gold = gold;
+        Step();
+    }
+    Wait(0.3f);
+    ASSERT_TRUE(Shows("SaveNotice"));
+    EXPECT_THAT(TextOf("SaveNotice/Body/Words"), testing::HasSubstr("cannot be saved"));
+    Tap("Close");
+    Player().gold = 7;
+    Return();
+    EXPECT_FALSE(Shows("SaveNotice"));
+    // Each write is still tried: the gold and the scene change of the last frame make one.
+    EXPECT_THAT(log.Containing("Cannot write"), testing::SizeIs(3));
 }
 
 }  // namespace

@@ -46,6 +46,15 @@ TEST_F(Storage, AFileThatCannotBeReadIsNotTakenForMissing) {
     EXPECT_THROW(files::ReadAsset("absent"), FatalError);
 }
 
+TEST_F(Storage, OneCopyOfTheGameAtATimeHoldsADataFolder) {
+    {
+        const files::FolderLock first(folder);
+        EXPECT_THROW(files::FolderLock second(folder), FatalError);
+        const files::FolderLock anotherPlayer(folder / "another player");
+    }
+    EXPECT_NO_THROW(files::FolderLock again(folder));
+}
+
 TEST_F(Storage, ValuesOutliveTheRunUntilDeleted) {
     prefs::SetInt("count", -3);
     prefs::SetString("date", "今天");

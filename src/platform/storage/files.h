@@ -36,6 +36,24 @@ std::optional<std::string> Read(const Path& file);
 /// A failure keeps the old file, tells the player so and returns false.
 bool Write(const Path& file, std::string_view content);
 
+/// Keeps other copies of the game off the data folder while it lives, with an advisory lock on a file there. A folder
+/// that cannot hold the file is not locked: the game then runs, and its writes fail as they would anyway.
+class FolderLock {
+public:
+    /// Throws FatalError when another process holds the folder.
+    explicit FolderLock(const Path& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    int descriptor_ = -1;
+};
+
+/// Copies a file to an unused name in the same folder, such as "save.WORD-1", and returns that. Throws FatalError
+/// when the copy cannot be made, so that nothing replaces the only one.
+Path KeepCopy(const Path& file, std::string_view word);
+
 /// Moves a damaged file, untouched, to an unused name in the same folder and returns that. Throws FatalError when it
 /// cannot be moved.
 Path SetAside(const Path& file);
