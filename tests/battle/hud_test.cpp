@@ -78,6 +78,32 @@ TEST_F(BattleScreens, AHeadShotsNumberStandsOutAndItsReuseForABodyHitDoesNot) {
     EXPECT_EQ(letterSize(), bodyHit);
 }
 
+TEST_F(BattleScreens, ABurstsNumbersFanOutAcrossTheViewWhicheverWayThePlayerLooks) {
+    EnterLevel(1);
+    Game()._IsInvincible = true;
+    Node& eye = Camera::Main()->GetNode();
+    for (const float yaw : {0.0f, 90.0f, 225.0f}) {
+        const Quat look = FromEuler({0, yaw, 0});
+        eye.SetRotation(look);
+        const Vec3 hit = eye.Position() + look * Vec3{0, -1, 10};
+        for (int shot = 0; shot < 12; ++shot) Hud().HpMove(40, hit, false, false);
+        // Where each number's point has drifted to once it has stopped, left of the hit or right of it.
+        float lowest = kScreenSize.x, highest = 0;
+        for (int frame = 0; frame < 50; ++frame) {
+            eye.SetRotation(look);
+            Step();
+        }
+        for (const Node& number : Hud().floatingTexts->Children()) {
+            if (number.Get<TextMove>()->IsOpen) continue;
+            const float x = Canvas::WorldToScreen(number.Position()).x;
+            lowest = std::min(lowest, x);
+            highest = std::max(highest, x);
+        }
+        EXPECT_GT(highest - lowest, 200) << "looking at " << yaw << " degrees";
+        Wait(2);
+    }
+}
+
 TEST_F(BattleScreens, TheNextEliteGetsItsRingAfterOneWasKilledWhileAiming) {
     EnterLevel(1);
     const Vec3 ahead = Camera::Main()->GetNode().ToWorld({0, -2, 10});

@@ -1,6 +1,7 @@
 #include "battle/hud/world_marks.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -26,6 +27,14 @@ constexpr Color kHeadShotColor = Color::Hex(0xF01818);
 
 PerRun<Random> scatter;
 PerRun<int> damageNumbersShown;
+
+/// Level, to the right of where the main camera looks.
+Vec3 AcrossTheView() {
+    const Camera* eye = Camera::Main();
+    const Vec3 right = eye ? eye->GetNode().Right() : kRight;
+    const Vec3 level{right.x, 0, right.z};
+    return glm::length(level) > 1e-3f ? glm::normalize(level) : kRight;
+}
 
 }  // namespace
 
@@ -89,11 +98,12 @@ void TextMove::Move(float damage, Vec3 pos, bool isGold, bool isHead) {
     text->format.size = isGold ? goldSize : isHead ? headShotSize : damageSize;
     // Damage numbers take turns on the two sides of their point, so that a fast gun's burst spreads over both; a gold
     // amount stays beside its coin.
-    SetSide(!isGold && ++*damageNumbersShown % 2 == 0);
+    const bool left = !isGold && ++*damageNumbersShown % 2 == 0;
+    SetSide(left);
     if (isGold) {
         ShowGold(damage);
     } else {
-        ShowDamage(damage, isHead);
+        ShowDamage(damage, isHead, left);
     }
 }
 
@@ -120,11 +130,15 @@ void TextMove::ShowGold(float amount) {
         .OnComplete([this] { IsOpen = true; });
 }
 
-void TextMove::ShowDamage(float amount, bool isHead) {
+void TextMove::ShowDamage(float amount, bool isHead, bool left) {
     text->text = fmt::format("- {:.0f}", amount);
     text->color = (isHead ? kHeadShotColor : kWhite).WithAlpha(0);
-    const Vec3 drift{scatter->Float(-kNumberScatter, kNumberScatter), scatter->Float(-kNumberScatter, kNumberScatter),
-                     0};
+    // The sideways part of the drift runs across the view rather than along a world axis, which may point at the
+    // player, and away from the side the number sits on: a burst fans out to both sides of the target, whichever
+    // way he looks, and leaves it in sight.
+    const float across = std::abs(scatter->Float(-kNumberScatter, kNumberScatter));
+    const float up = scatter->Float(-kNumberScatter, kNumberScatter);
+    const Vec3 drift = AcrossTheView() * (left ? -across : across) + kUp * up;
     Sequence(*this)
         .Append(tween::Fade(*text, 1, 0.1f))
         .Join(tween::Scale(GetNode(), scatter->Float(0.8f, 1.8f), 0.8f))
