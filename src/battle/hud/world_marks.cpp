@@ -91,7 +91,10 @@ void CdTime::Hide() {
 void TextMove::Move(float damage, Vec3 pos, bool isGold, bool isHead) {
     IsOpen = false;
     worldPoint_ = pos + kNumberOffset;
-    GetNode().SetLocalScale(0);
+    // A gold amount grows out of its point with its coin. A damage number grows where it stands, beside its point, so
+    // that even a fresh one leaves the enemy under the crosshair in sight.
+    GetNode().SetLocalScale(isGold ? 0 : 1);
+    text->GetNode().SetLocalScale(isGold ? 1 : 0);
     _Gold->alpha = isGold ? 1 : 0;
     // Red letters drown in a dark outline.
     text->outlineColor = isHead ? kWhite : kBlack;
@@ -112,6 +115,7 @@ void TextMove::SetSide(bool left) {
     const Vec3 at = box.LocalPosition();
     if (besideRight_ == 0) besideRight_ = at.x;
     box.SetLocalPosition({left ? -besideRight_ : besideRight_, at.y, at.z});
+    box.SetPivot({left ? 1.0f : 0.0f, box.Pivot().y});
     text->format.align = left ? Align::Right : Align::Left;
 }
 
@@ -141,7 +145,7 @@ void TextMove::ShowDamage(float amount, bool isHead, bool left) {
     const Vec3 drift = AcrossTheView() * (left ? -across : across) + kUp * up;
     Sequence(*this)
         .Append(tween::Fade(*text, 1, 0.1f))
-        .Join(tween::Scale(GetNode(), scatter->Float(0.8f, 1.8f), 0.8f))
+        .Join(tween::Scale(text->GetNode(), scatter->Float(0.8f, 1.8f), 0.8f))
         .Join(tween::Field(*this, worldPoint_, worldPoint_ + drift, 0.7f))
         .Insert(0.1f, tween::Fade(*text, 0, 1.4f).SetEase(Ease::InQuad))
         .OnComplete([this] { IsOpen = true; });
