@@ -104,6 +104,21 @@ TEST_F(BattleScreens, ABurstsNumbersFanOutAcrossTheViewWhicheverWayThePlayerLook
     }
 }
 
+TEST_F(BattleScreens, DamageNumbersKeepClearOfTheEnemyTheyCameFromFromTheirFirstFrame) {
+    EnterLevel(1);
+    const Vec3 ahead = Camera::Main()->GetNode().ToWorld({0, -2, 10});
+    Hud().HpMove(40, ahead, false, false);
+    Hud().HpMove(40, ahead, false, true);
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        for (const Node& number : Hud().floatingTexts->Children()) {
+            const float point = Canvas::WorldToScreen(number.Position()).x;
+            const Rect box = Canvas::ScreenRect(number.Get<TextMove>()->text->GetNode());
+            EXPECT_GT(std::max(box.min.x - point, point - box.max.x), 40) << "frame " << frame;
+        }
+    }
+}
+
 TEST_F(BattleScreens, TheNextEliteGetsItsRingAfterOneWasKilledWhileAiming) {
     EnterLevel(1);
     const Vec3 ahead = Camera::Main()->GetNode().ToWorld({0, -2, 10});
