@@ -6,6 +6,7 @@
 #include "core/panels/ui_manager.h"
 #include "core/tables/constant.h"
 #include "core/tables/data.h"
+#include "core/text/my_game.h"
 #include "hub/popups/weapon_trial_panel.h"
 #include "platform/sdk/ad_card.h"
 #include "platform/time/game_time.h"
@@ -61,6 +62,16 @@ TEST_F(BattleScreens, TheKillFeedUsesEveryEnemyNameBeforeAnyComesBack) {
     std::ranges::sort(firstRound);
     EXPECT_EQ(std::ranges::adjacent_find(firstRound), firstRound.end());
     EXPECT_NE(seen[names], seen[names - 1]);
+}
+
+TEST_F(BattleScreens, TheKillFeedNamesThePlayerInHisLanguage) {
+    EnterLevel(7);
+    for (const auto& [language, you] : {std::pair{"EN", "You"}, {"CH", "你"}}) {
+        MyGame::Language = language;
+        EventManager::Broadcast(UIButtonEvent::IsHead, false);
+        EXPECT_EQ(Hud().gridPanel->gridParent->Child(0).Get<GridCon>()->playerText->text, you);
+    }
+    MyGame::Language = "EN";
 }
 
 TEST_F(BattleScreens, AHeadShotsNumberStandsOutAndItsReuseForABodyHitDoesNot) {
