@@ -254,7 +254,7 @@ class ShellLoading {
 public:
     explicit ShellLoading(const GunDesign& design)
         : design_(design),
-          shown_(PresentingClear(design, design.magazineHold, {6, -17, 68}, {-7, Inwards(design, -30), -62})),
+          shown_(PresentingClear(design, design.magazineHold, {8, -20, 80}, {-7, Inwards(design, -30), -62})),
           atPouch_{design.magazineHold + shown_.Inverse().rotation * Vec3(-9, -24, -14), FromEuler({-25, 0, 10})} {}
 
     Motion Start() const {
