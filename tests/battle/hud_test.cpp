@@ -115,7 +115,7 @@ TEST_F(BattleScreens, ABurstsNumbersFanOutAcrossTheViewWhicheverWayThePlayerLook
     }
 }
 
-TEST_F(BattleScreens, DamageNumbersKeepClearOfTheEnemyTheyCameFromFromTheirFirstFrame) {
+TEST_F(BattleScreens, DamageNumbersKeepClearOfTheirEnemyFromTheFirstFrame) {
     EnterLevel(1);
     const Vec3 ahead = Camera::Main()->GetNode().ToWorld({0, -2, 10});
     Hud().HpMove(40, ahead, false, false);
