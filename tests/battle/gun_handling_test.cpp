@@ -30,6 +30,36 @@ protected:
     }
 };
 
+TEST_F(GunHandling, EveryGunKeepsItsMuzzleInTheLowerRightWhileWalkingAndReloading) {
+    for (const GunData& row : Data::Tables().gunData) {
+        Player().OwnWeapon(row.ID);
+        Player().HandA = row.ID;
+        EnterLevel(1);
+        const auto muzzleOnScreen = [] {
+            for (const Node& gun : Gun().GetNode().At("Rotate/GunPosition").Children()) {
+                if (const Node* muzzle = gun.FindDeep("FIRESPOT"); gun.Active() && muzzle)
+                    return Vec2(Camera::Main()->WorldToScreenPoint(muzzle->Position())) - kScreenCentre;
+            }
+            return Vec2(0);
+        };
+        // Clear of the crosshair: under it by more than its size, and never over to its left.
+        const auto expectClear = [&](std::string_view pose) {
+            const Vec2 muzzle = muzzleOnScreen();
+            EXPECT_GT(muzzle.x, -20) << "gun " << row.ID << " " << pose;
+            EXPECT_LT(muzzle.y, -100) << "gun " << row.ID << " " << pose;
+        };
+        for (int frame = 0; frame < 60; frame += 4) {
+            expectClear("walking");
+            Step(4);
+        }
+        Gun().ToHuandan();
+        for (float time = 0; time < row.ReloadTime + 1; time += 0.05f) {
+            expectClear("reloading");
+            Wait(0.05f);
+        }
+    }
+}
+
 TEST_F(GunHandling, AMouseTurnsWhileSpaceFiresAndEitherMayLiftFirst) {
     EnterLevel(1, GameType::True);
     Wait(0.5f);

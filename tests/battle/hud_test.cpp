@@ -6,6 +6,7 @@
 #include "core/panels/ui_manager.h"
 #include "core/tables/constant.h"
 #include "core/tables/data.h"
+#include "core/text/my_game.h"
 #include "hub/popups/weapon_trial_panel.h"
 #include "platform/sdk/ad_card.h"
 #include "platform/time/game_time.h"
@@ -63,6 +64,16 @@ TEST_F(BattleScreens, TheKillFeedUsesEveryEnemyNameBeforeAnyComesBack) {
     EXPECT_NE(seen[names], seen[names - 1]);
 }
 
+TEST_F(BattleScreens, TheKillFeedNamesThePlayerInHisLanguage) {
+    EnterLevel(7);
+    for (const auto& [language, you] : {std::pair{"EN", "You"}, {"CH", "你"}}) {
+        MyGame::Language = language;
+        EventManager::Broadcast(UIButtonEvent::IsHead, false);
+        EXPECT_EQ(Hud().gridPanel->gridParent->Child(0).Get<GridCon>()->playerText->text, you);
+    }
+    MyGame::Language = "EN";
+}
+
 TEST_F(BattleScreens, AHeadShotsNumberStandsOutAndItsReuseForABodyHitDoesNot) {
     EnterLevel(1);
     const Vec3 ahead = Camera::Main()->GetNode().ToWorld({0, -2, 10});
@@ -76,6 +87,47 @@ TEST_F(BattleScreens, AHeadShotsNumberStandsOutAndItsReuseForABodyHitDoesNot) {
     Hud().HpMove(40, ahead, false, false);
     EXPECT_EQ(Hud().floatingTexts->ChildCount(), 1);
     EXPECT_EQ(letterSize(), bodyHit);
+}
+
+TEST_F(BattleScreens, ABurstsNumbersFanOutAcrossTheViewWhicheverWayThePlayerLooks) {
+    EnterLevel(1);
+    Game()._IsInvincible = true;
+    Node& eye = Camera::Main()->GetNode();
+    for (const float yaw : {0.0f, 90.0f, 225.0f}) {
+        const Quat look = FromEuler({0, yaw, 0});
+        eye.SetRotation(look);
+        const Vec3 hit = eye.Position() + look * Vec3{0, -1, 10};
+        for (int shot = 0; shot < 12; ++shot) Hud().HpMove(40, hit, false, false);
+        // Where each number's point has drifted to once it has stopped, left of the hit or right of it.
+        float lowest = kScreenSize.x, highest = 0;
+        for (int frame = 0; frame < 50; ++frame) {
+            eye.SetRotation(look);
+            Step();
+        }
+        for (const Node& number : Hud().floatingTexts->Children()) {
+            if (number.Get<TextMove>()->IsOpen) continue;
+            const float x = Canvas::WorldToScreen(number.Position()).x;
+            lowest = std::min(lowest, x);
+            highest = std::max(highest, x);
+        }
+        EXPECT_GT(highest - lowest, 200) << "looking at " << yaw << " degrees";
+        Wait(2);
+    }
+}
+
+TEST_F(BattleScreens, DamageNumbersKeepClearOfTheirEnemyFromTheFirstFrame) {
+    EnterLevel(1);
+    const Vec3 ahead = Camera::Main()->GetNode().ToWorld({0, -2, 10});
+    Hud().HpMove(40, ahead, false, false);
+    Hud().HpMove(40, ahead, false, true);
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        for (const Node& number : Hud().floatingTexts->Children()) {
+            const float point = Canvas::WorldToScreen(number.Position()).x;
+            const Rect box = Canvas::ScreenRect(number.Get<TextMove>()->text->GetNode());
+            EXPECT_GT(std::max(box.min.x - point, point - box.max.x), 40) << "frame " << frame;
+        }
+    }
 }
 
 TEST_F(BattleScreens, TheNextEliteGetsItsRingAfterOneWasKilledWhileAiming) {

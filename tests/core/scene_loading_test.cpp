@@ -98,7 +98,15 @@ TEST_P(DamagedInstall, ALevelWithADamagedFileGivesWayToTheHubWithATipAndLeavesTh
     Start();
     LoadSceneNow(Constant::StartSceneName);
     Wait(0.3f);
-    PlayerInfo before = Player();
+    // Every write also takes in what the run holds outside the record, which goes on changing with time: the online
+    // award counting up and the moment of writing. The rest must stay as it was.
+    const auto progress = [] {
+        PlayerInfo record = Player();
+        record.DifGold = 0;
+        record.dateTime.clear();
+        return IOhelper::ObjToString(record);
+    };
+    const std::string before = progress();
 
     Game().SceneIndex = 1;
     LoadScene::CutScene(Constant::LoadSceneName);
@@ -111,11 +119,7 @@ TEST_P(DamagedInstall, ALevelWithADamagedFileGivesWayToTheHubWithATipAndLeavesTh
 
     EXPECT_EQ(scenes::CurrentName(), Constant::StartSceneName);
     EXPECT_THAT(log.Containing("install the game again"), ElementsAre(HasSubstr(damage.file)));
-    // Every write stamps the time and the award that runs on the clock; nothing else may change.
-    before.DifGold = Player().DifGold;
-    before.dateTime = Player().dateTime;
-    before._Offlineearnings = Player()._Offlineearnings;
-    EXPECT_EQ(IOhelper::ObjToString(Player()), IOhelper::ObjToString(before));
+    EXPECT_EQ(progress(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

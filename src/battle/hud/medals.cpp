@@ -4,6 +4,7 @@
 #include "battle/hud/kill_feed.h"
 #include "core/game_manager/game_manager.h"
 #include "core/tables/data.h"
+#include "core/text/my_game.h"
 #include "platform/particles/particle_system.h"
 #include "platform/ui/ui_tweens.h"
 
@@ -27,7 +28,7 @@ void Present(const Sequence& timeline, Image& medal) {
 }  // namespace
 
 void UICon::TestShowKillMsg(bool isHead) {
-    ShowKillMsg("You", enemyNames_.Draw(), isHead);
+    ShowKillMsg(MyGame::IsChinese() ? "你" : "You", enemyNames_.Draw(), isHead);
 }
 
 void UICon::ShowKillMsg(std::string playerName, std::string enemyName, bool isHeadShot) {

@@ -1,6 +1,7 @@
 #include "battle/hud/world_marks.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -26,6 +27,14 @@ constexpr Color kHeadShotColor = Color::Hex(0xF01818);
 
 PerRun<Random> scatter;
 PerRun<int> damageNumbersShown;
+
+/// Level, to the right of where the main camera looks.
+Vec3 AcrossTheView() {
+    const Camera* eye = Camera::Main();
+    const Vec3 right = eye ? eye->GetNode().Right() : kRight;
+    const Vec3 level{right.x, 0, right.z};
+    return glm::length(level) > 1e-3f ? glm::normalize(level) : kRight;
+}
 
 }  // namespace
 
@@ -82,18 +91,22 @@ void CdTime::Hide() {
 void TextMove::Move(float damage, Vec3 pos, bool isGold, bool isHead) {
     IsOpen = false;
     worldPoint_ = pos + kNumberOffset;
-    GetNode().SetLocalScale(0);
+    // A gold amount grows out of its point with its coin. A damage number grows where it stands, beside its point, so
+    // that even a fresh one leaves the enemy under the crosshair in sight.
+    GetNode().SetLocalScale(isGold ? 0 : 1);
+    text->GetNode().SetLocalScale(isGold ? 1 : 0);
     _Gold->alpha = isGold ? 1 : 0;
     // Red letters drown in a dark outline.
     text->outlineColor = isHead ? kWhite : kBlack;
     text->format.size = isGold ? goldSize : isHead ? headShotSize : damageSize;
     // Damage numbers take turns on the two sides of their point, so that a fast gun's burst spreads over both; a gold
     // amount stays beside its coin.
-    SetSide(!isGold && ++*damageNumbersShown % 2 == 0);
+    const bool left = !isGold && ++*damageNumbersShown % 2 == 0;
+    SetSide(left);
     if (isGold) {
         ShowGold(damage);
     } else {
-        ShowDamage(damage, isHead);
+        ShowDamage(damage, isHead, left);
     }
 }
 
@@ -102,6 +115,7 @@ void TextMove::SetSide(bool left) {
     const Vec3 at = box.LocalPosition();
     if (besideRight_ == 0) besideRight_ = at.x;
     box.SetLocalPosition({left ? -besideRight_ : besideRight_, at.y, at.z});
+    box.SetPivot({left ? 1.0f : 0.0f, box.Pivot().y});
     text->format.align = left ? Align::Right : Align::Left;
 }
 
@@ -120,14 +134,18 @@ void TextMove::ShowGold(float amount) {
         .OnComplete([this] { IsOpen = true; });
 }
 
-void TextMove::ShowDamage(float amount, bool isHead) {
+void TextMove::ShowDamage(float amount, bool isHead, bool left) {
     text->text = fmt::format("- {:.0f}", amount);
     text->color = (isHead ? kHeadShotColor : kWhite).WithAlpha(0);
-    const Vec3 drift{scatter->Float(-kNumberScatter, kNumberScatter), scatter->Float(-kNumberScatter, kNumberScatter),
-                     0};
+    // The sideways part of the drift runs across the view rather than along a world axis, which may point at the
+    // player, and away from the side the number sits on: a burst fans out to both sides of the target, whichever
+    // way he looks, and leaves it in sight.
+    const float across = std::abs(scatter->Float(-kNumberScatter, kNumberScatter));
+    const float up = scatter->Float(-kNumberScatter, kNumberScatter);
+    const Vec3 drift = AcrossTheView() * (left ? -across : across) + kUp * up;
     Sequence(*this)
         .Append(tween::Fade(*text, 1, 0.1f))
-        .Join(tween::Scale(GetNode(), scatter->Float(0.8f, 1.8f), 0.8f))
+        .Join(tween::Scale(text->GetNode(), scatter->Float(0.8f, 1.8f), 0.8f))
         .Join(tween::Field(*this, worldPoint_, worldPoint_ + drift, 0.7f))
         .Insert(0.1f, tween::Fade(*text, 0, 1.4f).SetEase(Ease::InQuad))
         .OnComplete([this] { IsOpen = true; });

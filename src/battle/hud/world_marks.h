@@ -53,7 +53,7 @@ public:
 private:
     void OnAnimate() override;
     void ShowGold(float amount);
-    void ShowDamage(float amount, bool isHead);
+    void ShowDamage(float amount, bool isHead, bool left);
     /// Puts the text on the left of its point, or on the right, where the template has it.
     void SetSide(bool left);
 

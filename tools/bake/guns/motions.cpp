@@ -51,6 +51,23 @@ Transform Presenting(Vec3 point, Vec3 inView, Vec3 degrees) {
     return {inView - rotation * point, rotation};
 }
 
+/// As `Presenting`, then turned out and down a degree at a time until the muzzle is clear of the crosshair: a long
+/// barrel presented at the angle that shows a short gun's magazine would reach across the middle of the view.
+Transform PresentingClear(const GunDesign& design, Vec3 point, Vec3 inView, Vec3 degrees) {
+    constexpr Vec2 kClearOfSight{0.06f, -0.1f};  // As slopes of the line from the eye to the muzzle.
+    constexpr int kMostDegrees = 40;
+    Transform shown = Presenting(point, inView, degrees);
+    for (int turn = 0; turn < kMostDegrees; ++turn) {
+        const Vec3 muzzle = TransformPoint(shown.Matrix(), {0, 0, design.muzzle});
+        const bool right = muzzle.x >= kClearOfSight.x * muzzle.z;
+        const bool low = muzzle.y <= kClearOfSight.y * muzzle.z;
+        if (right && low) break;
+        degrees += Vec3(low ? 0 : 1, right ? 0 : 1, 0);
+        shown = Presenting(point, inView, degrees);
+    }
+    return shown;
+}
+
 Transform OnGrip(const GunDesign& design) {
     return {design.grip, FromEuler({design.gripRake, 0, 0})};
 }
@@ -175,8 +192,9 @@ void ChangeMagazine(Motion& motion, const GunDesign& design, float end) {
     const bool pistol = design.handling == Handling::Pistol;
     // A magazine behind the grip would lift the muzzle over the crosshair.
     const float pitch = design.magazineHold.z < design.grip.z ? -1 : -9;
-    const Transform shown = pistol ? Presenting(design.magazineHold, {10, -31, 66}, {-16, -32, -26})
-                                   : Presenting(design.magazineHold, {8, -27, 74}, {pitch, Inwards(design, -32), -26});
+    const Transform shown =
+        pistol ? Presenting(design.magazineHold, {10, -31, 66}, {-16, -32, -26})
+               : PresentingClear(design, design.magazineHold, {8, -27, 74}, {pitch, Inwards(design, -32), -26});
     motion.gun.Key(end * 0.22f, shown)
         .Key(end * 0.27f, shown)
         .Key(end * 0.36f, Nudged(shown, {0.4f, 1, 0}, {-2, 0, 3}), Ease::Out)
@@ -236,7 +254,7 @@ class ShellLoading {
 public:
     explicit ShellLoading(const GunDesign& design)
         : design_(design),
-          shown_(Presenting(design.magazineHold, {6, -17, 68}, {-7, Inwards(design, -30), -62})),
+          shown_(PresentingClear(design, design.magazineHold, {8, -20, 80}, {-7, Inwards(design, -30), -62})),
           atPouch_{design.magazineHold + shown_.Inverse().rotation * Vec3(-9, -24, -14), FromEuler({-25, 0, 10})} {}
 
     Motion Start() const {

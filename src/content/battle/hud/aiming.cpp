@@ -56,11 +56,13 @@ CdTime& CountdownRing(Node& root, std::string name, float seconds, Color color) 
 void BuildFloatingNumber(Node& root) {
     TextMove& number = root.Add<TextMove>();
     number.goldSize = 42;
-    number.damageSize = 30;
-    number.headShotSize = 44;
-    // Small and above to the right of its point, each with its own thick edge, so that a burst reads as a spray of
-    // numbers beside the enemy rather than a heap on him.
-    Text& text = kit::Label(root, "Text", {128, 44}, {200, 64}, "", kit::kHeading.Sized(number.damageSize).Left());
+    // Even at the smallest size a number grows to, 0.8 of this, its letters are 28 tall.
+    number.damageSize = 35;
+    number.headShotSize = 50;
+    // Small and above to the right of its point, starting a little way off it and growing outwards, each with its own
+    // thick edge, so that a burst reads as a spray of numbers beside the enemy rather than a heap on him.
+    Text& text = kit::Label(root, "Text", {56, 44}, {200, 64}, "", kit::kHeading.Sized(number.damageSize).Left());
+    text.GetNode().SetPivot({0, 0.5f});
     text.format.minSize = 0;
     text.outlineWidth = 0.16f;
     text.shadowDrop = 0.06f;

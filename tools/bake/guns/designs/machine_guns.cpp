@@ -8,14 +8,14 @@ namespace bake {
 GunDesign DesignMg34() {
     constexpr Color kBlued = Color::Hex(0x56647A);
     constexpr Color kWalnut = Color::Hex(0x75432A);
-    constexpr Color kFieldGreen = Color::Hex(0x62724A);
+    constexpr Color kDrumPaint = Color::Hex(0x4E5552);
     GunDesign gun{.shotSound = "guns/machine_gun_shot",
                   .kick = 1.2f,
                   .muzzle = 66,
-                  .support = HoldFromBelow(27, -2.6f),
-                  .magazineHold = {-12, -6, 9},
+                  .support = HoldFromBelow(31, -2.6f),
+                  .magazineHold = {-9, -3, 4},
                   .magazineWay = {-0.6f, -0.8f, 0},
-                  .actionHold = {-5, -0.6f, 0},
+                  .actionHold = {-5, -0.6f, -4},
                   .carryOffset = {0.8f, -1.2f, 0}};
     gun.body.Add(Turned({{-17, 2.6f}, {-14, 3.3f}, {17, 3.3f}, {20, 2.8f}, {57, 2.8f}}, 0, kBlued))
         .Add(Slab({{-9, 2}, {-8, 4.6f}, {5, 4.6f}, {7, 5.4f}, {15, 5.4f}, {16, 2}}, 5.2f, kGunmetal))
@@ -33,25 +33,28 @@ GunDesign DesignMg34() {
         .Add(
             Slab({{-17, 2.4f}, {-28, 1}, {-37, 3}, {-35.5f, -4}, {-38, -11}, {-33, -10.5f}, {-27, -4.6f}, {-17, -2.8f}},
                  4.6f, kWalnut));
+    // The drum hangs on the left with its round face outwards, so that from behind the gun it shows its rim and
+    // leaves the left hand in sight under the jacket.
     gun.magazine
-        .Add(Turned({{5, 4.8f}, {6, 5.6f}, {14, 5.6f}, {15, 4.8f}}, -5.5f, kFieldGreen, 10)
-                 .Add(Disc(4.95f, -5.5f, 3.4f, kFieldGreen.Shaded(0.6f)))
-                 .Add(Disc(4.9f, -5.5f, 1.2f, kSteel))
-                 .Move({-7, 0, 0}))
-        .Add(AmmunitionBelt({{-7.2f, 0.5f}, {-6.2f, 2}, {-4.8f, 3}, {-3.1f, 3.4f}}, 10.5f));
+        .Add(Turned({{-2.8f, 4.3f}, {-2, 5}, {2, 5}, {2.8f, 4.3f}}, 0, kDrumPaint, 10)
+                 .Add(Disc(-2.85f, 0, 3, kDrumPaint.Shaded(0.7f)))
+                 .Add(Disc(-2.9f, 0, 1.1f, kSteel))
+                 .Rotate({0, 90, 0})
+                 .Move({-5.5f, -2.5f, 4}))
+        .Add(AmmunitionBelt({{-4.4f, 2.6f}, {-3.1f, 3.3f}}, 4));
     gun.action = ChargingHandle(gun.actionHold, kChrome);
     return gun;
 }
 
 /// Bulky and square: a belt rising from a box, a carrying handle, a heat shield and a bipod.
 GunDesign DesignM249() {
-    constexpr Color kCanvas = Color::Hex(0x6E8040);
+    constexpr Color kBoxPlastic = Color::Hex(0x3A3F3A);
     constexpr Color kKhaki = Color::Hex(0xA8966A);
     GunDesign gun{.shotSound = "guns/machine_gun_shot",
                   .kick = 1.1f,
                   .muzzle = 60,
-                  .support = HoldFromBelow(27, -6),
-                  .magazineHold = {-8, -12, 10},
+                  .support = HoldFromBelow(32, -5.6f),
+                  .magazineHold = {-7.5f, -10.5f, 10},
                   .magazineWay = {-0.45f, -0.89f, 0},
                   .actionHold = {-5.6f, -1, 1},
                   .carryOffset = {0.5f, -0.5f, 2}};
@@ -78,8 +81,8 @@ GunDesign DesignM249() {
         .Add(Slab({{-13, 2}, {-22, 0.6f}, {-25, 2.2f}, {-35, 2.2f}, {-35, -11}, {-30, -10.5f}, {-24, -5}, {-13, -4.6f}},
                   4.8f, kKhaki))
         .Add(ButtPad(-35, {-11.3f, 2.5f}));
-    gun.magazine.Add(Block({5, 15.5f}, {-17.5f, -5.2f}, 13, kCanvas).Move({-1.5f, 0, 0}))
-        .Add(Slots({7, 13.5f}, {-11, -9.6f}, 13, 1, Color::Hex(0xFFD24A)).Move({-1.5f, 0, 0}))
+    gun.magazine.Add(Block({5, 14.5f}, {-15.5f, -5.2f}, 11, kBoxPlastic).Move({-1.5f, 0, 0}))
+        .Add(Slots({7, 12.5f}, {-10.6f, -9.4f}, 11, 1, Color::Hex(0xFFD24A)).Move({-1.5f, 0, 0}))
         .Add(AmmunitionBelt({{-6, -4.8f}, {-6.5f, -3}, {-6.5f, -1.2f}, {-6.1f, 0.6f}, {-5.1f, 2}, {-3.6f, 2.8f}},
                             10.5f));
     gun.action = ChargingHandle(gun.actionHold, kChrome);
