@@ -30,28 +30,49 @@ protected:
     }
 };
 
-TEST_F(GunHandling, EveryGunKeepsItsMuzzleInTheLowerRightWhileWalkingAndReloading) {
+TEST_F(GunHandling, EveryGunStaysInTheLowerRightSeenFromItsSideWhileWalkingFiringAndReloading) {
+    constexpr float kLeastLean = 25;        // Degrees from upright, on the screen, of the line from trigger to muzzle.
+    constexpr float kButtBeyondEdge = 100;  // Canvas units right of the view's edge.
     for (const GunData& row : Data::Tables().gunData) {
         Player().OwnWeapon(row.ID);
         Player().HandA = row.ID;
         EnterLevel(1);
-        const auto muzzleOnScreen = [] {
-            for (const Node& gun : Gun().GetNode().At("Rotate/GunPosition").Children()) {
-                if (const Node* muzzle = gun.FindDeep("FIRESPOT"); gun.Active() && muzzle)
-                    return Vec2(Camera::Main()->WorldToScreenPoint(muzzle->Position())) - kScreenCentre;
-            }
-            return Vec2(0);
+        const auto onScreen = [](Vec3 point) {
+            return Vec2(Camera::Main()->WorldToScreenPoint(point)) - kScreenCentre;
         };
-        // Clear of the crosshair: under it by more than its size, and never over to its left.
+        const auto muzzleShown = []() -> const Node* {
+            for (const Node& gun : Gun().GetNode().At("Rotate/GunPosition").Children()) {
+                if (const Node* muzzle = gun.FindDeep("FIRESPOT"); gun.Active() && muzzle) return muzzle;
+            }
+            return nullptr;
+        };
+        // The muzzle clear of the crosshair: under it by more than its size, and never over to its left. The gun
+        // leaning in from the lower right with its butt out of sight, as it is carried: turned to run into the view
+        // nearer the middle, it stands upright on the screen and shows its back end. A magazine change may bring the
+        // stock into view when the magazine is in it.
         const auto expectClear = [&](std::string_view pose) {
-            const Vec2 muzzle = muzzleOnScreen();
+            const Node* muzzleNode = muzzleShown();
+            ASSERT_NE(muzzleNode, nullptr);
+            const Node& bore = *muzzleNode->Parent();  // Its origin lies on the bore above the trigger.
+            const Vec2 muzzle = onScreen(muzzleNode->Position());
             EXPECT_GT(muzzle.x, -20) << "gun " << row.ID << " " << pose;
             EXPECT_LT(muzzle.y, -100) << "gun " << row.ID << " " << pose;
+            const Vec2 along = muzzle - onScreen(bore.Position());
+            EXPECT_GT(glm::degrees(std::atan2(-along.x, along.y)), kLeastLean) << "gun " << row.ID << " " << pose;
+            if (pose == "reloading" && row.gunProp != GunProp::shotgun) return;
+            const Vec2 butt = onScreen(bore.ToWorld({0, 0, -0.3f}));
+            EXPECT_GT(butt.x, kScreenCentre.x + kButtBeyondEdge) << "gun " << row.ID << " " << pose;
         };
         for (int frame = 0; frame < 60; frame += 4) {
             expectClear("walking");
             Step(4);
         }
+        Gun().ToAttack();
+        for (float time = 0; time < row.Interval; time += 0.05f) {
+            expectClear("firing");
+            Wait(0.05f);
+        }
+        Wait(0.5f);
         Gun().ToHuandan();
         for (float time = 0; time < row.ReloadTime + 1; time += 0.05f) {
             expectClear("reloading");

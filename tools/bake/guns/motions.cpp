@@ -154,9 +154,10 @@ void WorkBolt(Motion& motion, const GunDesign& design, float start, float end) {
     AddNoise(motion, at(0.22f), "guns/bolt");
 }
 
-/// Drawn in from the edge of the view and tipped to the left, so that the bolt can be seen.
+/// Tipped to the left, so that the bolt can be seen, and drawn in from the edge of the view only a little: nearer the
+/// middle, a long gun that runs along the line of sight would stand upright on the screen, its butt towards the eye.
 Transform ShowingBolt(const GunDesign& design) {
-    return Nudged(Carried(design), {-6, -0.5f, 4}, {-2, 5, 18});
+    return Nudged(Carried(design), {-3, -1.5f, 2}, {0, -4, 18});
 }
 
 Motion Shot(const GunDesign& design, float interval) {
@@ -249,12 +250,14 @@ Motion Reload(const GunDesign& design, float seconds) {
     return motion;
 }
 
-/// The three clips of a shotgun's reload, which meet in one pose: gun rolled over, left hand down for a shell.
+/// The three clips of a shotgun's reload, which meet in one pose: gun rolled half over, left hand down for a shell.
+/// It stays on the right and leans in as it is carried; nearer the middle it would stand upright with its stock filling
+/// the lower right.
 class ShellLoading {
 public:
     explicit ShellLoading(const GunDesign& design)
         : design_(design),
-          shown_(PresentingClear(design, design.magazineHold, {8, -20, 80}, {-7, Inwards(design, -30), -62})),
+          shown_(PresentingClear(design, design.magazineHold, {15, -22, 80}, {-5, Inwards(design, -40), -45})),
           atPouch_{design.magazineHold + shown_.Inverse().rotation * Vec3(-9, -24, -14), FromEuler({-25, 0, 10})} {}
 
     Motion Start() const {
