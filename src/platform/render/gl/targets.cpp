@@ -1,0 +1,51 @@
+#include "platform/render/gl/targets.h"
+
+#include <GLES3/gl3.h>
+
+SmoothedTarget::~SmoothedTarget() {
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteTextures(1, &color_);
+    glDeleteRenderbuffers(1, &depth_);
+}
+
+void SmoothedTarget::Bind(glm::ivec2 windowSize) {
+    if (windowSize != size_) {
+        size_ = windowSize;
+        if (!framebuffer_) {
+            glGenFramebuffers(1, &framebuffer_);
+            glGenRenderbuffers(1, &depth_);
+        }
+        // Storage of a fixed size cannot be resized, only replaced.
+        glDeleteTextures(1, &color_);
+        glGenTextures(1, &color_);
+        glBindTexture(GL_TEXTURE_2D, color_);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size_.x, size_.y);
+        // Smoothing reads between pixels.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size_.x, size_.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+}
+
+void SmoothedTarget::Compose(const PixelRect& rect) {
+    // Depth is of no more use: a tiled graphics card need not write it back to memory.
+    constexpr GLenum kDepth = GL_DEPTH_ATTACHMENT;
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &kDepth);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!program_) program_.emplace("smooth", "smooth");
+    program_->Use();
+    program_->Set("pixel", 1.0f / Vec2(size_));
+    program_->Set("area", Vec4(Vec2(rect.min), Vec2(rect.max)) / Vec4(Vec2(size_), Vec2(size_)) * 2.0f - 1.0f);
+    glBindTexture(GL_TEXTURE_2D, color_);
+    glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
