@@ -81,8 +81,7 @@ void Renderer::DrawWorld(const DrawList& list) {
     for (const auto& draw : list.blended) Draw(draw, stage);
     for (const auto& run : list.worldQuads) Draw(run, stage.viewProjection);
     glDisable(GL_BLEND);
-    smoothed_.Compose(Pixels({{0, 0}, kScreenSize}));
-    ++statistics_.drawCalls;
+    Compose(Pixels({{0, 0}, kScreenSize}));
 }
 
 void Renderer::DrawOverlay(const DrawList& list) {
@@ -142,8 +141,13 @@ void Renderer::DrawModels(std::span<const DrawList::OverlayItem> models, const M
         Draw(model, stage);
     }
     glDisable(GL_SCISSOR_TEST);
-    smoothed_.Compose(covered);
+    Compose(covered);
     glEnable(GL_SCISSOR_TEST);
+}
+
+void Renderer::Compose(const PixelRect& rect) {
+    smoothed_.Compose(rect);
+    glViewport(viewport_.origin.x, viewport_.origin.y, viewport_.size.x, viewport_.size.y);
     ++statistics_.drawCalls;
 }
 

@@ -36,6 +36,8 @@ private:
     void Draw(const DrawList::MeshDraw& draw, const MeshPass::Stage& stage);
     void Draw(const DrawList::QuadRun& run, const Mat4& viewProjection);
     void DrawModels(std::span<const DrawList::OverlayItem> models, const MeshPass::Stage& stage);
+    /// Smooths what was drawn apart into the window.
+    void Compose(const PixelRect& rect);
     PixelRect Pixels(const Rect& screenRect) const;
     void Clip(const Rect& screenRect) const;
     static void Scissor(const PixelRect& rect);

@@ -42,8 +42,9 @@ void SmoothedTarget::Compose(const PixelRect& rect) {
     if (!program_) program_.emplace("smooth", "smooth");
     program_->Use();
     program_->Set("pixel", 1.0f / Vec2(size_));
-    program_->Set("area", Vec4(Vec2(rect.min), Vec2(rect.max)) / Vec4(Vec2(size_), Vec2(size_)) * 2.0f - 1.0f);
     glBindTexture(GL_TEXTURE_2D, color_);
+    // The shader covers the viewport, which is made the rectangle: outside it nothing is shaded at all.
+    glViewport(rect.min.x, rect.min.y, rect.Size().x, rect.Size().y);
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);

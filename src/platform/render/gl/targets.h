@@ -26,7 +26,7 @@ public:
     /// Sends what is drawn from now on here. It is as large as the window, and keeps its pixels while its size stays.
     void Bind(glm::ivec2 windowSize);
     /// The rectangle, into the same place of the window's framebuffer: with the edges of what was drawn smoothed, and
-    /// laid over what is there by its opacity.
+    /// laid over what is there by its opacity. It leaves the viewport at the rectangle.
     void Compose(const PixelRect& rect);
 
 private:
