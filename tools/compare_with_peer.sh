@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times the game's benchmark beside the peer, a scene of a battle's size with no game in it on a general-purpose
 # engine, and prints the medians of each and the game's ratios to the peer. The two run in turn, so that the load of a
-# shared machine falls on both alike; only these ratios mean anything.
+# busy machine falls on both alike; only these ratios mean anything.
 #
 #   tools/compare_with_peer.sh PEER_FOLDER [PLAYTEST]
 #
@@ -21,7 +21,7 @@ peer=$(realpath "$1")
 playtest=$(realpath "${2:-$(dirname "$0")/../build/release/playtest}")
 runner=${PEER_RUNNER:-godot3-runner}
 runs=${RUNS:-3}
-[[ -f $peer/project.godot ]] || { echo "$peer holds no peer project" >&2; exit 2; }
+[[ -d $peer ]] || { echo "No peer at $peer" >&2; exit 2; }
 [[ -x $playtest ]] || { echo "No game at $playtest: build it first" >&2; exit 2; }
 command -v "$runner" >/dev/null || { echo "No $runner: install it, or name another in PEER_RUNNER" >&2; exit 2; }
 
