@@ -25,7 +25,9 @@ void Play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const CommandLine commandLine{"trevanok", "Trevanok: walk from stop to stop and clear every wave."};
+    const CommandLine commandLine{.program = "trevanok",
+                                  .description = "Trevanok: walk from stop to stop and clear every wave.",
+                                  .fatalErrorTitle = "Trevanok cannot start"};
     const int exitCode = commandLine.Run(argc, argv, Play);
     mixer::Close();
     return exitCode;

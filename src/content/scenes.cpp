@@ -4,6 +4,7 @@
 #include "content/boot/loading_screens.h"
 #include "content/hub/start_scene.h"
 #include "content/rewards/settlement.h"
+#include "core/scenes/load_scene.h"
 #include "core/tables/constant.h"
 #include "platform/scene/scenes.h"
 
@@ -13,4 +14,9 @@ void RegisterScenes() {
     scenes::Register({Constant::BalanceSceneName, BuildResultScene});
     scenes::Register({Constant::StartSceneName, BuildStartScene});
     RegisterBattleScenes();
+    // Once the game has started, a damaged file costs the player the scene that needs it, not the game.
+    scenes::OnFailure([](std::string_view scene, const FatalError& error) {
+        if (scene == kBootScene) throw error;
+        LoadScene::GiveUpScene(scene, error);
+    });
 }

@@ -14,7 +14,7 @@
 #include "platform/time/wall_clock.h"
 #include "platform/tween/tween.h"
 
-Application::Application() : world_(std::make_unique<World>()) {
+Application::Application() : lock_(files::DataFolder()), world_(std::make_unique<World>()) {
     ++currentRun;
     game_time::Reset();
 

@@ -2,12 +2,15 @@
 
 #include <memory>
 
+#include "platform/storage/files.h"
+
 class World;
 
 /// The game's logic as a whole: the world and the frame that moves it. It needs no window and no sound, and there is
 /// one at a time. Destroying it is the application's quit.
 class Application {
 public:
+    /// Throws FatalError when another copy of the game runs on the same data folder.
     Application();
     ~Application();
 
@@ -19,6 +22,7 @@ public:
     bool Paused() const { return paused_; }
 
 private:
+    files::FolderLock lock_;
     std::unique_ptr<World> world_;
     bool paused_ = false;
 };

@@ -77,14 +77,15 @@ void Vibrate(int milliseconds) {
 }
 
 void OpenLink(std::string_view url) {
+    const std::string shown = http::WithoutCredentials(url);
     if (!http::IsWebAddress(url)) {
-        logging::Warning("device: \"{}\" is not a web address and is not opened", url);
+        logging::Warning("device: \"{}\" is not a web address and is not opened", shown);
         return;
     }
-    logging::Info("device: open {}", url);
+    logging::Info("device: open {}", shown);
     // SDL hands the address to the browser as one argument, with no shell in between.
     if (linksAllowed && SDL_OpenURL(std::string(url).c_str()) != 0)
-        logging::Tell("Cannot start a browser. Open {} yourself.", url);
+        logging::Tell("Cannot start a browser. Open {} yourself.", shown);
 }
 
 void AllowLinks() {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
+#include <SDL.h>
 
 #include "platform/device.h"
 #include "platform/error.h"
@@ -61,6 +62,10 @@ int CommandLine::Run(int argc, char** argv, const std::function<void(Options)>& 
         logging::Tell("{}. Try {} --help.", error.what(), program);
     } catch (const FatalError& error) {
         logging::Tell("{}", error.what());
+        // Fails at once, and harmlessly, where there is no display.
+        if (!fatalErrorTitle.empty()) {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, fatalErrorTitle.c_str(), error.what(), nullptr);
+        }
     }
     return EXIT_FAILURE;
 }

@@ -36,4 +36,7 @@ struct CommandLine {
     std::string description;
     std::string footer;
     std::vector<Extra> extras;
+    /// When set, a FatalError is also shown in a message box of this title, where there is a display for one. For the
+    /// game itself: a player who started it from a menu sees no standard error.
+    std::string fatalErrorTitle;
 };

@@ -146,6 +146,7 @@ TEST_F(GunHandling, AHeroCarriesHisWoundsAndCartridgesIntoTheNextLevel) {
     Arm(GunType::AK47);
     EnterHeroLevel();
     const int spare = SkillMananger::GetHero().bulletcount;
+    const int magazine = Gun().Gunbullet;
     Body().hp = 40;
     Gun().ShowGunbullet = 7;
     Game().SceneIndex = 3;  // So that the next level, too, starts without a perk.
@@ -156,6 +157,7 @@ TEST_F(GunHandling, AHeroCarriesHisWoundsAndCartridgesIntoTheNextLevel) {
 
     EXPECT_EQ(Body().hp, 40);
     EXPECT_EQ(Gun().ShowGunbullet, 7);
+    EXPECT_EQ(Gun().Gunbullet, magazine);
     EXPECT_EQ(SkillMananger::GetHero().bulletcount, spare + 1);
 }
 

@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "battle/hud/kill_feed.h"
 #include "battle/hud/world_marks.h"
 #include "core/events/event_manager.h"
 #include "core/panels/ui_manager.h"
 #include "core/tables/constant.h"
+#include "core/tables/data.h"
 #include "hub/popups/weapon_trial_panel.h"
 #include "platform/sdk/ad_card.h"
 #include "platform/time/game_time.h"
@@ -44,6 +47,37 @@ TEST_F(BattleScreens, CountersLoseNothingWhenKillsComeQuickly) {
     EXPECT_EQ(Hud().gridPanel->gridParent->ChildCount(), 0);
 }
 
+TEST_F(BattleScreens, TheKillFeedUsesEveryEnemyNameBeforeAnyComesBack) {
+    EnterLevel(7);
+    Game()._IsInvincible = true;
+    const int names = static_cast<int>(Data::Tables().npcNames.size());
+    ASSERT_GT(names, 2);
+    std::vector<std::string> seen;
+    for (int kill = 0; kill < names + 1; ++kill) {
+        EventManager::Broadcast(UIButtonEvent::IsHead, false);
+        seen.push_back(Hud().gridPanel->gridParent->Child(0).Get<GridCon>()->EnemyText->text);
+    }
+    std::vector<std::string> firstRound(seen.begin(), seen.end() - 1);
+    std::ranges::sort(firstRound);
+    EXPECT_EQ(std::ranges::adjacent_find(firstRound), firstRound.end());
+    EXPECT_NE(seen[names], seen[names - 1]);
+}
+
+TEST_F(BattleScreens, AHeadShotsNumberStandsOutAndItsReuseForABodyHitDoesNot) {
+    EnterLevel(1);
+    const Vec3 ahead = Camera::Main()->GetNode().ToWorld({0, -2, 10});
+    const auto letterSize = [&] { return Hud().floatingTexts->Child(0).Get<TextMove>()->text->format.size; };
+    Hud().HpMove(40, ahead, false, false);
+    const float bodyHit = letterSize();
+    Wait(2);
+    Hud().HpMove(120, ahead, false, true);
+    EXPECT_GT(letterSize(), bodyHit * 1.2f);
+    Wait(2);
+    Hud().HpMove(40, ahead, false, false);
+    EXPECT_EQ(Hud().floatingTexts->ChildCount(), 1);
+    EXPECT_EQ(letterSize(), bodyHit);
+}
+
 TEST_F(BattleScreens, TheNextEliteGetsItsRingAfterOneWasKilledWhileAiming) {
     EnterLevel(1);
     const Vec3 ahead = Camera::Main()->GetNode().ToWorld({0, -2, 10});
@@ -51,8 +85,36 @@ TEST_F(BattleScreens, TheNextEliteGetsItsRingAfterOneWasKilledWhileAiming) {
     Hud().CloseTime();
     EXPECT_FALSE(Shown("MarksmanRing"));
     Hud().SpineTime(0.5f, ahead);
+    Step();
     EXPECT_TRUE(Shown("MarksmanRing"));
     EXPECT_EQ(Hud().SpinCdTime->cdText->text, "2.5");
+}
+
+TEST_F(BattleScreens, TwoMarksmenShareTheRingWithWhicheverShootsFirst) {
+    EnterLevel(1);
+    const Node& eye = Camera::Main()->GetNode();
+    const Vec3 left = eye.ToWorld({-3, -2, 10}), right = eye.ToWorld({3, -2, 10});
+    const CdTime& ring = *Hud().SpinCdTime;
+    const auto ringOnLeft = [&] { return ring.GetNode().Position().x < eye.Position().x; };
+    // Each frame both aim, in either order; the left one has aimed a second longer.
+    for (const float aimed : {2.0f, 2.5f}) {
+        Hud().SpineTime(aimed, left);
+        Hud().SpineTime(aimed - 1, right);
+        Step();
+        EXPECT_TRUE(ringOnLeft()) << aimed;
+        Hud().SpineTime(aimed - 1 + 0.1f, right);
+        Hud().SpineTime(aimed + 0.1f, left);
+        Step();
+        EXPECT_TRUE(ringOnLeft()) << aimed;
+        EXPECT_EQ(ring.cdText->text, fmt::format("{:.1f}", 3 - aimed - 0.1f));
+    }
+    // Once the left one has fired, the right one's shot is the next.
+    Hud().SpineTime(3.1f, left);
+    Hud().SpineTime(2.1f, right);
+    Step();
+    EXPECT_FALSE(ringOnLeft());
+    EXPECT_EQ(ring.cdText->text, "0.9");
+    EXPECT_EQ(ring.GetNode().LocalScale(), Vec3(1));
 }
 
 TEST_F(BattleScreens, EachReviveOfAHeroTakesOneVideoAndProtectsHimForAWhile) {

@@ -1,7 +1,9 @@
 #include "core/audio/audio_manager.h"
 
 #include "core/audio/audio_event.h"
+#include "platform/time/game_time.h"
 #include "support/core_test.h"
+#include "support/damaged_assets.h"
 
 namespace {
 
@@ -20,6 +22,36 @@ TEST_F(Audio, TenCopiesPlayAtOnceAndEndEvenWhenTheirParentIsGone) {
     Wait(LoadSound("BulletFly").Length() + 0.1f);
     Sounds().SoundPlay(DBMusic::BulletFly);
     EXPECT_EQ(Sounds().GetNode().ChildCount(), 1);
+}
+
+TEST_F(Audio, ASoundPlaysToItsEndOnTheRealClockAtAnyPitchAndTimeScale) {
+    const float length = LoadSound("Victory").Length();
+    const auto playing = [] {
+        const Node& sounds = Sounds().GetNode();
+        return sounds.ChildCount() == 1 && sounds.At<AudioSource>("Victory").IsPlaying();
+    };
+    struct Case {
+        float timeScale, pitch;
+    };
+    for (const Case c : {Case{0, 1}, Case{0.5f, 1}, Case{1, 0.8f}}) {
+        game_time::SetScale(c.timeScale);
+        Sounds().SoundPlay(DBMusic::Victory, 1, nullptr, c.pitch);
+        Wait(length / c.pitch - 0.1f);
+        EXPECT_TRUE(playing()) << c.timeScale << " " << c.pitch;
+        Wait(0.2f);
+        EXPECT_EQ(Sounds().GetNode().ChildCount(), 0) << c.timeScale << " " << c.pitch;
+    }
+    game_time::SetScale(1);
+}
+
+TEST_F(Audio, TheMusicKeepsItsPitchWhileEffectLoopsVaryTheirs) {
+    std::vector<float> steps;
+    for (int visit = 0; visit < 5; ++visit) {
+        EXPECT_EQ(Sounds().PlayLoopAudio(DBMusic::UIBg)->pitch, 1.0f);
+        steps.push_back(Sounds().PlayLoopAudio(DBMusic::Run)->pitch);
+    }
+    EXPECT_THAT(steps, testing::Each(testing::AllOf(testing::Ge(0.78f), testing::Le(1.11f))));
+    EXPECT_THAT(steps, testing::Contains(testing::Ne(steps.front())));
 }
 
 TEST_F(Audio, SoundAndMusicHaveASwitchEach) {
@@ -72,6 +104,18 @@ TEST_F(Audio, AClipsEventPlaysOnItsNodeOrItsFirstChildUnlessTheSoundIsOff) {
     EXPECT_TRUE(own.IsPlaying());
     EXPECT_EQ(own.clip, &LoadSound("guns/mag_out"));
     EXPECT_EQ(barrel.At<AudioSource>("").clip, &LoadSound("guns/bolt"));
+}
+
+TEST_F(Audio, ASoundWhoseFileIsDamagedIsNotHeardAndIsToldOfOnce) {
+    DamagedAssets assets;
+    assets.Replace("sounds/guns/pump.wav", "RIFF");
+    Node& gun = SceneCanvas().AddChild("Gun");
+    const AudioSource& own = gun.Add<AudioSource>();
+    AudioEvent& events = gun.Add<AudioEvent>();
+    for (int shot = 0; shot < 2; ++shot) events.OnClipEvent({.function = "PlaySound", .argument = "guns/pump"});
+
+    EXPECT_THAT(log.Containing("sounds/guns/pump.wav is damaged"), testing::SizeIs(1));
+    EXPECT_FALSE(own.IsPlaying());
 }
 
 }  // namespace

@@ -166,6 +166,19 @@ TEST_F(GameManager, TheOnlineAwardGrowsWithPlayButNotInTheBackground) {
     EXPECT_EQ(Game().GetSetAwared(), 0);
 }
 
+TEST_F(GameManager, AnOnlineAwardUnderOneGoldPaysNothingAndShowsNoPowerChange) {
+    Given(R"({"gold": 500, "fighting": 1000})");
+    Start();
+    Wait(0.5f);
+    ASSERT_LT(Game().GetSetAwared(), 1);
+    Game().GetAwared(2);
+    Step();
+
+    EXPECT_EQ(std::pair(Player().gold, Player().fighting), std::pair(500, 1000));
+    EXPECT_EQ(Game().GetSetAwared(), 0);
+    EXPECT_EQ(SceneCanvas().Find("PowerChange"), nullptr);
+}
+
 TEST_F(GameManager, BoxSlotsAreSavedOnlyWhileTheHubExists) {
     Start();
     BoxSlot& view = SceneCanvas().Add<BoxSlot>();

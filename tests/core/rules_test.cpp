@@ -19,11 +19,21 @@ TEST(Rules, AWeightedDrawGivesWhatIsLeftOverToTheFirstEntry) {
 }
 
 TEST(Rules, ACountdownBorrowsAMinuteOnlyWhenItsSecondsRunOut) {
-    EXPECT_EQ(Countdown(4, 1).Ticked(1).Text(), "03:60");
-    EXPECT_EQ(Countdown(3, 60).Ticked(1).Text(), "03:59");
-    EXPECT_EQ(Countdown(0, 1).Ticked(1).Text(), "00:00");
-    EXPECT_EQ(Countdown(3, 20).After(165.9).Text(), "00:35");
+    EXPECT_EQ(Countdown(4, 1).Ticked(1), Countdown(3, 60));
+    EXPECT_EQ(Countdown(3, 60).Ticked(1), Countdown(3, 59));
+    EXPECT_EQ(Countdown(0, 1).Ticked(1), Countdown(0, 0));
+    EXPECT_EQ(Countdown(3, 20).After(165.9), Countdown(0, 35));
     EXPECT_TRUE(Countdown(10, 0).After(1e12).IsOver());
+}
+
+TEST(Rules, ACountdownReadsAsAClockWouldShowTheSameMoment) {
+    const std::pair<Countdown, const char*> shown[] = {
+        {{1, 60}, "02:00"}, {{30, 60}, "31:00"}, {{60, 60}, "61:00"}, {{4, 7}, "04:07"}, {{0, 0}, "00:00"}};
+    for (const auto& [left, text] : shown) EXPECT_EQ(left.Text(), text) << left.minutes << ":" << left.seconds;
+
+    EXPECT_EQ(ClockText(3 * 3600, ClockFrom::Hours), "03:00:00");
+    EXPECT_EQ(ClockText(13 * 3600 + 59 * 60 + 60, ClockFrom::Hours), "14:00:00");
+    EXPECT_EQ(ClockText(-5), "00:00");
 }
 
 TEST(Rules, ANewDayComesAtMidnightAndWithTheNewYear) {

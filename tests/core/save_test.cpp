@@ -7,6 +7,7 @@
 #include "platform/error.h"
 #include "platform/storage/files.h"
 #include "platform/storage/key_value_store.h"
+#include "platform/time/wall_clock.h"
 #include "playtest/saved_record.h"
 #include "support/core_test.h"
 
@@ -73,9 +74,8 @@ TEST_F(Save, TheFirstStartCreatesItAndPauseResumeAndQuitWriteIt) {
     EXPECT_EQ(saved_record::Field("GridList"), "[1,1,5,9,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]");
     EXPECT_TRUE(Player().HandA == 13 && Player().FindWeapon(13) && Player().FindWeapon(14));
 
+    // The writes of a frame's end have nothing left to do: these three must each write on their own.
     Player().gold = 1;
-    Wait(1);
-    EXPECT_EQ(OnDisk().gold, 0);
     application->SetPaused(true);
     EXPECT_EQ(OnDisk().gold, 1);
     Player().gold = 2;
@@ -84,6 +84,41 @@ TEST_F(Save, TheFirstStartCreatesItAndPauseResumeAndQuitWriteIt) {
     Player().gold = 3;
     Quit();
     EXPECT_EQ(OnDisk().gold, 3);
+}
+
+TEST_F(Save, WhatIsPaidIsOnTheDiskBeforeTheFrameIsShown) {
+    bareScenes = {"Next"};
+    Start();
+    Game().AddGold(40);
+    Game().AddDiamond(5);
+    Player().GridList[6] = 3;
+    EXPECT_EQ(OnDisk().gold, 0) << "the changes of a frame are written together, at its end";
+    Step();
+    const PlayerInfo saved = OnDisk();
+    EXPECT_EQ(std::tuple(saved.gold, saved.diamond, saved.GridList.at(6)), std::tuple(40, 5, 3));
+
+    // A scene change writes too, with the online award that has grown since.
+    Game().awaredCount = 12.5f;
+    LoadSceneNow("Next");
+    Step();
+    EXPECT_EQ(OnDisk().DifGold, 12);
+}
+
+TEST_F(Save, AKillLosesNoOfflineEarningsAndPaysNoHoursTwice) {
+    // Quit at 10:00 and come back at 12:00, owed two hours. Play until 15:00, pause there, and be killed.
+    Start();
+    Restart(2);
+    ASSERT_EQ(Game().Offlineearnings, 3600);
+    wall_clock::Shift(3 * 3600);
+    Step();
+    application->SetPaused(true);
+    const std::string atTheKill = files::Read(file).value();
+    Quit();
+    files::Write(file, atTheKill);
+
+    wall_clock::Shift(10 * 60);
+    Start();
+    EXPECT_EQ(Game().Offlineearnings, 3600) << "ten minutes away earn nothing, and what was owed is still owed";
 }
 
 TEST_F(Save, OpensslReadsOursAndWeReadItsOwn) {
@@ -134,12 +169,15 @@ TEST_F(Save, OneThatCannotBeOpenedStopsTheStartAndIsNotReplaced) {
 
 TEST_F(Save, AnImpossibleValueIsRepairedAndTheRestIsKept) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string twentyItems = "[1,1,5,9,0,0,0,0,0,0,0,0,0,0,0,0,0,0,3,7]";
     const struct {
         std::string fields, path, repaired;
     } cases[] = {
-        {R"("wave": 507)", "wave", "1"},
+        {R"("wave": 507)", "wave", "500"},
+        {R"("wave": -5)", "wave", "1"},
         {R"("herowave": -2147483648)", "herowave", "1"},
         {R"("wave": "ten")", "wave", "1"},
+        {R"("wave": "12", "tili": "4.0")", "tili", "4"},
         {R"("MusicOpen": null)", "MusicOpen", "true"},
         {R"("diamond": 1e30)", "diamond", "2147483647"},
         {R"("HandA": 21)", "HandA", "13"},
@@ -148,16 +186,19 @@ TEST_F(Save, AnImpossibleValueIsRepairedAndTheRestIsKept) {
         {R"("weaponDatas": [{"id": 2, "lv": -1, "count": 5}])", "weaponDatas.0.lv", "1"},
         {R"("WeaponUnlock": [1, 0, 1])", "weaponDatas.1.id", "3"},
         {R"("GridList": [25, 3])", "GridList", "[0,3,5,9,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]"},
-        {R"("EquipList": [0, 8, "x"], "EquipLevelList": [3, 101])", "EquipLevelList", "[0,1,0,0,0]"},
-        {R"("TalentLevelList": [4, -1, 9999])", "TalentLevelList", "[4,0,0,0,0,0]"},
+        {R"("GridList": )" + twentyItems, "GridList", "[1,1,5,9,7,0,0,0,0,0,0,0,0,0,0,0,0,0,3]"},
+        {R"("EquipList": [0, 8, "x", 0, 0, 6], "EquipLevelList": [3, 101, 0, 0, 0, 40])", "EquipLevelList",
+         "[0,100,0,0,0]"},
+        {R"("EquipList": [0, 0, 0, 0, 0, 6], "EquipLevelList": [0, 0, 0, 0, 0, 40])", "GridLevelList.4", "40"},
+        {R"("TalentLevelList": [4, -1, 150])", "TalentLevelList", "[4,0,100,0,0,0]"},
         {R"("ParticleUnlock": [1])", "ParticleNowTarget.length", "23"},
-        {R"("OfflineLevel": 101)", "OfflineLevel", "0"},
+        {R"("OfflineLevel": 101)", "OfflineLevel", "100"},
         {R"("RecoverTime": "02/30/2026 10:00:00")", "RecoverTime", R"("01/01/1970 00:00:00")"},
         {R"("LastSmallBox": "")", "LastSmallBox", R"("10/10/2019 00:00:00")"},
         {R"("boxDatas": [{"Id": 4, "index": 1}])", "boxDatas.0.Id", "0"},
         {R"("boxDatas": [{}, {"Id": 1, "index": 7}])", "boxDatas.1.index", "2"},
         {R"("_novDatas": [{"ID": 2, "IsNov": true}])", "_novDatas.1.IsNov", "true"},
-        {R"("FrizeData": {"FrizeCount": -5})", "FrizeData.FrizeCount", "3"},
+        {R"("FrizeData": {"FrizeCount": -5})", "FrizeData.FrizeCount", "0"},
         {R"("unknown": )" + deep + R"(, "GridList": )" + deep, "GridList.length", "19"},
     };
     for (const auto& [fields, path, repaired] : cases) {
@@ -165,6 +206,26 @@ TEST_F(Save, AnImpossibleValueIsRepairedAndTheRestIsKept) {
         EXPECT_EQ(saved_record::Field(path), repaired) << fields.substr(0, 80);
         EXPECT_EQ(Player().gold, 77) << fields.substr(0, 80);
     }
+}
+
+TEST_F(Save, TheFileAsItWasStaysBesideARepairedOne) {
+    const std::string sound = R"({"wave": 12, "gold": 77, "LastSmallBox": ""})";
+    StartWithFile(sound);
+    Step();
+    EXPECT_FALSE(FolderKeeps(sound)) << "filling in what an older save lacks is no repair";
+
+    const struct {
+        std::string content;
+        int gold;
+    } damaged[] = {{R"({"wave": -5, "gold": 77})", 77}, {R"({"wave": 3, "gold": "lots"})", 0}};
+    for (const auto& [content, gold] : damaged) {
+        StartWithFile(content);
+        Step();
+        Restart();
+        EXPECT_TRUE(FolderKeeps(content)) << content;
+        EXPECT_EQ(Player().gold, gold) << content;
+    }
+    EXPECT_THAT(log.Containing("they were mended"), SizeIs(2));
 }
 
 TEST_F(Save, TheDaysCountersLastUntilALaterDay) {

@@ -3,16 +3,22 @@
 #include "core/levels/bundle_probe.h"
 #include "core/levels/level_bundles.h"
 #include "core/resources/resource.h"
+#include "core/save/record_json.h"
 #include "core/scenes/load_scene.h"
 #include "core/scenes/start_load.h"
+#include "core/tables/constant.h"
 #include "core/tables/data.h"
+#include "core/text/my_game.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/text.h"
 #include "support/core_test.h"
+#include "support/damaged_assets.h"
 
 namespace {
 
 using SceneLoading = CoreTest;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST_F(SceneLoading, TheBootSceneLeadsToTheHubAndSaysSoBeforeThatExists) {
     application.emplace();
@@ -67,5 +73,54 @@ TEST_F(SceneLoading, TheBundleHoldsAPathForEveryLayout) {
     EXPECT_EQ(probe.assetNames.size(), 55u);
     EXPECT_NE(probe.GetNode().Find("Player1"), nullptr);
 }
+
+struct Damage {
+    const char* name;
+    const char* file;
+    /// Of the real file's bytes, this many are kept; none at all takes the file away.
+    std::optional<std::size_t> kept;
+    const char* content = "";
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.file;
+}
+
+class DamagedInstall : public SceneLoading, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedInstall, ALevelWithADamagedFileGivesWayToTheHubWithATipAndLeavesTheSaveAlone) {
+    const Damage& damage = GetParam();
+    DamagedAssets assets;
+    const std::string real = assets.Real(damage.file);
+    assets.Replace(damage.file,
+                   damage.kept ? std::optional(real.substr(0, *damage.kept) + damage.content) : std::nullopt);
+    Given(R"({"wave": 8, "_iscloseNov": true, "gold": 500})");
+    Start();
+    LoadSceneNow(Constant::StartSceneName);
+    Wait(0.3f);
+    const std::string before = IOhelper::ObjToString(Player());
+
+    Game().SceneIndex = 1;
+    LoadScene::CutScene(Constant::LoadSceneName);
+    // The loading screen itself may be what needs the file: then the hub is never left.
+    const std::string tip = MyGame::GetStrLanguage(STR::Tip_Reinstall);
+    ASSERT_TRUE(WaitUntil([&] {
+        const Node* shown = SceneCanvas().Find("Tip");
+        return shown && shown->ActiveSelf() && shown->At<Text>("Text").text == tip;
+    }));
+
+    EXPECT_EQ(scenes::CurrentName(), Constant::StartSceneName);
+    EXPECT_THAT(log.Containing("install the game again"), ElementsAre(HasSubstr(damage.file)));
+    EXPECT_EQ(IOhelper::ObjToString(Player()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKindOfLevelFile, DamagedInstall,
+    testing::Values(Damage{"GarbledWaves", "AssetBundles/waveprefab/waveprefab.ab", 0, "not a bundle"},
+                    Damage{"NoPaths", "AssetBundles/playerprefab/playerprefab.ab", std::nullopt},
+                    Damage{"EmptyPlace", "places/Desert.json", 0, "{}"}, Damage{"CutPlace", "places/Desert.json", 40},
+                    Damage{"CutPlaceModel", "models/places/Desert.glb", 1000},
+                    Damage{"CutFigures", "models/figures/soldier_Desert.glb", 1000}),
+    [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 }  // namespace

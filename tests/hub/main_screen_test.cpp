@@ -3,6 +3,7 @@
 #include "core/tables/constant.h"
 #include "core/tables/data.h"
 #include "hub/main_screen/main_panel.h"
+#include "platform/storage/files.h"
 #include "platform/time/wall_clock.h"
 #include "support/hub_test.h"
 
@@ -106,6 +107,46 @@ TEST_F(MainScreen, TheGreetingsWaitForAnInterstitialToClose) {
     EXPECT_EQ(Game().balanceMoney, 0);
 }
 
+TEST_F(MainScreen, AGreetingWaitsForTheOneOnScreenAndTheyKeepTheirOrder) {
+    using ClassEnum::UIType;
+    const auto shown = [](UIType kind) {
+        const UiBasic* panel = UiMananger::Get().GetUibasic(kind);
+        return panel && panel->GetNode().Active();
+    };
+
+    // After the third level: the walk-through first, and its gold only once it is done with.
+    Given(R"({"wave": 3})");
+    bareScenes = {Constant::LoadSceneName};
+    Start();
+    Player().wave = 4;
+    Game().balanceMoney = 500;
+    Return();
+    Wait(1);
+    EXPECT_TRUE(shown(UIType::UITutorialPanel));
+    EXPECT_FALSE(shown(UIType::UIMoneyPanel));
+    UiMananger::Get().ClosePanel(UIType::UITutorialPanel);
+    Wait(0.3f);
+    EXPECT_TRUE(shown(UIType::UIMoneyPanel));
+
+    // After the eleventh: the gold, the rating and the new section's banner, one by one.
+    Quit();
+    Enter(R"({"wave": 12, "_iscloseNov": true})");
+    Game().balanceMoney = 500;
+    Game().NeedToShowThanks = true;
+    Game().IsOpenWave = true;
+    Return();
+    const Node& banner = *Hub()._OpenNewWaveTran;
+    EXPECT_TRUE(shown(UIType::UIMoneyPanel));
+    EXPECT_FALSE(shown(UIType::UIThanksPanel) || banner.Active());
+    ASSERT_TRUE(WaitUntil([&] { return shown(UIType::UIThanksPanel); }, 3));
+    EXPECT_FALSE(shown(UIType::UIMoneyPanel) || banner.Active());
+    Wait(3);
+    EXPECT_FALSE(banner.Active());
+    UiMananger::Get().ClosePanel(UIType::UIThanksPanel);
+    Wait(0.3f);
+    EXPECT_TRUE(banner.Active());
+}
+
 TEST_F(MainScreen, TheFreeGunOfASectionComesOnce) {
     Enter(R"({"wave": 11})");
     Wait(2);
@@ -114,6 +155,37 @@ TEST_F(MainScreen, TheFreeGunOfASectionComesOnce) {
     Return();
     Wait(2);
     EXPECT_FALSE(UiMananger::Get().GetUibasic(ClassEnum::UIType::UiNewEquip));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainScreen, TroubleWithTheSaveIsToldOnceInADialog) {
+    files::Write(dataFolder.Path() / "ZkData", "not a save");
+    bareScenes = {Constant::LoadSceneName};
+    Start();
+    Return();
+    ASSERT_TRUE(Shows("SaveNotice"));
+    EXPECT_THAT(TextOf("SaveNotice/Body/Words"), testing::HasSubstr("could not be read"));
+    Tap("Ok");
+    EXPECT_FALSE(Shows("SaveNotice"));
+
+    // Every write fails from here on; the player hears of it once.
+    std::filesystem::create_directory(dataFolder.Path() / "ZkData.new");
+    for (int gold : {5, 6}) {
+        Player().gold = gold;
+        Step();
+    }
+    Wait(0.3f);
+    ASSERT_TRUE(Shows("SaveNotice"));
+    EXPECT_THAT(TextOf("SaveNotice/Body/Words"), testing::HasSubstr("cannot be saved"));
+    Tap("Close");
+    Player().gold = 7;
+    Return();
+    EXPECT_FALSE(Shows("SaveNotice"));
+    // Each write is still tried: the gold and the scene change of the last frame make one.
+    EXPECT_THAT(log.Containing("Cannot write"), testing::SizeIs(3));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/events/event_manager.h"
 #include "core/panels/ui_manager.h"
+#include "hub/main_screen/main_panel.h"
 #include "hub/popups/money_panel.h"
 #include "hub/popups/new_item_panel.h"
 #include "platform/storage/settings.h"
@@ -129,6 +130,40 @@ TEST_F(PopUps, TheConsoleRefusesLevelsAndGunsThatDoNotExist) {
     run("WaveGun_12_3");
     EXPECT_EQ(Player().wave, 12);
     EXPECT_EQ(Player().HandA, 12);
+}
+
+TEST_F(PopUps, TheConsoleRefusesDebtsAndShowsANewLevelOrGunAtOnce) {
+    Given(R"({"wave": 5, "gold": 100, "diamond": 3})");
+    Start();
+    settings::Get().developerConsole = true;
+    LoadSceneNow("StartScene");
+    Wait(0.2f);
+    const UiMainPanel& hub = *UiMananger::Find<UiMainPanel>(UIType::UiMainPanel);
+    const auto shownGun = [&] {
+        for (const Node& model : hub.Show3DWeaponCon->GetNode().Children()) {
+            if (model.Active()) return model.name;
+        }
+        return std::string();
+    };
+    const std::string stage = hub.text_Stage->text, gun = shownGun();
+    play.Tap("Console/Slide");
+    Wait(0.5f);
+    const auto run = [&](std::string command) {
+        screen::Find("Command").at(0)->At<TextField>("").SetValue(std::move(command));
+        play.Tap("Run");
+    };
+
+    run("Dia_-5");
+    run("Gold_-101");
+    EXPECT_EQ(std::pair(Player().diamond, Player().gold), std::pair(3, 100));
+    run("Dia_-3");
+    EXPECT_EQ(Player().diamond, 0);
+
+    run("WaveGun_12_3");
+    Step();
+    EXPECT_NE(hub.text_Stage->text, stage);
+    EXPECT_TRUE(hub.text_Stage->text.ends_with(" 2")) << hub.text_Stage->text;
+    EXPECT_NE(shownGun(), gun);
 }
 
 }  // namespace

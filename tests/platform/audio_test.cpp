@@ -4,11 +4,15 @@
 #include "platform/audio/audio_source.h"
 #include "platform/error.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/files.h"
 #include "platform/time/game_time.h"
+#include "playtest/temporary_folder.h"
 
 namespace {
 
 TEST(AudioSource, KeepsItsOwnTimeWithNoDevice) {
+    const TemporaryFolder dataFolder;
+    files::SetDataFolder(dataFolder.Path());
     Application application;
     const auto runFor = [&](float seconds) {
         for (int frame = 0; frame < seconds * game_time::kFramesPerSecond; ++frame) application.Step();

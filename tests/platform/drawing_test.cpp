@@ -8,6 +8,8 @@
 #include "platform/ui/text.h"
 #include "platform/window/window.h"
 #include "support/allocation_count.h"
+#include "support/damaged_assets.h"
+#include "support/log_capture.h"
 #include "support/platform_test.h"
 
 namespace {
@@ -129,6 +131,17 @@ TEST_F(Drawing, TheEdgesOfTheWorldAndOfModelsOnCanvasesAreSmoothedOverWhatIsBehi
     const auto redAt = [&](int x, int y) { return std::vector(model.At(x, y), model.At(x, y) + 3); };
     EXPECT_EQ(redAt(270, 100), (std::vector<std::uint8_t>{255, 0, 0})) << "what lies under the model shows round it";
     EXPECT_EQ(redAt(240, 480), (std::vector<std::uint8_t>{0, 0, 0})) << "the model";
+}
+
+TEST_F(Drawing, APictureWhoseFileIsDamagedStaysEmptyAndIsToldOfOnce) {
+    DamagedAssets assets;
+    const std::string png = assets.Real("pictures/places/Desert.png");
+    assets.Replace("pictures/places/Desert.png", png.substr(0, 24) + "no pixels here");
+    const LogCapture log;
+    canvas.AddRect("picture", {}, {400, 400}).Add<Image>(LoadSprite("places/Desert"));
+
+    for (int frame = 0; frame < 2; ++frame) driver.GetWindow().Screenshot();
+    EXPECT_THAT(log.Containing("pictures/places/Desert.png is damaged"), testing::SizeIs(1));
 }
 
 }  // namespace

@@ -55,6 +55,80 @@ TEST(Http, OnlyWebAddressesAreFetchedOrOpened) {
     }
 }
 
+TEST(Http, ARedirectIsFollowedOnlyOnTheSameHost) {
+    LoopbackServer server, elsewhere;
+    // The same machine by another name is another host.
+    const auto byName = [](const LoopbackServer& at) {
+        return "http://localhost" + at.Address().substr(at.Address().rfind(':'));
+    };
+    elsewhere.Answer("/x", {.body = "elsewhere"});
+    server.Answer("/here", {.body = "here"});
+    server.Answer("/moved", {.status = 302, .location = "/here"});
+    server.Answer("/kept", {.status = 307, .location = server.Address() + "/here"});
+    server.Answer("/away", {.status = 302, .location = byName(elsewhere) + "/x"});
+    server.Answer("/renamed", {.status = 301, .location = byName(server) + "/here"});
+
+    EXPECT_EQ(Fetch({.url = server.Address() + "/moved"}).body, "here");
+    EXPECT_EQ(Fetch({http::Method::Post, server.Address() + "/kept", {}, "kept"}).body, "here");
+    EXPECT_THAT(server.RequestsTo("/here").back(), testing::FieldsAre("POST", "/here", "", "kept"));
+
+    const std::size_t asked = server.RequestsTo("/here").size();
+    for (const char* away : {"/away", "/renamed"}) {
+        const http::Response refused = Fetch({.url = server.Address() + away});
+        EXPECT_TRUE(refused.Failed()) << away;
+        EXPECT_NE(refused.body, "here") << away;
+    }
+    EXPECT_THAT(elsewhere.RequestsTo("/x"), testing::IsEmpty());
+    EXPECT_EQ(server.RequestsTo("/here").size(), asked);
+}
+
+TEST(Http, RedirectsNeverLeaveHttpsOrTheHost) {
+    const struct {
+        const char *from, *to;
+        bool followed;
+    } redirects[] = {
+        {"https://a.example/x", "https://a.example/y", true},
+        {"http://a.example/x", "https://A.Example:8443/y", true},
+        {"http://a.example/x", "http://a.example/y", true},
+        {"https://a.example/x", "http://a.example/y", false},
+        {"https://a.example/x", "https://b.example/y", false},
+        {"https://a.example/x", "https://a.example.b.example/y", false},
+        {"https://a.example/x", "https://a.example@b.example/y", false},
+        {"https://a.example/x", "file:///etc/passwd", false},
+    };
+    for (const auto& redirect : redirects) {
+        EXPECT_EQ(http::MayFollow(redirect.from, redirect.to), redirect.followed) << redirect.to;
+    }
+}
+
+TEST(Http, AnAddressIsShownWithoutItsUserOrPassword) {
+    for (const auto& [url, shown] : {
+             std::pair{"https://ann:secret@a.example:81/p?q=1", "https://a.example:81/p?q=1"},
+             {"https://ann@a.example", "https://a.example"},
+             {"https://a.example/mail@home", "https://a.example/mail@home"},
+             {"https://a.example?to=x@y", "https://a.example?to=x@y"},
+             {"a.example", "a.example"},
+         }) {
+        EXPECT_EQ(http::WithoutCredentials(url), shown) << url;
+    }
+    const LogCapture log;
+    device::OpenLink("https://ann:secret@a.example/");
+    device::OpenLink("https://ann:secret@a example/");
+    EXPECT_THAT(log.Containing("secret"), testing::IsEmpty());
+    EXPECT_THAT(log.Containing("a.example"), testing::SizeIs(1));
+}
+
+TEST(Http, APairIsAddedToAQueryTheAddressAlreadyHas) {
+    for (const auto& [url, joined] : {
+             std::pair{"https://a.example/c", "https://a.example/c?k=v"},
+             {"https://a.example/c?src=ad", "https://a.example/c?src=ad&k=v"},
+             {"https://a.example/c?", "https://a.example/c?k=v"},
+             {"https://a.example/c?src=ad&", "https://a.example/c?src=ad&k=v"},
+         }) {
+        EXPECT_EQ(http::WithQuery(url, {{"k", "v"}}), joined) << url;
+    }
+}
+
 TEST(Http, AQueryCannotBeBrokenOutOf) {
     EXPECT_EQ(http::Query({{"a", "x&b=1 #"}, {"name", "战-._~"}}), "?a=x%26b%3D1%20%23&name=%E6%88%98-._~");
 }

@@ -46,6 +46,15 @@ TEST_F(Storage, AFileThatCannotBeReadIsNotTakenForMissing) {
     EXPECT_THROW(files::ReadAsset("absent"), FatalError);
 }
 
+TEST_F(Storage, OneCopyOfTheGameAtATimeHoldsADataFolder) {
+    {
+        const files::FolderLock first(folder);
+        EXPECT_THROW(files::FolderLock second(folder), FatalError);
+        const files::FolderLock anotherPlayer(folder / "another player");
+    }
+    EXPECT_NO_THROW(files::FolderLock again(folder));
+}
+
 TEST_F(Storage, ValuesOutliveTheRunUntilDeleted) {
     prefs::SetInt("count", -3);
     prefs::SetString("date", "今天");
@@ -91,6 +100,24 @@ TEST_F(Storage, IdentifiersBelongToTheDataFolder) {
     EXPECT_EQ(device::AdvertisingIdentifier(), identifier);
     files::SetDataFolder(folder / "another player");
     EXPECT_NE(device::AdvertisingIdentifier(), identifier);
+}
+
+TEST_F(Storage, AssetsAreBesideABuiltProgramAndInTheSharedDataOfAnInstalledOne) {
+    const fs::path program = folder / "bin";
+    const fs::path beside = program / "assets";
+    const fs::path installed = folder / "share" / "games" / "trevanok";
+    struct Case {
+        std::vector<fs::path> folders;
+        fs::path expected;
+    };
+    for (const auto& [folders, expected] :
+         {Case{{beside}, beside}, {{installed}, installed}, {{beside, installed}, beside}, {{program}, beside}}) {
+        fs::remove_all(folder / "bin");
+        fs::remove_all(folder / "share");
+        for (const fs::path& made : folders) fs::create_directories(made);
+        EXPECT_EQ(files::FindAssetFolder(program), expected)
+            << folders.size() << " folders, the last " << folders.back();
+    }
 }
 
 TEST(Cipher, AgreesWithOtherToolsAndRefusesDamage) {

@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "core/tables/data.h"
 #include "rewards/cards/card_draw.h"
 #include "support/core_test.h"
@@ -37,7 +39,10 @@ TEST(BoxRules, AWatchedTimerShowsSixtySecondsAndLosesNoLongPause) {
     };
     const Case cases[] = {{{5, 0}, 1, "04:60"}, {{4, 60}, 1, "04:59"},  {{4, 1}, 1, "03:60"},
                           {{0, 1}, 1, "00:00"}, {{5, 0}, 125, "02:55"}, {{3, 20}, 9000, "00:00"}};
-    for (const Case& c : cases) EXPECT_EQ(boxes::Tick(c.before, c.seconds).Text(), c.after);
+    for (const Case& c : cases) {
+        const Countdown left = boxes::Tick(c.before, c.seconds);
+        EXPECT_EQ(fmt::format("{:02}:{:02}", left.minutes, left.seconds), c.after);
+    }
 }
 
 class CardDraw : public CoreTest {

@@ -5,7 +5,9 @@
 #include "core/panels/ui_manager.h"
 #include "core/resources/resource.h"
 #include "core/tables/constant.h"
+#include "core/text/my_game.h"
 #include "platform/storage/settings.h"
+#include "playtest/screen.h"
 #include "rewards/ranking/ranking_panel.h"
 #include "support/core_test.h"
 #include "support/loopback_server.h"
@@ -85,6 +87,38 @@ TEST_F(Ranking, APlayerOutsideTheTopThirtyFollowsAGapAndALaterShorterListLeavesN
     Open({}, "812");
     EXPECT_THAT(Rows(), IsEmpty());
     EXPECT_EQ(server.RequestsTo(kPath).size(), 3u);
+}
+
+TEST_F(Ranking, APlayerRankedJustOutsideTheTopThirtyGetsARowOfTheirOwn) {
+    for (const auto& [entries, rank] : {std::pair{31, 31}, {35, 33}, {40, 40}}) {
+        std::vector<std::string> names = Rivals(entries);
+        names[rank - 1] = "me";
+        Open(names, std::to_string(rank));
+        EXPECT_THAT(Rows(28), ElementsAre("29 rival29 6200", "...", fmt::format("{} me 7*", rank))) << entries;
+        Close();
+    }
+}
+
+TEST_F(Ranking, AFailedOrImpossibleRequestStopsTheSpinnerWithATipAndShowsThePlayer) {
+    Player().RankData.name = "me";
+    Player().fighting = 7;
+    const struct {
+        std::string rankServer;
+        STR tip;
+    } failures[] = {{server.Address(), STR::Tip_NetTimeOut}, {"", STR::Tip_CheckNet}};
+    for (const auto& failure : failures) {
+        settings::Get().rankServer = failure.rankServer;
+        server.Answer(kPath, {.status = 500});
+        play.Tap("Home/Rank");
+        EXPECT_TRUE(play.WaitUntil([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return !Panel().load->Active();
+        })) << failure.rankServer;
+        EXPECT_NE(screen::Tree().find(MyGame::GetStrLanguage(failure.tip)), std::string::npos) << failure.rankServer;
+        Wait(1);
+        EXPECT_THAT(Rows(), ElementsAre("- me 7*")) << failure.rankServer;
+        Close();
+    }
 }
 
 TEST_F(Ranking, APlayerInsideTheTopThirtyOrUnrankedGetsNoRowOfTheirOwn) {

@@ -47,13 +47,15 @@ protected:
         Player().gold = 0;
     }
 
-    /// Arrives from `level` with three kills, one of them a head shot. `wave` is the player's progress by now.
-    UIBalancePanel& Settle(int level, int wave, bool won, GameType mode = GameType::Start) {
+    /// Arrives from `level` with three kills, one of them a head shot, unless told otherwise. `wave` is the player's
+    /// progress by now.
+    UIBalancePanel& Settle(int level, int wave, bool won, GameType mode = GameType::Start,
+                           ClassEnum::GameData tally = {.headCount = 1, .killCount = 3}) {
         Player().wave = wave;
         Game().SceneIndex = level;
         Game().gameType = mode;
         Game().IsFailure = won;
-        Game().headCount = {.headCount = 1, .killCount = 3};
+        Game().headCount = tally;
         LoadSceneNow("BalanceScene");
         Wait(2.5f);
         return *scenes::Root().GetInChildren<UIBalancePanel>();
@@ -104,6 +106,19 @@ TEST_F(ResultScreen, OnlyAVideoWatchedToItsEndDoubles) {
     play.Tap("Double");
     ASSERT_TRUE(WaitForScene("StartScene"));
     EXPECT_EQ(Player().gold, 2 * WinGold(6));
+}
+
+TEST_F(ResultScreen, ADefeatThatEarnedNothingOffersNoDouble) {
+    const struct {
+        ClassEnum::GameData tally;
+        bool offered;
+    } cases[] = {{{.headCount = 1, .killCount = 3}, true}, {{}, false}};
+    for (const auto& [tally, offered] : cases) {
+        const UIBalancePanel& panel = Settle(12, 12, false, GameType::Start, tally);
+        EXPECT_EQ(panel._doubleButton->Active(), offered) << tally.killCount;
+        EXPECT_EQ(panel._doublegoldText_con->Active(), offered) << tally.killCount;
+        EXPECT_TRUE(panel._GetHomeButotn->Active()) << tally.killCount;
+    }
 }
 
 TEST_F(ResultScreen, StaysWithoutAConnection) {

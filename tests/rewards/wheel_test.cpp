@@ -20,8 +20,8 @@ wheel::State Spent(Countdown left = {60, 0}, int kept = 0, int granted = 0) {
 }
 
 std::string Summary(const wheel::State& state) {
-    return fmt::format("{} kept, {} granted, {}", state.cdcount, state.CdClickCount,
-                       Countdown{state.Mincdtime, state.Seccdtime}.Text());
+    return fmt::format("{} kept, {} granted, {:02}:{:02}", state.cdcount, state.CdClickCount, state.Mincdtime,
+                       state.Seccdtime);
 }
 
 TEST(WheelRules, TheClockBringsSpinsBack) {

@@ -37,12 +37,13 @@ protected:
     }
 
     void AskForLeaderboard() {
-        LogServerManager::Instance()->GetRankData(Game(), [this] { ++boardsReceived; });
+        LogServerManager::Instance()->GetRankData(
+            Game(), [this] { ++boardsReceived; }, [this] { ++boardsMissed; });
         FinishRequests();
     }
 
     LoopbackServer server;
-    int boardsReceived = 0;
+    int boardsReceived = 0, boardsMissed = 0;
 };
 
 TEST_F(Servers, StartUpAsksForConfigurationSwitchCountryAndAdClick) {
@@ -61,6 +62,13 @@ TEST_F(Servers, StartUpAsksForConfigurationSwitchCountryAndAdClick) {
 
     for (const std::string& secret : {settings.appKey, settings.appToken, settings.saveKey})
         EXPECT_THAT(log.Containing(secret), IsEmpty());
+}
+
+TEST_F(Servers, AnAdClickAddressWithAQueryOfItsOwnKeepsIt) {
+    settings.clickCheckUrl = server.Address() + kClickCheck + "?src=ad";
+    StartOnline();
+    const std::string click = kClickCheck + "?src=ad&ifa=" + device::AdvertisingIdentifier() + "&app_name=Trevanok";
+    EXPECT_THAT(server.RequestsTo(kClickCheck), ElementsAre(FieldsAre("GET", click, "", "")));
 }
 
 TEST_F(Servers, ALevelResultAndAPromotionClickAreReported) {
@@ -82,7 +90,7 @@ TEST_F(Servers, ALevelResultAndAPromotionClickAreReported) {
     EXPECT_THAT(server.RequestsTo(click), ElementsAre(FieldsAre("POST", click + query, "", "")));
 }
 
-TEST_F(Servers, TheLeaderboardComesFromTheServerOrHoldsThePlayerAlone) {
+TEST_F(Servers, TheLeaderboardComesFromTheServerOrIsMissed) {
     server.Answer(kRank,
                   {.body = R"({"user_rank_data": {"rank": "41"}, "rank_data": [{"name": "A"}, {"name": "B"}]})"});
     StartOnline();
@@ -100,9 +108,9 @@ TEST_F(Servers, TheLeaderboardComesFromTheServerOrHoldsThePlayerAlone) {
 
     settings.rankServer = "";
     AskForLeaderboard();
-    EXPECT_EQ(boardsReceived, 2);
-    EXPECT_EQ(Game().rankData.user_rank_data.rank, "1");
-    EXPECT_THAT(Game().rankData.rank_data, ElementsAre(FieldsAre(testing::_, "flag", "O\"Neil", "1234")));
+    EXPECT_EQ(std::pair(boardsReceived, boardsMissed), std::pair(1, 1));
+    EXPECT_EQ(Game().rankData.user_rank_data.rank, "41");
+    EXPECT_THAT(server.RequestsTo(kRank), SizeIs(1));
 }
 
 TEST_F(Servers, TenAdsAreReportedAtThePriceOfTheCountry) {

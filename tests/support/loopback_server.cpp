@@ -24,15 +24,17 @@ struct LoopbackServer::State {
             {request.method, request.target, request.get_header_value("Content-Type"), request.body});
         const Reply reply = replies.contains(request.path) ? replies[request.path] : Reply{404};
         if (reply.neverComes) stopSignal.wait(lock, [this] { return stopping; });
+        if (reply.delay.count() > 0) stopSignal.wait_for(lock, reply.delay, [this] { return stopping; });
         response.status = reply.status;
         response.set_content(reply.body, "text/plain");
+        if (!reply.location.empty()) response.set_header("Location", reply.location);
         response.set_header("Connection", "close");
     }
 };
 
 LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
     // A proxy named in the environment could not reach this machine's own address.
-    setenv("no_proxy", "127.0.0.1", 1);
+    setenv("no_proxy", "127.0.0.1,localhost", 1);
     httplib::Server& server = state_->server;
     const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
         state_->Serve(request, response);

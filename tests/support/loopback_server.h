@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@ public:
         int status = 200;
         std::string body;
         bool neverComes = false;
+        std::string location;                ///< Sent as the "Location" header, when not empty.
+        std::chrono::milliseconds delay{0};  ///< Of real time, before the reply.
     };
 
     struct Request {

@@ -84,10 +84,32 @@ void Expect(Script&, Arguments& arguments) {
     if (!saved_record::Matches(value, arguments.Rest())) throw PlayFailure("it is " + value);
 }
 
+/// A wait gives the requests in flight their time too, so that a reply lands in the same frame on every run.
+template <typename Waiting>
+void AwaitingReplies(Driver& play, Waiting&& wait) {
+    play.awaitReplies = true;
+    try {
+        wait();
+    } catch (...) {
+        play.awaitReplies = false;
+        throw;
+    }
+    play.awaitReplies = false;
+}
+
+void Wait(Script& script, Arguments& with) {
+    const float seconds = with.Number();
+    AwaitingReplies(script.Play(), [&] { script.Play().Wait(seconds); });
+}
+
+void WaitFor(Script& script, Arguments& with) {
+    const std::string name(with.Word());
+    AwaitingReplies(script.Play(), [&] { script.Play().WaitFor(name); });
+}
+
 constexpr Command kCommands[] = {
-    {"wait", "SECONDS", "Let time pass", [](Script& script, Arguments& with) { script.Play().Wait(with.Number()); }},
-    {"wait-for", "NAME", "Wait up to 60 s for a scene or a visible node",
-     [](Script& script, Arguments& with) { script.Play().WaitFor(with.Word()); }},
+    {"wait", "SECONDS", "Let time pass, and requests in flight get their answers", Wait},
+    {"wait-for", "NAME", "Wait up to 60 s for a scene or a visible node, and for answers", WaitFor},
     {"tap", "PLACE", "Tap", [](Script& script, Arguments& with) { script.Play().Tap(with.Place()); }},
     {"hold", "PLACE SECONDS", "Press, wait and release", Hold},
     {"drag", "PLACE PLACE", "Drag from one place to the other", Drag},

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/net/http.h"
 #include "platform/scene/scenes.h"
 #include "platform/time/game_time.h"
 #include "platform/ui/controls.h"
@@ -31,6 +32,7 @@ Driver::~Driver() = default;
 
 void Driver::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
+        if (awaitReplies) http::AwaitPending();
         aroundFrame ? aroundFrame([this] { application_->Step(); }) : application_->Step();
         if (afterFrame) afterFrame();
     }

@@ -29,6 +29,9 @@ public:
     explicit Driver(std::optional<Application>& application, std::optional<glm::ivec2> pictureSize = {});
     ~Driver();
 
+    /// Before each frame, also waits for the replies to requests in flight, each no longer than its time-out.
+    bool awaitReplies = false;
+
     void Step(int frames = 1);
     void Wait(float seconds);
     /// False when the condition has not come true after `seconds`.

@@ -70,11 +70,11 @@ TextMove& UICon::FreeFloatingText() {
 }
 
 void UICon::SpineTime(float time, Vec3 vector3) {
-    SpinCdTime->Snipe(time, vector3);
+    SpinCdTime->Offer(time, vector3);
 }
 
 void UICon::HuoJianPaoTime(float time, Vec3 vector3) {
-    HuoJianTime->Snipe(time, vector3);
+    HuoJianTime->Offer(time, vector3);
 }
 
 void UICon::CloseTime() {

@@ -4,12 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "battle/hud/kill_feed.h"
 #include "battle/hud/running_number.h"
 #include "core/panels/ui_basic.h"
 #include "platform/ui/controls.h"
 
 class CdTime;
-class GridPanel;
 class NpcBasic;
 class ParticleSystem;
 class TextMove;
@@ -87,7 +87,8 @@ public:
     void HpShow(NpcBasic* npcBasic, float dir, bool Islower, bool IsShow);
     /// Floats a damage or gold number from a point in the world.
     void HpMove(float damage, Vec3 pos, bool isGold, bool ishead);
-    /// One frame of the ring over a marksman, or over a rocket trooper, who has aimed for `time` seconds.
+    /// One frame of the ring over a marksman, or over a rocket trooper, who has aimed for `time` seconds. The ring is
+    /// drawn at the end of the frame, over whichever of them shoots first.
     void SpineTime(float time, Vec3 vector3);
     void HuoJianPaoTime(float time, Vec3 vector3);
     void CloseTime();
@@ -197,6 +198,7 @@ private:
     void MedalSequenceTween(bool isHeadShot);
     void ShowGoldMedal();
     Sequence medalSequence_;
+    NameDeck enemyNames_;
 
     void SetUpShootArea();
     void HideShootGuide() { _shoot_guide->SetActive(false); }

@@ -1,5 +1,7 @@
 #include "battle/hud/kill_feed.h"
 
+#include "core/tables/data.h"
+#include "platform/random.h"
 #include "platform/ui/ui_tweens.h"
 
 namespace {
@@ -23,4 +25,19 @@ void GridCon::SetGrid(std::string playerName, std::string enemyName, bool isHead
     EnemyText->text = std::move(enemyName);
     headShotImage->SetActive(isHeadShot);
     tween::Fade(*CanvasGroup, 0, kFadeSeconds).SetDelay(kShownSeconds).OnComplete([this] { GetNode().Destroy(); });
+}
+
+std::string NameDeck::Draw() {
+    const auto& names = Data::Tables().npcNames;
+    const int count = static_cast<int>(names.size());
+    if (count == 0) return {};
+    if (left_.empty()) {
+        for (int row = 0; row < count; ++row) left_.push_back(row);
+    }
+    int pick = rng::Int(0, static_cast<int>(left_.size()));
+    // A fresh deck does not open with the name that closed the last one.
+    if (left_[pick] == last_ && left_.size() > 1) pick = (pick + 1) % static_cast<int>(left_.size());
+    last_ = left_[pick];
+    left_.erase(left_.begin() + pick);
+    return names[last_ % count].Name;
 }

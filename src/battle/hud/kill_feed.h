@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -22,4 +23,15 @@ public:
     Ref<Text> playerText, EnemyText;
     Ref<Node> headShotImage;
     Ref<::CanvasGroup> CanvasGroup;
+};
+
+/// Deals the names of the enemy-name table so that none comes back before every other one has been used.
+class NameDeck {
+public:
+    /// The next name; empty when the table has none.
+    std::string Draw();
+
+private:
+    std::vector<int> left_;  ///< Rows not dealt since the deck was last filled.
+    int last_ = -1;          ///< The row dealt last.
 };

@@ -27,7 +27,7 @@ void Present(const Sequence& timeline, Image& medal) {
 }  // namespace
 
 void UICon::TestShowKillMsg(bool isHead) {
-    ShowKillMsg("You", Data::GetNpcName(), isHead);
+    ShowKillMsg("You", enemyNames_.Draw(), isHead);
 }
 
 void UICon::ShowKillMsg(std::string playerName, std::string enemyName, bool isHeadShot) {

@@ -25,6 +25,7 @@ constexpr Color kGoldColor = Color::Bytes(238, 185, 0);
 constexpr Color kHeadShotColor = Color::Hex(0xF01818);
 
 PerRun<Random> scatter;
+PerRun<int> damageNumbersShown;
 
 }  // namespace
 
@@ -33,9 +34,23 @@ void PlaceOver(Node& widget, Vec3 worldPoint) {
     widget.SetPosition(Canvas::ScreenToWorld(seen.z > 0 ? Vec2(seen) : kOffScreen));
 }
 
+void CdTime::Offer(float time, Vec3 vector3) {
+    if (!first_ || UntilShot(time) < UntilShot(first_->time)) first_ = Aim{time, vector3};
+}
+
+float CdTime::UntilShot(float time) const {
+    return time < cd ? cd - time : 2 * cd + kSecondsAfterShot - time;
+}
+
+void CdTime::OnAnimate() {
+    if (const auto aim = std::exchange(first_, std::nullopt)) Snipe(aim->time, aim->position);
+}
+
 void CdTime::Snipe(float time, Vec3 vector3) {
     using enum ClassEnum::State;
     Node& marker = GetNode();
+    // An earlier time is a new aim: the same elite's next one, or another elite's after the ring moved to him.
+    if (time < std::exchange(shownTime_, time)) SpnieState = One;
     switch (SpnieState) {
     case Exit: SpnieState = One; break;
     case One:
@@ -60,6 +75,8 @@ void CdTime::Snipe(float time, Vec3 vector3) {
 void CdTime::Hide() {
     GetNode().SetLocalScale(0);
     SpnieState = ClassEnum::State::One;
+    first_.reset();
+    shownTime_ = 0;
 }
 
 void TextMove::Move(float damage, Vec3 pos, bool isGold, bool isHead) {
@@ -69,11 +86,23 @@ void TextMove::Move(float damage, Vec3 pos, bool isGold, bool isHead) {
     _Gold->alpha = isGold ? 1 : 0;
     // Red letters drown in a dark outline.
     text->outlineColor = isHead ? kWhite : kBlack;
+    text->format.size = isGold ? goldSize : isHead ? headShotSize : damageSize;
+    // Damage numbers take turns on the two sides of their point, so that a fast gun's burst spreads over both; a gold
+    // amount stays beside its coin.
+    SetSide(!isGold && ++*damageNumbersShown % 2 == 0);
     if (isGold) {
         ShowGold(damage);
     } else {
         ShowDamage(damage, isHead);
     }
+}
+
+void TextMove::SetSide(bool left) {
+    Node& box = text->GetNode();
+    const Vec3 at = box.LocalPosition();
+    if (besideRight_ == 0) besideRight_ = at.x;
+    box.SetLocalPosition({left ? -besideRight_ : besideRight_, at.y, at.z});
+    text->format.align = left ? Align::Right : Align::Left;
 }
 
 void TextMove::OnAnimate() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/tables/class_enum.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -7,9 +9,12 @@
 /// Puts a widget where the player sees a point of the world; off the screen when the point is behind him.
 void PlaceOver(Node& widget, Vec3 worldPoint);
 
-/// The ring over an elite, which counts down to its shot.
+/// The ring over an elite, which counts down to its shot. With several elites aiming, it follows the one who shoots
+/// first.
 class CdTime : public Component {
 public:
+    /// An elite at `vector3` has aimed for `time` seconds in this frame. The ring shows the earliest shot offered.
+    void Offer(float time, Vec3 vector3);
     /// One frame: the elite stands at `vector3` and has aimed for `time` seconds.
     void Snipe(float time, Vec3 vector3);
     /// Until the next `Snipe`.
@@ -21,7 +26,16 @@ public:
 
 private:
     void OnCreate() override { Hide(); }
+    void OnAnimate() override;
+    /// Seconds until the next shot of an elite who has aimed for `time`: after a shot, the hold and a whole new aim.
+    float UntilShot(float time) const;
 
+    struct Aim {
+        float time;
+        Vec3 position;
+    };
+    std::optional<Aim> first_;  ///< The earliest shot offered in this frame.
+    float shownTime_ = 0;       ///< The time that the ring showed last.
     ClassEnum::State SpnieState = ClassEnum::State::One;
 };
 
@@ -32,12 +46,17 @@ public:
 
     bool IsOpen = true;  ///< Free for another number.
     Ref<Text> text;
+    /// Letter sizes of a gold amount, a damage number and a head shot's damage number.
+    float goldSize = 0, damageSize = 0, headShotSize = 0;
     Ref<CanvasGroup> _Gold;  ///< The coin beside a gold number.
 
 private:
     void OnAnimate() override;
     void ShowGold(float amount);
     void ShowDamage(float amount, bool isHead);
+    /// Puts the text on the left of its point, or on the right, where the template has it.
+    void SetSide(bool left);
 
     Vec3 worldPoint_{0};
+    float besideRight_ = 0;  ///< How far right of its point the template puts the text.
 };

@@ -116,7 +116,8 @@ private:
     bool HasEndlessAmmunition() const;
 
     // gun_loading.cpp
-    void ApplyHeroRun();
+    /// Applies the run's perks and spare magazines; returns the rounds to load.
+    int ApplyHeroRun();
     void Init();
     Node& AddGunModel(int gunId);
     void DestroyGunModels();

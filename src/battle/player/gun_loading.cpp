@@ -26,8 +26,8 @@ void PlayerCon::HeroWeaponInfo(int GunId, bool IsTryOut) {
     const auto strength = WeaponDataMnanger::Get().M_GetGunData(_gundata->ID, IsTryOut);
     Gunbullet = strength.bulletcount;
     Gundamage = strength.damage;
-    if (heroData) ApplyHeroRun();
-    RefillMagazine();
+    ShowGunbullet = heroData ? ApplyHeroRun() : Gunbullet;
+    ShowAmmunition();
 
     Init();
     ShakeInit();
@@ -35,16 +35,19 @@ void PlayerCon::HeroWeaponInfo(int GunId, bool IsTryOut) {
     TintMuzzle();
 }
 
-void PlayerCon::ApplyHeroRun() {
+int PlayerCon::ApplyHeroRun() {
     if (const SkillBasic* perk = Skill::SkillMananger::GetSkillobj(SkillType::AddDamage)) {
         Gundamage *= 1 + perk->StackedShare();
     }
+    // The rounds carried from the last level go into the magazine; the magazine itself stays the gun's size.
     if (heroData->WeaponBulletCount > 0) {
-        Gunbullet = static_cast<int>(heroData->WeaponBulletCount);
-    } else if (heroData->bulletcount > 0) {
+        return std::min(static_cast<int>(heroData->WeaponBulletCount), Gunbullet);
+    }
+    if (heroData->bulletcount > 0) {
         heroData->WeaponBulletCount = static_cast<float>(Gunbullet);
         --heroData->bulletcount;
     }
+    return Gunbullet;
 }
 
 void PlayerCon::Init() {

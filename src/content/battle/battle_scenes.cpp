@@ -1,5 +1,7 @@
 #include "content/battle/battle_scenes.h"
 
+#include <nlohmann/json.hpp>
+
 #include "content/battle/hud.h"
 #include "content/battle/player_templates.h"
 #include "content/resources.h"
@@ -13,8 +15,17 @@
 
 namespace {
 
+PlaceLook LookOf(const std::string& place) {
+    const std::string file = "places/" + place + ".json";
+    try {
+        return layouts::ReadPlaceLook(files::ReadAsset(file));
+    } catch (const nlohmann::json::exception&) {
+        files::ThrowDamagedAsset(file);
+    }
+}
+
 Lighting LightingOf(const std::string& place) {
-    const PlaceLook look = layouts::ReadPlaceLook(files::ReadAsset("places/" + place + ".json"));
+    const PlaceLook look = LookOf(place);
     return {.skyTop = look.skyTop,
             .skyHorizon = look.skyHorizon,
             .skyBottom = look.skyGround,

@@ -1,6 +1,7 @@
 #include "content/boot/managers.h"
 
 #include "content/ads/ad_services.h"
+#include "content/boot/save_notices.h"
 #include "content/kit/kit.h"
 #include "core/game_manager/game_manager.h"
 #include "core/text/my_game.h"
@@ -33,4 +34,5 @@ void AddManagers(Node& scene) {
     game.PowerContent = {"PowerChange", BuildPowerChange};
 
     AddAdServices(scene);
+    AddSaveNotices(scene);
 }

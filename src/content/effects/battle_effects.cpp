@@ -100,9 +100,12 @@ ParticleSystem& AddPlainHit(Node& node) {
 }
 
 ParticleSystem& AddGoldHit(Node& node) {
-    ParticleSettings coins = Falling(Pieces("icons/gold", kWhite, 7, 0.4f, 1.5f, 0.8f), 9);
+    // A fast gun plays this many times a second: a few small coins that fly clear of the body and drop, not a cloud
+    // in front of it.
+    ParticleSettings coins = Falling(Pieces("icons/gold", kWhite, 3, 0.2f, 1.6f, 0.6f), 7);
+    coins.radius = 0.35f;
     coins.endSize = 0.9f;
-    return AddHit(node, {Glow(kSpark, 1.3f, 0.2f), coins, Pieces("kit/sparkle", kHeat, 5, 0.4f, 1.2f, 0.5f)},
+    return AddHit(node, {Glow(kSpark, 0.45f, 0.12f), coins, Pieces("kit/sparkle", kHeat, 2, 0.2f, 1.2f, 0.4f)},
                   kGoldHitScale);
 }
 

@@ -5,6 +5,7 @@
 #include "content/kit/kit.h"
 #include "core/text/my_game.h"
 #include "core/text/placeholders.h"
+#include "hub/main_screen/main_panel.h"
 #include "hub/popups/developer_console.h"
 #include "hub/popups/gold_offer_panel.h"
 #include "hub/popups/gun_unlock_panel.h"
@@ -140,12 +141,13 @@ void BuildGunUnlockPanel(Node& root) {
     panel.text_Money = buy.label;
 }
 
-void BuildDeveloperConsole(Node& node) {
+void BuildDeveloperConsole(Node& node, UiMainPanel& hub) {
     if (!settings::Get().developerConsole) return;
 
     Node& root = node.AddChild("Console", {0, -120, 0});
     root.SetActive(false);
     auto& console = root.Add<UIGoldfinger>();
+    console.hub = hub;
     console.InputField = kit::TextBox(root, "Command", {UIGoldfinger::kHiddenX, 0}, 520, "Gold_500");
     console._GetButton =
         kit::RoundButton(console.InputField->GetNode(), "Run", {310, 0}, "kit/check", kit::Role::Confirm);

@@ -1,6 +1,7 @@
 #pragma once
 
 class Node;
+class UiMainPanel;
 
 void BuildMoneyPanel(Node& root);
 void BuildGoldOfferPanel(Node& root);
@@ -10,4 +11,4 @@ void BuildStaminaPanel(Node& root);
 void BuildGunUnlockPanel(Node& root);
 
 /// Puts the cheat console on `node`, if the setting `developerConsole` asks for it.
-void BuildDeveloperConsole(Node& node);
+void BuildDeveloperConsole(Node& node, UiMainPanel& hub);

@@ -29,6 +29,7 @@
 #include "content/rewards/boxes.h"
 #include "content/rewards/shop.h"
 #include "content/scene_canvas.h"
+#include "core/panels/pop_up_queue.h"
 #include "hub/main_screen/main_panel.h"
 #include "rewards/daily/daily_chain.h"
 #include "rewards/purchases/purchaser_manager.h"
@@ -79,6 +80,7 @@ void BuildStartScene(Node& scene) {
     UiMainPanel& panel = root.Add<UiMainPanel>();
     panel.SetPrameter(ClassEnum::UIType::UiMainPanel, canvas);
     root.Add<DailyWin>();
+    root.Add<PopUpQueue>();
 
     panel.backdrop = kit::Stretched(root, "Backdrop", {0, 0}, kScreenSize, "kit/white", kit::kBackdrop).GetNode();
     AddHome(root, panel);
@@ -88,5 +90,5 @@ void BuildStartScene(Node& scene) {
     main_screen::AddSectionBanner(root, panel);
     panel.middleRoot = root.AddChild("Middle");
     BuildTutorialOverlay(root.AddStretched("Tutorial"));
-    BuildDeveloperConsole(root.AddStretched("Console"));
+    BuildDeveloperConsole(root.AddStretched("Console"), panel);
 }

@@ -6,7 +6,6 @@
 #include "platform/log.h"
 #include "platform/per_run.h"
 #include "platform/random.h"
-#include "platform/time/game_time.h"
 
 namespace {
 
@@ -71,11 +70,12 @@ void AudioMananger::SoundPlay(DBMusic type, float volume, Node* parent, float pi
     source.Play();
     LastAudioSource = source;
     ++AudioDictionary[type];
-    Start(EndSound(type, source.GetNode(), clip->Length() * game_time::Scale()));
+    // The source keeps the real clock, so a click on a paused game is heard to its end, and a low pitch lasts longer.
+    Start(EndSound(type, source.GetNode(), clip->Length() / pitch));
 }
 
 Routine AudioMananger::EndSound(DBMusic type, Ref<Node> sound, float seconds) {
-    co_await Seconds{seconds};
+    co_await RealSeconds{seconds};
     --AudioDictionary[type];
     if (sound) sound->Destroy();
 }
@@ -95,7 +95,8 @@ AudioSource* AudioMananger::PlayLoopAudio(DBMusic type, Node* parent) {
     const bool heard = isMusic ? SavedPlayer().MusicOpen : SavedPlayer().SoundOpen;
     AudioSource& source = AddSource(parent ? *parent : scenes::Root(), type, *clip,
                                     {.volume = heard ? 1.0f : 0.0f,
-                                     .pitch = RandomPitch(),
+                                     // The music is heard as it was written; only the effects vary.
+                                     .pitch = isMusic ? 1.0f : RandomPitch(),
                                      .loop = true,
                                      .spatialBlend = 1,
                                      .minDistance = kFullVolumeDistance,

@@ -17,12 +17,12 @@ public:
     static AudioMananger& GetAudioMananger();
 
     /// Plays a sound once: from `parent` in the world, and no longer than that exists, or else straight to both ears.
-    /// One that is started while the game is paused lasts a single frame.
+    /// It plays to its end on the real clock, also while the game is paused.
     void SoundPlay(DBMusic type, float volume = 1, Node* parent = nullptr, float pitch = 1);
     /// The same at a random pitch.
     void PalyerEmenySoundPlay(DBMusic type, float volume = 1, Node* parent = nullptr);
     /// Makes a looping source, which the caller starts and stops. With no parent it ends with the scene. Null when
-    /// there is no such clip.
+    /// there is no such clip. An effect loop takes a random pitch; the music keeps its own.
     AudioSource* PlayLoopAudio(DBMusic type, Node* parent = nullptr);
 
     // The two switches, for the loops that exist already.

@@ -32,6 +32,8 @@ void Grant(PlayerInfo& player, const CardTypeData& card) {
 }  // namespace
 
 void GameMananger::AddGold(int gold, int equipNum) {
+    // Nothing paid is not a payment: no refresh, and no power pop-up with an unchanged value.
+    if (gold == 0) return;
     Add(playerInfo->gold, gold);
     GiveEquipNum = equipNum;
     EventManager::Broadcast(UIButtonEvent::FreshMainGold);

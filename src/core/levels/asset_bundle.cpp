@@ -114,10 +114,17 @@ Routine SingleAssetLoader::LoadAB(std::function<void()> done) {
         assetLoader.emplace(std::move(*download.bundle));
         if (loadCompleteHandle) loadCompleteHandle(ABName);
     } else {
+        // The player hears of it when a level needs the bundle.
         logging::Error("SingleAssetLoader/ LoadAB() loadError ,please check! the{} should be null", ABDownLoadPath);
-        logging::Tell("The levels in {} cannot be read. Build the game again.", ABDownLoadPath);
     }
     if (download.complete && done) done();
+}
+
+void SingleAssetLoader::Require(const std::string& assetName) const {
+    const std::string file = std::string("AssetBundles/") + ABName;
+    if (IsOpen() && assetLoader->Holds(assetName)) return;
+    if (!files::AssetExists(file)) files::ThrowMissingAsset(file);
+    files::ThrowDamagedAsset(file);
 }
 
 bool SingleAssetLoader::CheckOpen(std::string_view operation) const {

@@ -46,6 +46,7 @@ public:
     AssetHandle LoadAsset(const std::string& assetName, ClassEnum::ResourceType resourceType, bool isCache);
     bool UnLoadAsset(const AssetHandle& asset);
     std::vector<std::string> RetriveAllAssetName() const;
+    bool Holds(const std::string& assetName) const { return currentAB.contains(assetName) || ht.contains(assetName); }
     std::vector<AssetHandle> LoadAllPrefab();
     /// Closes the bundle and keeps what was taken from it.
     void Dispose() { currentAB.clear(); }
@@ -66,6 +67,8 @@ public:
     /// Reads the file in the background. `done` runs whether or not it held a bundle, but not when there is no file.
     Routine LoadAB(std::function<void()> done = {});
     bool IsOpen() const { return assetLoader.has_value(); }
+    /// Throws FatalError, naming the file, when the bundle is missing, damaged, or lacks that asset.
+    void Require(const std::string& assetName) const;
 
     AssetHandle LoadAsset(const std::string& assetName, bool isCache, ClassEnum::ResourceType resourceType);
     void UnLoadAsset(const AssetHandle& asset);

@@ -36,3 +36,8 @@ Template LoadPlayerWaveAb::LoadWaveObj(const std::string& name) {
     return AsTemplate(name, waveLoader_.LoadAsset(name, true, ClassEnum::ResourceType::One),
                       Resource::Get().buildWaves);
 }
+
+void LoadPlayerWaveAb::RequireLevel(const std::string& waveName, const std::string& playerName) const {
+    waveLoader_.Require(waveName);
+    playerLoader_.Require(playerName);
+}

@@ -17,6 +17,8 @@ public:
     Template LoadPlayerObj(const std::string& name,
                            ClassEnum::ResourceType resourceType = ClassEnum::ResourceType::player);
     Template LoadWaveObj(const std::string& name);
+    /// Throws FatalError, naming the bundle, unless both layouts can be had.
+    void RequireLevel(const std::string& waveName, const std::string& playerName) const;
 
 private:
     static inline Ref<LoadPlayerWaveAb> instance_;

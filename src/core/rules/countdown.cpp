@@ -20,6 +20,9 @@ Countdown Countdown::Ticked(double elapsedSeconds) const {
     return left.seconds == 0 && left.minutes > 0 ? Countdown{left.minutes - 1, 60} : left;
 }
 
-std::string Countdown::Text() const {
-    return fmt::format("{:02}:{:02}", minutes, seconds);
+std::string ClockText(int totalSeconds, ClockFrom from) {
+    const int seconds = std::max(totalSeconds, 0);
+    if (from == ClockFrom::Hours)
+        return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }

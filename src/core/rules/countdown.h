@@ -2,8 +2,15 @@
 
 #include <string>
 
-/// Time left, as the timers of the game count and show it. The seconds go first, and a minute is borrowed only when
-/// they run out, so a running clock reads 04:01, 03:60, 03:59.
+/// What a clock of the game shows first: the minutes, which then go past 59, or the hours.
+enum class ClockFrom { Minutes, Hours };
+
+/// A span of time as a clock shows it: "04:07" and "61:00", or "03:00:00" from the hours. Every countdown of the game
+/// is written by it.
+std::string ClockText(int totalSeconds, ClockFrom from = ClockFrom::Minutes);
+
+/// Time left, as the timers of the game count it. The seconds go first, and a minute is borrowed only when they run
+/// out, so a running clock holds 04:01, 03:60, 03:59; it still reads 04:00 at the second between.
 struct Countdown {
     int minutes = 0;
     int seconds = 0;  ///< From 0 to 60.
@@ -17,8 +24,8 @@ struct Countdown {
     Countdown After(double elapsedSeconds) const;
     /// The same on a clock that is being watched: a whole minute reads 03:60.
     Countdown Ticked(double elapsedSeconds) const;
-    /// "04:07".
-    std::string Text() const;
+    /// "04:07"; 03:60 reads "04:00".
+    std::string Text() const { return ClockText(TotalSeconds()); }
 
     bool operator==(const Countdown&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "core/save/repair.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "core/rules/equipment.h"
@@ -65,41 +66,63 @@ constexpr DateText PlayerInfo::*kDates[] = {
     &PlayerInfo::DailyWin,      &PlayerInfo::Task_LastLoginDate,
 };
 
+/// Each repair notes whether it changed anything, so that the file as it was can be kept.
+bool changed = false;
+
+/// To the nearest value in range.
 template <typename Number>
-void KeepWithin(Number& value, Number min, Number max, Number fallback) {
-    if (value < min || value > max) value = fallback;
+void KeepWithin(Number& value, Number min, Number max) {
+    const Number kept = std::clamp(value, min, max);
+    changed |= kept != value;
+    value = kept;
 }
 
+/// For an id, which has no nearest one.
+template <typename Value>
+void Replace(Value& value, const Value& fallback) {
+    changed |= value != fallback;
+    value = fallback;
+}
+
+/// An empty date is one an older save did not have yet: it is filled in, and no repair.
 void KeepDate(DateText& date, const DateText& fallback) {
-    if (!DateTime::Parse(date)) date = fallback;
+    if (DateTime::Parse(date)) return;
+    changed |= !date.empty();
+    date = fallback;
 }
 
-void RepairNumbers(PlayerInfo& player, const PlayerInfo& defaults) {
+void RepairNumbers(PlayerInfo& player) {
     for (int* level : {&player.wave, &player.trueWave, &player.herowave}) {
-        if (!sections::IsLevel(*level)) *level = 1;
+        // 0 is what a save gets that has no such level yet.
+        if (*level == 0) *level = 1;
+        KeepWithin(*level, 1, sections::kLastLevel);
     }
-    for (const auto counter : kCounters) KeepWithin(player.*counter, 0, kMaxCount, 0);
-    KeepWithin(player.tili, 0, kFullStamina, defaults.tili);
-    KeepWithin(player.Sensitivity, 0, kMaxSensitivity, defaults.Sensitivity);
-    KeepWithin(player.CheckInTime, 0, kSignInDayCount, 0);
-    KeepWithin(player.EquipPanelStep, 0, kEquipmentTutorialSteps, 0);
-    if (!Data::GetOfflineData(player.OfflineLevel)) player.OfflineLevel = 0;
+    for (const auto counter : kCounters) KeepWithin(player.*counter, 0, kMaxCount);
+    KeepWithin(player.tili, 0, kFullStamina);
+    KeepWithin(player.Sensitivity, 0, kMaxSensitivity);
+    KeepWithin(player.CheckInTime, 0, kSignInDayCount);
+    KeepWithin(player.EquipPanelStep, 0, kEquipmentTutorialSteps);
+    if (player.OfflineLevel != 0 && !Data::GetOfflineData(player.OfflineLevel)) {
+        // The income levels are numbered from 1 without a gap.
+        KeepWithin(player.OfflineLevel, 0, static_cast<int>(Data::OfflineData().size()));
+        if (!Data::GetOfflineData(player.OfflineLevel)) Replace(player.OfflineLevel, 0);
+    }
 }
 
 void RepairUpgrades(PlayerInfo& player) {
-    KeepWithin(player.HelmetLevel, 0, kMaxUpgradeLevel, 0);
-    KeepWithin(player.ArmorLevel, 0, kMaxUpgradeLevel, 0);
-    for (int& level : player.WeaponLevelDamageList) KeepWithin(level, 0, kMaxUpgradeLevel, 0);
-    for (int& level : player.WeaponLevelBulletList) KeepWithin(level, 0, kMaxUpgradeLevel, 0);
+    KeepWithin(player.HelmetLevel, 0, kMaxUpgradeLevel);
+    KeepWithin(player.ArmorLevel, 0, kMaxUpgradeLevel);
+    for (int& level : player.WeaponLevelDamageList) KeepWithin(level, 0, kMaxUpgradeLevel);
+    for (int& level : player.WeaponLevelBulletList) KeepWithin(level, 0, kMaxUpgradeLevel);
 
+    changed |= player.TalentLevelList.size() > kTalentCount;
     player.TalentLevelList.resize(kTalentCount);
-    for (int i = 0; i < kTalentCount; ++i) {
-        KeepWithin(player.TalentLevelList[i], 0, Data::TalentData().at(i).LevelLimit, 0);
-    }
+    for (int i = 0; i < kTalentCount; ++i)
+        KeepWithin(player.TalentLevelList[i], 0, Data::TalentData().at(i).LevelLimit);
 
-    if (!Data::GetParticleData(player.ParticleIndex)) player.ParticleIndex = 0;
+    if (!Data::GetParticleData(player.ParticleIndex)) Replace(player.ParticleIndex, 0);
     if (!player.ParticleUnlock.empty() || !player.ParticleNowTarget.empty()) player.PadGunEffects();
-    for (int& videos : player.ParticleNowTarget) KeepWithin(videos, 0, kMaxCount, 0);
+    for (int& videos : player.ParticleNowTarget) KeepWithin(videos, 0, kMaxCount);
 }
 
 /// Saves from before guns had levels know only which are unlocked.
@@ -111,30 +134,59 @@ void OwnUnlockedGuns(PlayerInfo& player) {
 
 void RepairGuns(PlayerInfo& player, const PlayerInfo& defaults) {
     for (ClassEnum::WeaponData saved : std::exchange(player.weaponDatas, {})) {
-        if (!Data::GetGunData(saved.id) || player.FindWeapon(saved.id)) continue;
-        KeepWithin(saved.lv, 1, kMaxUpgradeLevel, 1);
-        KeepWithin(saved.count, 0, kMaxCount, 0);
+        if (!Data::GetGunData(saved.id) || player.FindWeapon(saved.id)) {
+            changed = true;
+            continue;
+        }
+        KeepWithin(saved.lv, 1, kMaxUpgradeLevel);
+        KeepWithin(saved.count, 0, kMaxCount);
         ClassEnum::WeaponData& gun = player.OwnWeapon(saved.id);
         gun.lv = saved.lv;
         gun.count = saved.count;
     }
     if (player.weaponDatas.empty()) OwnUnlockedGuns(player);
 
-    if (!Data::GetGunData(player.HandA)) player.HandA = defaults.HandA;
-    if (!Data::GetGunData(player.HandB)) player.HandB = defaults.HandB;
+    for (int PlayerInfo::*hand : {&PlayerInfo::HandA, &PlayerInfo::HandB}) {
+        if (player.*hand == 0) player.*hand = defaults.*hand;
+        if (!Data::GetGunData(player.*hand)) Replace(player.*hand, defaults.*hand);
+    }
     player.OwnWeapon(player.HandA);
 }
 
-void RepairItems(std::vector<int>& ids, std::vector<int>& levels, std::size_t places) {
-    ids.resize(places);
-    levels.resize(places);
-    for (std::size_t i = 0; i < places; ++i) {
-        if (equipment::IsItem(ids[i])) {
-            KeepWithin(levels[i], 1, equipment::kMaxLevel, 1);
-        } else {
-            ids[i] = equipment::kEmpty;
-            levels[i] = 0;
+struct Items {
+    std::vector<int>& ids;
+    std::vector<int>& levels;
+};
+
+/// Clears what is no item, and brings the rest within the levels. Items beyond the places come back in `overflow`.
+void RepairItems(Items items, std::size_t places, std::vector<std::pair<int, int>>& overflow) {
+    items.levels.resize(std::max(items.levels.size(), items.ids.size()));
+    for (std::size_t i = 0; i < items.ids.size(); ++i) {
+        int& id = items.ids[i];
+        int& level = items.levels[i];
+        if (!equipment::IsItem(id)) {
+            changed |= id != equipment::kEmpty || (i < places && level != 0);
+            id = equipment::kEmpty;
+            level = 0;
+            continue;
         }
+        KeepWithin(level, 1, equipment::kMaxLevel);
+        if (i >= places) overflow.emplace_back(id, level);
+    }
+    changed |= !overflow.empty();
+    items.ids.resize(places);
+    items.levels.resize(places);
+}
+
+/// An item that has no place of its own goes to the first empty cell of the bag, and is lost only when the bag is full.
+void RepairEquipment(PlayerInfo& player) {
+    std::vector<std::pair<int, int>> homeless;
+    RepairItems({player.EquipList, player.EquipLevelList}, equipment::kSlots, homeless);
+    RepairItems({player.GridList, player.GridLevelList}, equipment::kBagCells, homeless);
+    for (std::size_t cell = 0; cell < equipment::kBagCells && !homeless.empty(); ++cell) {
+        if (player.GridList[cell] != equipment::kEmpty) continue;
+        std::tie(player.GridList[cell], player.GridLevelList[cell]) = homeless.front();
+        homeless.erase(homeless.begin());
     }
 }
 
@@ -143,18 +195,20 @@ void RepairBoxSlots(BoxSlots& slots) {
         ClassEnum::Box& slot = slots[i];
         const auto kind = std::ranges::find(Data::boxDatas(), slot.Id, &BoxData::ID);
         if (kind == Data::boxDatas().end()) {
+            changed |= slot.Id != 0;
             slot = {};
             continue;
         }
-        slot.index = i + 1;
-        KeepWithin(slot.Min, 0.0f, kind->OpenTime, kind->OpenTime);
-        KeepWithin(slot.SecondsTime, 0.0f, 60.0f, 0.0f);
+        if (slot.index != i + 1) Replace(slot.index, i + 1);
+        KeepWithin(slot.Min, 0.0f, kind->OpenTime);
+        KeepWithin(slot.SecondsTime, 0.0f, 60.0f);
         KeepDate(slot.nowTime, calendar::NowText());
     }
 }
 
 void RepairVideoSlots(VideoSlots& slots) {
     if (!DateTime::Parse(slots[0].exitTime)) {
+        changed |= !slots[0].exitTime.empty();
         slots = {};
         slots[1].exitTime = wall_clock::Now().AddMinutes(-kVideoSlotHeadStartMinutes).ToString();
     }
@@ -163,12 +217,12 @@ void RepairVideoSlots(VideoSlots& slots) {
 
 void RepairWheel(ClassEnum::FrizeData& wheel) {
     const ClassEnum::FrizeData defaults;
-    KeepWithin(wheel.FrizeCount, 0, kWheelSpins, defaults.FrizeCount);
-    KeepWithin(wheel.cdcount, 0, kWheelSpins, defaults.cdcount);
-    KeepWithin(wheel.CdClickCount, 0, kWheelSpins, defaults.CdClickCount);
+    KeepWithin(wheel.FrizeCount, 0, kWheelSpins);
+    KeepWithin(wheel.cdcount, 0, kWheelSpins);
+    KeepWithin(wheel.CdClickCount, 0, kWheelSpins);
     // The refill clock can stand at 61:00 after an hour away.
-    KeepWithin(wheel.Mincdtime, 0, defaults.Mincdtime + 1, defaults.Mincdtime);
-    KeepWithin(wheel.Seccdtime, 0, 60, defaults.Seccdtime);
+    KeepWithin(wheel.Mincdtime, 0, defaults.Mincdtime + 1);
+    KeepWithin(wheel.Seccdtime, 0, 60);
     KeepDate(wheel._CdTimeDateTime, defaults._CdTimeDateTime);
 }
 
@@ -184,15 +238,15 @@ void MatchRows(std::vector<Flag>& flags, const std::vector<Row>& rows) {
 
 }  // namespace
 
-void Repair(PlayerInfo& player) {
+bool Repair(PlayerInfo& player) {
     const PlayerInfo defaults = NewPlayer();
+    changed = false;
     CompleteLists(player);
 
-    RepairNumbers(player, defaults);
+    RepairNumbers(player);
     RepairUpgrades(player);
     RepairGuns(player, defaults);
-    RepairItems(player.GridList, player.GridLevelList, equipment::kBagCells);
-    RepairItems(player.EquipList, player.EquipLevelList, equipment::kSlots);
+    RepairEquipment(player);
 
     for (const auto date : kDates) KeepDate(player.*date, defaults.*date);
     RepairBoxSlots(player.boxDatas);
@@ -201,7 +255,11 @@ void Repair(PlayerInfo& player) {
 
     MatchRows(player._novDatas, Data::GetNoviceGuideDatas());
     MatchRows(player._newWaveAwareds, Data::GetSetnewPlayerWaveAwards());
-    if (!player.Task_TodayTaskGetState.empty()) player.Task_TodayTaskGetState.resize(Data::MissionData().size());
+    if (!player.Task_TodayTaskGetState.empty()) {
+        changed |= player.Task_TodayTaskGetState.size() > Data::MissionData().size();
+        player.Task_TodayTaskGetState.resize(Data::MissionData().size());
+    }
+    return changed;
 }
 
 }  // namespace save

@@ -1,5 +1,8 @@
 #include "core/save/save_file.h"
 
+#include <charconv>
+#include <cstring>
+
 #include "core/save/new_player.h"
 #include "core/save/record_json.h"
 #include "core/save/string_encryption.h"
@@ -18,15 +21,18 @@ bool SetData(const std::filesystem::path& path, const PlayerInfo& data) {
     return CreateFile(SaveFile(path), StringEncryption::EncryptDES(save::ToJson(data), settings::Get().saveKey));
 }
 
-std::optional<PlayerInfo> GteData(const std::filesystem::path& path) {
+std::optional<PlayerInfo> GteData(const std::filesystem::path& path, ReadReport* report) {
     const auto text = files::Read(SaveFile(path));
     if (!text) return std::nullopt;
 
-    auto player = save::FromJson(StringEncryption::DecryptDES(*text, settings::Get().saveKey));
+    ReadReport found;
+    auto player = save::FromJson(StringEncryption::DecryptDES(*text, settings::Get().saveKey), {}, &found.misfits);
     if (!player) {
         logging::Tell("The saved game cannot be read. It was kept as {}, and a new game starts.",
                       files::SetAside(SaveFile(path)).string());
+        found.setAside = true;
     }
+    if (report) *report = found;
     return player;
 }
 
@@ -59,23 +65,79 @@ bool GetIsDirectoryExists(const std::filesystem::path& directoreNamePath) {
 }  // namespace IOhelper
 
 namespace save {
+namespace {
+
+/// FNV-1a, a number at a time, over every value and the length of every text and list, so that moving a value from one
+/// list into the next changes it too.
+class Hasher {
+public:
+    template <typename T>
+    void Add(const T& value) {
+        if constexpr (Record<T>) {
+            ForEachField(value, [this](std::string_view, const auto& field) { Add(field); });
+        } else if constexpr (std::is_arithmetic_v<T>) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &value, sizeof value);
+            Mix(bits);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            Mix(value.size());
+            for (const char letter : value) Mix(static_cast<unsigned char>(letter));
+        } else {
+            Mix(std::size(value));
+            for (const auto& element : value) Add(element);
+        }
+    }
+    std::uint64_t Value() const { return hash_; }
+
+private:
+    void Mix(std::uint64_t bits) {
+        constexpr std::uint64_t kPrime = 0x100000001b3;
+        hash_ = (hash_ ^ bits) * kPrime;
+    }
+
+    std::uint64_t hash_ = 0xcbf29ce484222325;
+};
+
+/// The number that a text holds whole, as "12" or "-3.5".
+std::optional<nlohmann::json> NumberIn(const nlohmann::json& value) {
+    if (!value.is_string()) return std::nullopt;
+    const auto& text = value.get_ref<const std::string&>();
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+std::uint64_t Fingerprint(const PlayerInfo& player) {
+    Hasher hasher;
+    hasher.Add(player);
+    return hasher.Value();
+}
 
 std::string ToJson(const PlayerInfo& player) {
     return IOhelper::ObjToString(player);
 }
 
-std::optional<PlayerInfo> FromJson(std::string_view text, PlayerInfo base) {
+std::optional<PlayerInfo> FromJson(std::string_view text, PlayerInfo base, bool* misfits) {
     const auto json = record_json::ParseObject(text);
     if (!json) return std::nullopt;
 
     const nlohmann::json defaults = record_json::Write(NewPlayer());
+    bool anyMisfit = false;
     ForEachField(base, [&](std::string_view name, auto& field) {
         const auto value = json->find(name);
         if (value == json->end() || record_json::Read(*value, field)) return;
+        if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(field)>>) {
+            if (const auto number = NumberIn(*value); number && record_json::Read(*number, field)) return;
+        }
+        anyMisfit = true;
         // Once more over the default, so that whatever part of the value does fit is kept.
         record_json::Read(defaults.at(name), field);
         record_json::Read(*value, field);
     });
+    if (misfits) *misfits = anyMisfit;
     return base;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,11 +13,17 @@ namespace IOhelper {
 
 std::filesystem::path SaveFile(const std::filesystem::path& path);
 
+/// What a read of the file found beside the record.
+struct ReadReport {
+    bool setAside = false;  ///< The file could not be read at all, and was kept under another name.
+    bool misfits = false;   ///< A value of a wrong type was replaced.
+};
+
 /// A write that fails keeps the old file, tells the player so and returns false.
 bool SetData(const std::filesystem::path& path, const PlayerInfo& data);
 /// The record as the file has it, not yet completed or repaired. Nothing when there is no file, or only a damaged one,
 /// which is then kept under another name. Throws FatalError for a file that cannot be opened.
-std::optional<PlayerInfo> GteData(const std::filesystem::path& path);
+std::optional<PlayerInfo> GteData(const std::filesystem::path& path, ReadReport* report = nullptr);
 
 /// Replaces the whole file in one step, making its folder if need be. It fails as `SetData` does.
 bool CreateFile(const std::filesystem::path& fileNamePath, std::string_view content);
@@ -31,8 +38,10 @@ bool GetIsDirectoryExists(const std::filesystem::path& directoreNamePath);
 namespace save {
 
 std::string ToJson(const PlayerInfo& player);
-/// Lays the keys of a JSON object over `base`. A value of a wrong type gives its field what a new player has. Nothing
-/// for a text that is no JSON object.
-std::optional<PlayerInfo> FromJson(std::string_view text, PlayerInfo base = {});
+/// Changes whenever a field of the record changes, and costs far less than the text: cheap enough for every frame.
+std::uint64_t Fingerprint(const PlayerInfo& player);
+/// Lays the keys of a JSON object over `base`. A number written as text is read as the number; any other value of a
+/// wrong type gives its field what a new player has, and sets `misfits`. Nothing for a text that is no JSON object.
+std::optional<PlayerInfo> FromJson(std::string_view text, PlayerInfo base = {}, bool* misfits = nullptr);
 
 }  // namespace save

@@ -8,6 +8,9 @@
 #include "core/save/repair.h"
 #include "core/save/save_file.h"
 #include "core/tables/constant.h"
+#include "platform/log.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/files.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/time/wall_clock.h"
 
@@ -22,20 +25,31 @@ SaveManangr& SaveManangr::Get() {
 }
 
 void SaveManangr::OnCreate() {
-    Load();
-    save::Repair(m_playerInfo);
+    const bool misfits = Load();
+    if (save::Repair(m_playerInfo) || misfits) {
+        // The repaired record replaces the file at the end of the first frame, and the file as it was stays beside it.
+        const files::Path file = IOhelper::SaveFile(Constant::SavePaht());
+        logging::Tell(
+            "The saved game held values that cannot be right; they were mended. The file as it was is kept as "
+            "{}.",
+            files::KeepCopy(file, "before-repair").string());
+    }
     BeginRun();
     loaded_ = true;
+    scene_ = scenes::Root();
 }
 
-void SaveManangr::Load() {
-    if (auto saved = IOhelper::GteData(Constant::SavePaht())) {
+bool SaveManangr::Load() {
+    IOhelper::ReadReport report;
+    if (auto saved = IOhelper::GteData(Constant::SavePaht(), &report)) {
         m_playerInfo = std::move(*saved);
-        return;
+        return report.misfits;
     }
+    if (report.setAside) notices_.push_back(Notice::SetAside);
     m_playerInfo = save::NewPlayer();
     IOhelper::SetData(Constant::SavePaht(), m_playerInfo);
     prefs::DeleteAll();
+    return false;
 }
 
 void SaveManangr::BeginRun() {
@@ -47,9 +61,30 @@ void SaveManangr::BeginRun() {
     player.Task_LastLoginDate = calendar::NowText();
 }
 
+void SaveManangr::OnAnimate() {
+    if (!loaded_) return;
+    // Late in the frame, so that what a tap, a tween or a routine of this frame paid is on the disk before the
+    // frame is drawn. A burst of changes within a frame is one write.
+    const bool sceneChanged = scene_.Get() != &scenes::Root();
+    if (!sceneChanged && save::Fingerprint(m_playerInfo) == writtenFingerprint_) return;
+    scene_ = scenes::Root();
+    SetPlayerInfo();
+}
+
 void SaveManangr::SetPlayerInfo() {
     // A start that failed on the file still quits, and must not put an empty record in its place.
-    if (loaded_) IOhelper::SetData(Constant::SavePaht(), m_playerInfo);
+    if (!loaded_) return;
+    StoreRunState();
+    const bool written = IOhelper::SetData(Constant::SavePaht(), m_playerInfo);
+    writtenFingerprint_ = save::Fingerprint(m_playerInfo);
+    if (!written && !std::exchange(toldWriteFailed_, true)) notices_.push_back(Notice::WriteFailed);
+}
+
+std::optional<SaveManangr::Notice> SaveManangr::TakeNotice() {
+    if (notices_.empty()) return std::nullopt;
+    const Notice first = notices_.front();
+    notices_.erase(notices_.begin());
+    return first;
 }
 
 void SaveManangr::SynchronizationBoxData() {
@@ -65,15 +100,21 @@ bool SaveManangr::GetIsInitializeRankData(int index) {
     return prefs::GetInt("Rnak") == 1;
 }
 
+/// What the run holds outside the record goes in with every write, so that the file is always what a quit would leave:
+/// a start after a kill takes over the online award and the pending offline earnings, and counts the hours away from
+/// the last write.
 void SaveManangr::StoreRunState() {
-    m_playerInfo.DifGold = SaturateToInt(GameMananger::Get().awaredCount);
+    const GameMananger* game = GameMananger::_instance;
+    if (!game) return;
+    m_playerInfo.DifGold = SaturateToInt(game->awaredCount);
+    m_playerInfo.dateTime = calendar::NowText();
+    m_playerInfo._Offlineearnings = game->Offlineearnings;
     SynchronizationBoxData();
 }
 
 void SaveManangr::OnApplicationPause(bool paused) {
     if (GameMananger* game = GameMananger::_instance) {
         if (paused) {
-            StoreRunState();
             game->BackgroundTime = calendar::NowText();
         } else {
             game->LoadVideoAfterLongPause();
@@ -83,10 +124,5 @@ void SaveManangr::OnApplicationPause(bool paused) {
 }
 
 void SaveManangr::OnApplicationQuit() {
-    if (const GameMananger* game = GameMananger::_instance) {
-        StoreRunState();
-        m_playerInfo.dateTime = calendar::NowText();
-        m_playerInfo._Offlineearnings = game->Offlineearnings;
-    }
     SetPlayerInfo();
 }

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "core/save/player_info.h"
 #include "platform/scene/component.h"
 
-/// Owns the player's record: loads it on first use, and writes it when the application is paused, resumed or quit.
+class Node;
+
+/// Owns the player's record: loads it on first use, and writes it back at the end of every frame in which it changed
+/// or the scene changed, and when the application is paused, resumed or quit. Every write holds what a quit holds, so
+/// that a process that is killed loses no more than what happened since the last one.
 class SaveManangr : public Component {
 public:
     /// The tables must be installed first. Throws FatalError when the save file is there but cannot be opened.
@@ -18,18 +26,29 @@ public:
     /// Notes `index` in the key-value store; true from the second call with 1 on.
     bool GetIsInitializeRankData(int index);
 
+    /// What the player is still to be told about the save, in the game's own words. Each is told once in a run.
+    enum class Notice { SetAside, WriteFailed };
+    std::optional<Notice> TakeNotice();
+
 private:
     void OnCreate() override;
+    void OnAnimate() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
-    void Load();
+    /// Whether a value in the file was of a wrong type.
+    bool Load();
     void BeginRun();
     void StoreRunState();
 
     static inline Ref<SaveManangr> m_saveManangr;
     ::PlayerInfo m_playerInfo;
     bool loaded_ = false;
+    std::vector<Notice> notices_;
+    bool toldWriteFailed_ = false;
+    /// Of the record as last written, or as it was when a write failed: a failure is tried again at the next change.
+    std::uint64_t writtenFingerprint_ = 0;
+    Ref<Node> scene_;
 };
 
 /// The one record, which everything reads and changes in place.

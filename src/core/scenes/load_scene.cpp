@@ -1,5 +1,8 @@
 #include "core/scenes/load_scene.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <fmt/format.h>
 
 #include "core/events/event_manager.h"
@@ -8,6 +11,7 @@
 #include "core/tables/constant.h"
 #include "core/tables/data.h"
 #include "core/text/my_game.h"
+#include "platform/log.h"
 #include "platform/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/controls.h"
@@ -17,7 +21,27 @@ namespace {
 constexpr float kLogoScale = 1.2f;
 constexpr int kCountSteps = 100;
 
+Routine TipOnHub() {
+    // The hub is built at once; the tip comes after its first frame, which sets its canvas up.
+    co_await NextFrame{};
+    co_await NextFrame{};
+    GameMananger::Get().ShowTips(STR::Tip_Reinstall);
+}
+
 }  // namespace
+
+void LoadScene::GiveUpScene(std::string_view scene, const FatalError& error) {
+    const auto same = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+    const bool hub = std::ranges::equal(scene, std::string_view(Constant::StartSceneName), same);
+    // Before the game's managers are up, it is the start that failed.
+    if (hub || !GameMananger::_instance) throw error;
+
+    logging::TellLine(error.what());
+    GameMananger& game = GameMananger::Get();
+    game.IsSetting = false;
+    scenes::Load(Constant::StartSceneName);
+    game.Start(TipOnHub());
+}
 
 void LoadScene::CutScene(std::string_view Scenename) {
     GameMananger::Get().InstanceGameData();

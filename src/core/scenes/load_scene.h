@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/text/text_keys.h"
+#include "platform/error.h"
 #include "platform/scene/component.h"
 
 class Image;
@@ -21,6 +22,10 @@ public:
     static void CutScene(std::string_view Scenename);
     /// Changes to the scene and keeps them.
     static void NotClearDataCutScene(std::string_view SceneName);
+    /// For a scene that a missing or damaged file keeps from being made: says which file on standard error, and
+    /// takes the player back to the hub with a tip. At start, or when the hub itself fails, there is nothing to go
+    /// back to, and the error is passed on.
+    static void GiveUpScene(std::string_view scene, const FatalError& error);
 
     /// Loads the scene in the background, and lets it start once the bar has counted to 100.
     Routine AsyLoadScene(std::string sceneName);

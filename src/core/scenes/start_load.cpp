@@ -7,6 +7,8 @@
 void StartLoad::LoadWave() {
     const std::string layout = std::to_string(sections::LayoutOf(GameMananger::Get().GetSceneIndex()));
     LoadPlayerWaveAb& bundles = LoadPlayerWaveAb::Get();
+    // A level without its waves or its path cannot be played: the scene gives way to the hub.
+    bundles.RequireLevel("Wave" + layout, "Player" + layout);
 
     if (const Template waves = bundles.LoadWaveObj("Wave" + layout)) {
         GetNode().Instantiate(waves, [this](Node& node) {

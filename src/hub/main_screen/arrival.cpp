@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/game_manager/game_manager.h"
+#include "core/panels/pop_up_queue.h"
 #include "core/panels/tween_help.h"
 #include "core/panels/ui_manager.h"
 #include "core/rules/box_drop.h"
@@ -57,6 +58,33 @@ bool IsBeingTaught() {
     return NoviceGuidePanel::_instance->_NovComponentCon->Active() || (walkThrough && walkThrough->GetNode().Active());
 }
 
+/// The cash offer, or a lesson of the tutorial with what it opened: the walk-through and the equipment screen it leads
+/// to, a pointing step, and the cards of the box that a step has the player open.
+bool CashOrTutorialOnScreen() {
+    const bool equipmentLesson = PopUpQueue::IsShown(Panel::UIEquipPanel) && !SavedPlayer().FirstOpenEquip;
+    return PopUpQueue::IsShown(Panel::UiGetCashPanel) || IsBeingTaught() || equipmentLesson ||
+           PopUpQueue::IsShown(Panel::CardShowPanel);
+}
+
+/// In from the left, a rest, and out to the right.
+void SlideAcross(Node& banner) {
+    banner.SetLocalPosition({-kScreenSize.x, banner.LocalPosition().y, 0});
+    banner.SetActive(true);
+    Sequence(banner)
+        .Append(TweenHelp::AddTweenKillEase(tween::LocalMoveX(banner, 0, kBannerSlideSeconds)))
+        .AppendInterval(kBannerRestSeconds)
+        .Append(tween::LocalMoveX(banner, kScreenSize.x, kBannerSlideSeconds))
+        .OnComplete([&banner] { banner.SetActive(false); });
+}
+
+/// Once in a run of the game, and only when a video can double them.
+void OfferOfflineEarnings() {
+    GameMananger& game = GameMananger::Get();
+    if (game._lineIsGet || game.GetOfflineearnings() <= 0 || !AdManager::IsVideoReady()) return;
+    game._lineIsGet = true;
+    UiMananger::Get().OpenUi(Panel::OfflineEarningsPanel);
+}
+
 }  // namespace
 
 // The interstitial of a level's result is often still open when the hub arrives, and would hide the greetings.
@@ -68,7 +96,16 @@ Routine UiMainPanel::StandStillBehindAd() {
     game_time::SetScale(1);
 }
 
+PopUpQueue& UiMainPanel::Arrivals() {
+    return *GetNode().Get<PopUpQueue>();
+}
+
+// Whatever comes after waits until the player is through with it.
 void UiMainPanel::OfferCashOrTutorial() {
+    Arrivals().Join({.open = [this] { OfferCashOrTutorialNow(); }, .onScreen = CashOrTutorialOnScreen});
+}
+
+void UiMainPanel::OfferCashOrTutorialNow() {
     if (!GameMananger::Get().GetIsPackB() || CashRewardManager::RewardCashTodayLeftTimes() <= 0) return NextNov();
 
     const bool isFirstOffer = !CashRewardManager::HasShowCashoutGuide();
@@ -109,17 +146,18 @@ void UiMainPanel::SetNovWeaponItemShowPOS() {
     });
 }
 
+// The fly-in may bring on the box of the level, which then has the turn.
 void UiMainPanel::BalanceAwared() {
     const GameMananger& game = GameMananger::Get();
+    const auto flyingOrBox = [] { return PopUpQueue::IsShown(Panel::UIMoneyPanel) || PopUpQueue::IsShown(Panel::Box); };
     if (game.balanceMoney > 0) {
-        Start(waitToFlyMoney());
+        Arrivals().Join({.open = [this] { waitToFlyMoney(); }, .onScreen = flyingOrBox, .delay = kBattleGoldDelay});
     } else if (game.GetIsGameExit() && DrawBoxDrop(SavedPlayer().wave)) {
-        UnfoldBox();
+        Arrivals().Join({.open = [this] { UnfoldBox(); }, .onScreen = flyingOrBox});
     }
 }
 
-Routine UiMainPanel::waitToFlyMoney() {
-    co_await Seconds{kBattleGoldDelay};
+void UiMainPanel::waitToFlyMoney() {
     GameMananger& game = GameMananger::Get();
     game.NeedShowMoney = std::exchange(game.balanceMoney, 0);
     game.WhitchRewardShow = GameMananger::kGoldReward;
@@ -131,34 +169,30 @@ void UiMainPanel::UnfoldBox() {
     if (std::exchange(GameMananger::Get().IsGameOverExit, false)) UiMananger::Get().OpenUi(Panel::Box);
 }
 
-Routine UiMainPanel::ComputeToShowThanks() {
-    co_await Seconds{kRatingDelay};
-    if (!SavedPlayer().HaveMark && GameMananger::Get().NeedToShowThanks) UiMananger::Get().OpenUi(Panel::UIThanksPanel);
+void UiMainPanel::ComputeToShowThanks() {
+    if (!SavedPlayer().HaveMark && GameMananger::Get().NeedToShowThanks) {
+        Arrivals().JoinPanel(Panel::UIThanksPanel, kRatingDelay);
+    }
 }
 
 void UiMainPanel::LevelPopGunPanel() {
     const PlayerInfo& player = SavedPlayer();
     for (const auto& [wave, gun] : kFreeGuns) {
-        if (player.wave == wave && !player.FindWeapon(GunId(gun))) Start(WaitSendingWeapons(GunId(gun)));
+        if (player.wave == wave && !player.FindWeapon(GunId(gun))) WaitSendingWeapons(GunId(gun));
     }
 }
 
-Routine UiMainPanel::WaitSendingWeapons(int id) {
-    co_await Seconds{kFreeGunDelay};
-    if (auto* gift = UiMananger::Open<UiNewEquip>(Panel::UiNewEquip)) gift->Info(id, ClassEnum::TxAwaredType::Gun);
+void UiMainPanel::WaitSendingWeapons(int id) {
+    Arrivals().JoinPanel(Panel::UiNewEquip, kFreeGunDelay, [id](UiBasic& gift) {
+        if (auto* panel = dynamic_cast<UiNewEquip*>(&gift)) panel->Info(id, ClassEnum::TxAwaredType::Gun);
+    });
 }
 
 void UiMainPanel::OpenNewWave() {
     if (!std::exchange(GameMananger::Get().IsOpenWave, false)) return;
 
     Node& banner = *_OpenNewWaveTran;
-    banner.SetLocalPosition({-kScreenSize.x, banner.LocalPosition().y, 0});
-    banner.SetActive(true);
-    Sequence(banner)
-        .Append(TweenHelp::AddTweenKillEase(tween::LocalMoveX(banner, 0, kBannerSlideSeconds)))
-        .AppendInterval(kBannerRestSeconds)
-        .Append(tween::LocalMoveX(banner, kScreenSize.x, kBannerSlideSeconds))
-        .OnComplete([&banner] { banner.SetActive(false); });
+    Arrivals().Join({.open = [&banner] { SlideAcross(banner); }, .onScreen = [&banner] { return banner.Active(); }});
 }
 
 void UiMainPanel::OpenAirdrops() {
@@ -171,14 +205,20 @@ void UiMainPanel::OpenAirdrops() {
 void UiMainPanel::AddPopWin() {
     if (tutorial::CurrentStep() != 0 || !SavedPlayer()._iscloseNov) return;
     PopUpOffline();
-    GetNode().Get<DailyWin>()->MStart([this] { CutStoreToggle(); });
+    OfferDailyChain();
 }
 
 void UiMainPanel::PopUpOffline() {
-    GameMananger& game = GameMananger::Get();
-    if (game._lineIsGet || game.GetOfflineearnings() <= 0 || !AdManager::IsVideoReady()) return;
-    game._lineIsGet = true;
-    UiMananger::Get().OpenUi(Panel::OfflineEarningsPanel);
+    Arrivals().Join(
+        {.open = OfferOfflineEarnings, .onScreen = [] { return PopUpQueue::IsShown(Panel::OfflineEarningsPanel); }});
+}
+
+// The sign-in, then the wheel: the chain opens each when the one before closes.
+void UiMainPanel::OfferDailyChain() {
+    Arrivals().Join(
+        {.open = [this] { GetNode().Get<DailyWin>()->MStart([this] { CutStoreToggle(); }); },
+         .onScreen =
+             [] { return PopUpQueue::IsShown(Panel::UISignInPanel) || PopUpQueue::IsShown(Panel::UIPrizePanel); }});
 }
 
 void UiMainPanel::OnCLickMove() {

@@ -71,7 +71,7 @@ void UiMainPanel::AddGoldAndDiamondAndCash(bool) {
 
 void UiMainPanel::OnPhysicsStep() {
     const float award = GameMananger::Get().GetSetAwared();
-    DifAwared->text = std::to_string(std::lround(award));
+    DifAwared->text = GameStateHelp::INTToK(SaturateToInt(std::lround(award)));
     Node& glow = light_Award->GetNode();
     glow.SetActive(award >= kAwardWorthTaking);
     if (glow.ActiveSelf()) glow.Turn(ro);

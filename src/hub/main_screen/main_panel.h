@@ -13,6 +13,7 @@
 
 class AudioSource;
 class BoxObj;
+class PopUpQueue;
 class GridLayout;
 class ScrollView;
 
@@ -130,6 +131,8 @@ public:
     void AddPopWin();
     void PopUpOffline();
     void OnCLickMove();
+    /// The pop-ups that greet the player here, one after another. Another that must not be covered may join.
+    PopUpQueue& Arrivals();
 
     Ref<Node> _OpenNewWaveTran;  ///< The banner of a new section.
     Ref<Node> _waveGuide;        ///< The hand at the start button.
@@ -261,11 +264,13 @@ private:
 
     Routine StandStillBehindAd();
     void OfferCashOrTutorial();
+    void OfferCashOrTutorialNow();
     void GiveTutorialGun();
     void ShowGuides();
-    Routine waitToFlyMoney();
-    Routine ComputeToShowThanks();
-    Routine WaitSendingWeapons(int id);
+    void waitToFlyMoney();
+    void ComputeToShowThanks();
+    void WaitSendingWeapons(int id);
+    void OfferDailyChain();
 
     void RestoreBoxSlots();
 

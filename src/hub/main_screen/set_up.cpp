@@ -100,7 +100,7 @@ void UiMainPanel::Info() {
     OfferCashOrTutorial();
     SetScrollPos();
     BalanceAwared();
-    Start(ComputeToShowThanks());
+    ComputeToShowThanks();
     ResetStoreBoxShow();
 }
 

@@ -6,8 +6,11 @@
 #include <fmt/format.h>
 
 #include "core/game_manager/game_manager.h"
+#include "core/rules/saturating.h"
 #include "core/save/save_manager.h"
 #include "core/tables/data.h"
+#include "core/text/text_keys.h"
+#include "hub/main_screen/main_panel.h"
 #include "platform/tween/tween.h"
 
 namespace {
@@ -47,13 +50,22 @@ void UIGoldfinger::OK() {
     const auto says = [&](std::string_view keyword) { return command.find(keyword) != std::string::npos; };
     const std::optional<int> number = NumberIn(command);
 
+    // A spend is refused, as anywhere in the game, when it would leave the player in debt.
     if (says("Gold") && number) {
-        game.AddGold(*number);
-        game.ShowTips(fmt::format("金币增加{}", *number));
+        if (SaturatingAdd(player.gold, *number) < 0) {
+            game.ShowTips(STR::Tip_MoneyNotEnough);
+        } else {
+            game.AddGold(*number);
+            game.ShowTips(fmt::format("金币增加{}", *number));
+        }
     }
     if (says("Dia") && number) {
-        game.AddDiamond(*number);
-        game.ShowTips(fmt::format("钻石增加{}", *number));
+        if (SaturatingAdd(player.diamond, *number) < 0) {
+            game.ShowTips(STR::TiP_DiamondNotEnough);
+        } else {
+            game.AddDiamond(*number);
+            game.ShowTips(fmt::format("钻石增加{}", *number));
+        }
     }
     if (says("Invi")) {
         game._IsInvincible = true;
@@ -62,9 +74,14 @@ void UIGoldfinger::OK() {
     if (says("Wave") && number > 0 && Data::GetSceneData(*number)) {
         player.wave = *number;
         game.ShowTips(fmt::format("关卡切换到_{}", *number));
+        if (hub) {
+            hub->GetCection();
+            hub->ResetLevel();
+        }
     }
     if (says("Gun") && number && Data::GetGunData(*number)) {
         player.HandA = player.OwnWeapon(*number).id;
         game.ShowTips(fmt::format("武器切换到_{}", *number));
+        if (hub) hub->ResetGun();
     }
 }

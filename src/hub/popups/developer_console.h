@@ -2,6 +2,8 @@
 
 #include "platform/ui/controls.h"
 
+class UiMainPanel;
+
 /// The developers' cheats: Gold_500, Dia_50, Invi, Wave_12 and Gun_4, typed into a field that slides in from the left.
 class UIGoldfinger : public Component {
 public:
@@ -14,6 +16,7 @@ public:
 
     Ref<TextField> InputField;
     Ref<Button> _GetButton, _Movenutton;
+    Ref<UiMainPanel> hub;  ///< Shown again after a change of level or gun.
 
 private:
     void OnCreate() override;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -10,6 +12,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/error.h"
 #include "platform/log.h"
 
 // OpenAL only pans, pitches and mixes here. Distance is worked out below, so that each voice can have its own roll-off.
@@ -33,6 +36,7 @@ ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
 std::vector<Channel> channels;
 std::unordered_map<const SoundClip*, ALuint> buffers;
+std::unordered_set<const SoundClip*> spoilt;
 Voice lastVoice = kNoVoice;
 Vec3 listenerPosition{0};
 Quat listenerRotation = kNoRotation;
@@ -61,10 +65,18 @@ bool OpenDevice() {
     return context && alcMakeContextCurrent(context);
 }
 
+/// None for a clip whose file cannot be read: it is not heard, and the player is told once.
 ALuint BufferOf(const SoundClip& clip) {
     ALuint& buffer = buffers[&clip];
-    if (buffer != 0) return buffer;
-    const auto samples = clip.ReadSamples();
+    if (buffer != 0 || spoilt.contains(&clip)) return buffer;
+    std::vector<std::int16_t> samples;
+    try {
+        samples = clip.ReadSamples();
+    } catch (const FatalError& error) {
+        spoilt.insert(&clip);
+        logging::TellLine(error.what());
+        return 0;
+    }
     alGenBuffers(1, &buffer);
     alBufferData(buffer, clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
                  static_cast<ALsizei>(samples.size() * sizeof samples[0]), clip.sampleRate);
@@ -133,10 +145,12 @@ void Close() {
 
 Voice Play(const SoundClip& clip, const VoiceSettings& settings) {
     if (channels.empty()) return kNoVoice;
+    const ALuint buffer = BufferOf(clip);
+    if (buffer == 0) return kNoVoice;
     Channel& channel = ChannelForNewVoice();
     channel = {channel.source, ++lastVoice, settings, clip.channels == 2};
     alSourceStop(channel.source);
-    alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+    alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(channel.source, AL_DIRECT_CHANNELS_SOFT, channel.stereo);
     Apply(channel);
     alSourcePlay(channel.source);

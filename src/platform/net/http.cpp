@@ -12,7 +12,9 @@ struct Transfer::State {
     Request request;
     Response response;
     bool done = false;
-    CURL* easy = nullptr;  ///< None for a request that never reaches the network.
+    int redirects = 0;
+    std::chrono::steady_clock::time_point deadline;  ///< For the request and all its redirects.
+    CURL* easy = nullptr;                            ///< None for a request that never reaches the network.
     curl_slist* headers = nullptr;
 
     ~State();
@@ -22,7 +24,10 @@ namespace {
 
 using State = Transfer::State;
 
-constexpr long kMaxRedirects = 5;
+constexpr int kMaxRedirects = 5;
+constexpr long kFirstRedirectStatus = 300;
+constexpr long kTemporaryRedirect = 307;
+constexpr long kPermanentRedirect = 308;
 constexpr int kFirstErrorStatus = 400;
 constexpr const char* kProtocols = "http,https";
 
@@ -60,11 +65,18 @@ curl_slist* HeaderList(const Request& request) {
     return hasContentType ? list : curl_slist_append(list, "Content-Type:");
 }
 
+void SetRemainingTime(State& state) {
+    using namespace std::chrono;
+    const auto left = duration_cast<milliseconds>(state.deadline - steady_clock::now());
+    curl_easy_setopt(state.easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(left, milliseconds(1)).count()));
+}
+
 void Start(State& state) {
     CURLM* multi = Multi();
     CURL* easy = state.easy = curl_easy_init();
     const Request& request = state.request;
     state.headers = HeaderList(request);
+    state.deadline = std::chrono::steady_clock::now() + request.timeout;
 
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, state.headers);
@@ -77,10 +89,9 @@ void Start(State& state) {
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &state);
 
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    // Redirects are followed by `Finish`, which first checks where they lead.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    SetRemainingTime(state);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Otherwise a cancelled or late request waits for its name lookup to end.
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
@@ -92,12 +103,35 @@ void Fail(State& state, std::string error) {
     state.done = true;
 }
 
+/// Sends the request again to `location`. Like a browser, a 301, 302 or 303 turns a post into a get.
+void Follow(State& state, const char* location, long status) {
+    CURL* easy = state.easy;
+    curl_multi_remove_handle(Multi(), easy);
+    curl_easy_setopt(easy, CURLOPT_URL, location);
+    if (status != kTemporaryRedirect && status != kPermanentRedirect) curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    SetRemainingTime(state);
+    state.response.body.clear();
+    ++state.redirects;
+    curl_multi_add_handle(Multi(), easy);
+}
+
+/// Either finishes the transfer, or sends it on to where it was redirected.
 void Finish(State& state, CURLcode result) {
     if (result == CURLE_WRITE_ERROR) return Fail(state, "The reply is too large");
     if (result != CURLE_OK) return Fail(state, curl_easy_strerror(result));
 
     long status = 0;
     curl_easy_getinfo(state.easy, CURLINFO_RESPONSE_CODE, &status);
+    const char* location = nullptr;
+    curl_easy_getinfo(state.easy, CURLINFO_REDIRECT_URL, &location);
+    if (location && status >= kFirstRedirectStatus && status < kFirstErrorStatus) {
+        const char* from = nullptr;
+        curl_easy_getinfo(state.easy, CURLINFO_EFFECTIVE_URL, &from);
+        if (state.redirects >= kMaxRedirects) return Fail(state, "Too many redirects");
+        if (!from || !MayFollow(from, location))
+            return Fail(state, fmt::format("A redirect to {} was refused", WithoutCredentials(location)));
+        return Follow(state, location, status);
+    }
     state.response.status = static_cast<int>(status);
     if (status >= kFirstErrorStatus) state.response.error = fmt::format("HTTP status {}", status);
     state.done = true;
@@ -106,12 +140,32 @@ void Finish(State& state, CURLcode result) {
 void MoveBytes() {
     int count = 0;
     curl_multi_perform(Multi(), &count);
+    std::vector<std::pair<State*, CURLcode>> finished;
     while (const CURLMsg* message = curl_multi_info_read(Multi(), &count)) {
         if (message->msg != CURLMSG_DONE) continue;
         State* state = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &state);
-        Finish(*state, message->data.result);
+        finished.emplace_back(state, message->data.result);
     }
+    // A redirect puts its transfer back in the queue, which is not touched while it is read.
+    for (const auto& [state, result] : finished) Finish(*state, result);
+}
+
+/// The scheme and the lower-case host of an address, empty when it has none.
+std::pair<std::string, std::string> SchemeAndHost(std::string_view url) {
+    CURLU* parsed = curl_url();
+    std::pair<std::string, std::string> parts;
+    if (curl_url_set(parsed, CURLUPART_URL, std::string(url).c_str(), 0) == CURLUE_OK) {
+        for (auto [part, text] : {std::pair{CURLUPART_SCHEME, &parts.first}, {CURLUPART_HOST, &parts.second}}) {
+            char* value = nullptr;
+            if (curl_url_get(parsed, part, &value, 0) != CURLUE_OK) continue;
+            *text = value;
+            curl_free(value);
+            std::ranges::transform(*text, text->begin(), [](unsigned char c) { return std::tolower(c); });
+        }
+    }
+    curl_url_cleanup(parsed);
+    return parts;
 }
 
 }  // namespace
@@ -156,6 +210,20 @@ void Poll() {
     std::erase_if(Pending(), [](const State* state) { return state->done; });
 }
 
+void AwaitPending() {
+    constexpr int kPollMilliseconds = 10;
+    const auto unanswered = [] {
+        return std::ranges::any_of(Pending(), [](const State* state) { return state->easy && !state->done; });
+    };
+    // Each transfer ends at its own time-out at the latest; the bound only guards against a clock that jumps.
+    auto last = std::chrono::steady_clock::now();
+    for (const State* state : Pending()) last = std::max(last, state->deadline);
+    while (unanswered() && std::chrono::steady_clock::now() <= last) {
+        MoveBytes();
+        if (unanswered()) curl_multi_poll(Multi(), nullptr, 0, kPollMilliseconds, nullptr);
+    }
+}
+
 std::size_t PendingCount() {
     return Pending().size();
 }
@@ -163,6 +231,23 @@ std::size_t PendingCount() {
 bool IsWebAddress(std::string_view url) {
     const auto isBlankOrControl = [](unsigned char letter) { return letter <= ' '; };
     return (url.starts_with("http://") || url.starts_with("https://")) && std::ranges::none_of(url, isBlankOrControl);
+}
+
+bool MayFollow(std::string_view from, std::string_view to) {
+    if (!IsWebAddress(to)) return false;
+    const auto [fromScheme, fromHost] = SchemeAndHost(from);
+    const auto [toScheme, toHost] = SchemeAndHost(to);
+    return !fromHost.empty() && toHost == fromHost && (toScheme == "https" || fromScheme == "http");
+}
+
+std::string WithoutCredentials(std::string_view url) {
+    const std::size_t start = url.find("://");
+    if (start == std::string_view::npos) return std::string(url);
+    const std::size_t authority = start + 3;
+    const std::size_t end = std::min(url.find_first_of("/?#", authority), url.size());
+    const std::size_t at = url.substr(0, end).rfind('@');
+    if (at == std::string_view::npos || at < authority) return std::string(url);
+    return std::string(url.substr(0, authority)).append(url.substr(at + 1));
 }
 
 std::string PercentEncode(std::string_view text) {
@@ -181,6 +266,18 @@ std::string Query(const Pairs& pairs) {
     for (const auto& [key, value] : pairs)
         query += fmt::format("{}{}={}", query.empty() ? '?' : '&', PercentEncode(key), PercentEncode(value));
     return query;
+}
+
+std::string WithQuery(std::string_view url, const Pairs& pairs) {
+    std::string query = Query(pairs);
+    if (query.empty()) return std::string(url);
+    const std::size_t mark = url.find('?');
+    if (mark != std::string_view::npos) {
+        // The address's own query goes first; an empty one, or one that ends in "&", needs no joint.
+        query.erase(0, 1);
+        if (!url.ends_with('?') && !url.ends_with('&')) query.insert(0, "&");
+    }
+    return std::string(url).append(query);
 }
 
 }  // namespace http

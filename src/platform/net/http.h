@@ -40,7 +40,7 @@ public:
     Transfer& operator=(Transfer&&) noexcept;
     ~Transfer();
 
-    /// Turns true only inside `Poll`, so never in the frame of `Send`.
+    /// Turns true only inside `Poll` or `AwaitPending`, so never in the frame of `Send`.
     bool Done() const;
     const Response& Result() const;
 
@@ -54,12 +54,21 @@ private:
 
 /// Moves every transfer along. The application calls it each frame.
 void Poll();
+/// Blocks until every transfer on the network has its answer or has run out of time. For a player with no hands,
+/// whose frames would otherwise outrun any server, so that a reply comes in the same frame on every run.
+void AwaitPending();
 /// How many transfers are not done yet.
 std::size_t PendingCount();
 
 bool IsWebAddress(std::string_view url);
+/// A redirect stays on the same host and never leaves https for http.
+bool MayFollow(std::string_view from, std::string_view to);
+/// The address with any user name and password taken out, for logs and messages.
+std::string WithoutCredentials(std::string_view url);
 std::string PercentEncode(std::string_view text);
 /// "?key=value&key=value", percent-encoded.
 std::string Query(const Pairs& pairs);
+/// The address with the pairs added to its query, or given one.
+std::string WithQuery(std::string_view url, const Pairs& pairs);
 
 }  // namespace http

@@ -26,6 +26,13 @@ struct Pending {
 
 std::vector<Definition> definitions;
 std::optional<Pending> pending;
+FailureHandler onFailure;
+
+/// A scene made from an empty template, which stands in for one that could not be made.
+const Template& Nothing() {
+    static const Template nothing{"Nothing", [](Node&) {}};
+    return nothing;
+}
 
 const Definition* FindDefinition(std::string_view name) {
     const auto lower = [](unsigned char letter) { return std::tolower(letter); };
@@ -69,6 +76,10 @@ void Register(Template scene, std::vector<std::string> models) {
     definitions.push_back({std::move(scene), std::move(models)});
 }
 
+void OnFailure(FailureHandler handler) {
+    onFailure = std::move(handler);
+}
+
 bool Exists(std::string_view name) {
     return FindDefinition(name) != nullptr;
 }
@@ -106,8 +117,9 @@ Node* FindByName(std::string_view name) {
     return FindAnywhere(&Node::name, name);
 }
 
-void Advance() {
-    if (!pending) return;
+namespace {
+
+void AdvancePending() {
     // One model a frame, not a thread: a load then takes the same number of frames on every machine.
     const auto& models = pending->definition.models;
     if (pending->modelsLoaded < models.size()) {
@@ -121,13 +133,36 @@ void Advance() {
     const Pending finished = *std::exchange(pending, std::nullopt);
     finished.load->progress = 1;
     finished.load->done = true;
-    World::Get().ReplaceScene(finished.definition.scene);
+    try {
+        World::Get().ReplaceScene(finished.definition.scene);
+    } catch (const FatalError&) {
+        // No hook may run on half a scene.
+        World::Get().ReplaceScene(Nothing());
+        throw;
+    }
     malloc_trim(0);  // What the old scene took goes back to the system.
+}
+
+}  // namespace
+
+void Advance() {
+    if (!pending) return;
+    const std::string name = pending->definition.scene.Name();
+    try {
+        AdvancePending();
+    } catch (const FatalError& error) {
+        pending.reset();
+        if (!onFailure) throw;
+        onFailure(name, error);
+        // What the handler loads instead is made at once, so that no frame shows the scene that failed.
+        if (pending && pending->definition.models.empty()) Advance();
+    }
 }
 
 void Clear() {
     definitions.clear();
     pending.reset();
+    onFailure = {};
 }
 
 }  // namespace scenes

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/error.h"
 #include "platform/scene/node.h"
 
 /// A scene being prepared in the background.
@@ -25,6 +27,12 @@ namespace scenes {
 /// beforehand, and they make way for those of the next scene that has any.
 void Register(Template scene, std::vector<std::string> models = {});
 bool Exists(std::string_view name);
+
+/// Called when a scene cannot be made for a missing or damaged file, whether in its background load or while it is
+/// built; it may load another. The failed scene is not shown. Without a handler, or when the handler throws, the
+/// error ends the program.
+using FailureHandler = std::function<void(std::string_view scene, const FatalError& error)>;
+void OnFailure(FailureHandler handler);
 
 /// Changes to the scene before the next frame. It replaces any load under way.
 void Load(std::string_view name);

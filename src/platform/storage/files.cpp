@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "platform/error.h"
@@ -18,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 Path dataFolder;
+Path assetFolder;
 
 struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -57,6 +60,14 @@ void SyncFolder(const Path& folder) {
     close(descriptor);
 }
 
+Path UnusedName(const Path& file, std::string_view word) {
+    std::error_code error;
+    Path name;
+    for (int number = 1; name.empty() || fs::exists(name, error); ++number)
+        name = fmt::format("{}.{}-{}", file.string(), word, number);
+    return name;
+}
+
 }  // namespace
 
 Path DefaultDataFolder() {
@@ -74,9 +85,23 @@ const Path& DataFolder() {
 }
 
 const Path& AssetFolder() {
-    static const Path kFolder =
-        AdoptPath(SDL_GetBasePath(), "Cannot find the game's own folder. Install the game again.") / "assets";
-    return kFolder;
+    if (assetFolder.empty()) {
+        assetFolder =
+            FindAssetFolder(AdoptPath(SDL_GetBasePath(), "Cannot find the game's own folder. Install the game again."));
+    }
+    return assetFolder;
+}
+
+void SetAssetFolder(const Path& folder) {
+    assetFolder = fs::absolute(folder);
+}
+
+Path FindAssetFolder(const Path& programFolder) {
+    const Path beside = programFolder / "assets";
+    const Path installed = (programFolder / TREVANOK_INSTALLED_ASSETS).lexically_normal();
+    std::error_code ignored;
+    // With neither, errors name the folder beside the program.
+    return fs::is_directory(beside, ignored) || !fs::is_directory(installed, ignored) ? beside : installed;
 }
 
 bool AssetExists(const Path& relative) {
@@ -125,11 +150,41 @@ bool Write(const Path& file, std::string_view content) {
     return false;
 }
 
+FolderLock::FolderLock(const Path& folder) {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    const Path file = folder / "running.lock";
+    descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor_ < 0) return;
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+    const int error = errno;
+    close(std::exchange(descriptor_, -1));
+    if (error != EWOULDBLOCK) return;
+    throw FatalError(fmt::format(
+        "Another copy of the game is running on {}. Close it first, or give this one another folder with --data-dir.",
+        folder.string()));
+}
+
+FolderLock::~FolderLock() {
+    // Closing the file is what lets the lock go.
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+Path KeepCopy(const Path& file, std::string_view word) {
+    const Path kept = UnusedName(file, word);
+    std::error_code error;
+    fs::copy_file(file, kept, error);
+    if (error) {
+        throw FatalError(fmt::format("Cannot keep a copy of {} ({}). Check the folder's free space and permissions.",
+                                     file.string(), error.message()));
+    }
+    SyncFolder(file.parent_path());
+    return kept;
+}
+
 Path SetAside(const Path& file) {
     std::error_code error;
-    Path kept;
-    for (int number = 1; kept.empty() || fs::exists(kept, error); ++number)
-        kept = fmt::format("{}.damaged-{}", file.string(), number);
+    const Path kept = UnusedName(file, "damaged");
     fs::rename(file, kept, error);
     if (error) {
         throw FatalError(fmt::format("{} is damaged and cannot be set aside ({}). Move it out of its folder.",

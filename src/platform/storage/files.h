@@ -15,8 +15,12 @@ void SetDataFolder(const Path& folder);
 /// Where the save, the settings and the key-value store live. It need not exist yet.
 const Path& DataFolder();
 
-/// The folder "assets" beside the running program.
+/// Where the running program finds its assets: see FindAssetFolder, unless another folder was set.
 const Path& AssetFolder();
+void SetAssetFolder(const Path& folder);
+/// The folder "assets" beside a program in a build folder. An installed program has none, and takes the game's folder
+/// under the installation's shared data instead, found from its own folder.
+Path FindAssetFolder(const Path& programFolder);
 bool AssetExists(const Path& relative);
 /// Throws FatalError when the asset is missing or unreadable.
 std::string ReadAsset(const Path& relative);
@@ -31,6 +35,24 @@ std::optional<std::string> Read(const Path& file);
 /// Replaces the file in one step, making its folder if need be: after a crash it is either the old or the new one.
 /// A failure keeps the old file, tells the player so and returns false.
 bool Write(const Path& file, std::string_view content);
+
+/// Keeps other copies of the game off the data folder while it lives, with an advisory lock on a file there. A folder
+/// that cannot hold the file is not locked: the game then runs, and its writes fail as they would anyway.
+class FolderLock {
+public:
+    /// Throws FatalError when another process holds the folder.
+    explicit FolderLock(const Path& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    int descriptor_ = -1;
+};
+
+/// Copies a file to an unused name in the same folder, such as "save.WORD-1", and returns that. Throws FatalError
+/// when the copy cannot be made, so that nothing replaces the only one.
+Path KeepCopy(const Path& file, std::string_view word);
 
 /// Moves a damaged file, untouched, to an unused name in the same folder and returns that. Throws FatalError when it
 /// cannot be moved.

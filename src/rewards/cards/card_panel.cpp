@@ -1,5 +1,8 @@
 #include "rewards/cards/card_panel.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "core/audio/audio_manager.h"
@@ -104,6 +107,7 @@ void CardPanel::Deal(const Sprite* box, std::vector<CardTypeData> cards) {
 
     data = std::move(cards);
     count = 0;
+    inviting_ = true;
     ++SavedPlayer().OpenBoxTime;
     AudioMananger::GetAudioMananger().SoundPlay(DBMusic::BoxOpen);
     CloseBtn->SetActive(false);
@@ -116,6 +120,7 @@ void CardPanel::Deal(const Sprite* box, std::vector<CardTypeData> cards) {
     for (std::size_t i = 0; i < data.size(); ++i) {
         CardData& card = CardAt(i);
         card.Info(data[i]);
+        card.StopInviting();
         card.moveRoot = hub ? hub->GetAwaredRoot(data[i].awaredType) : nullptr;
         card.GetNode().SetLocalPose({}, kNoRotation, Vec3(0));
         card.GetNode().SetActive(true);
@@ -128,14 +133,22 @@ Routine CardPanel::LayOut() {
         co_await Seconds{kDealInterval};
         Node& card = cardDatas[i]->GetNode();
         const Vec2 step = (card.Size() + spacing) * Vec2(1, -1);
-        const Vec2 place = firstPlace_ + step * Vec2(i % kCardsInRow, i / kCardsInRow);
+        // A row that is not full stands in the middle, under the full ones.
+        const std::size_t row = i / kCardsInRow;
+        const std::size_t inRow = std::min(kCardsInRow, data.size() - row * kCardsInRow);
+        const float indent = static_cast<float>(kCardsInRow - inRow) / 2;
+        const Vec2 place = firstPlace_ + step * Vec2(static_cast<float>(i % kCardsInRow) + indent, row);
         tween::Scale(card, 1, kGrowSeconds);
         tween::LocalMove(card, Vec3(place, 0), kSlideSeconds);
+        if (inviting_ && !cardDatas[i]->isopencard) cardDatas[i]->Invite(kSlideSeconds);
     }
 }
 
 void CardPanel::Flip(CardData& card) {
     if (card.isopencard) return;
+    if (std::exchange(inviting_, false)) {
+        for (std::size_t i = 0; i < data.size(); ++i) cardDatas[i]->StopInviting();
+    }
     card.Turn().OnComplete([this, &card] { OnTurned(card); });
 }
 

@@ -27,6 +27,9 @@ public:
         Tween Turn();
         /// Shrinks and jumps to `moveRoot`.
         Tween FlyAway();
+        /// Face down, its back swells and settles over and over, asking for a tap.
+        void Invite(float delay);
+        void StopInviting();
         /// An item's title in the current language.
         static std::string ParseEquipName(const std::string& equipName);
 
@@ -43,6 +46,8 @@ public:
 
     private:
         void ShowFace(const Sprite* picture, std::string title);
+
+        Tween invitation_;
     };
 
     /// Opens the panel with a box of that kind.
@@ -86,7 +91,8 @@ private:
 
     std::vector<Ref<CardData>> cardDatas;
     std::vector<CardTypeData> data;
-    std::size_t count = 0;  ///< Cards turned.
+    std::size_t count = 0;   ///< Cards turned.
+    bool inviting_ = false;  ///< Until the player turns the first card.
     Sequence collecting_;
     Vec2 firstPlace_{0};
     RoutineHandle dealing_;

@@ -22,6 +22,9 @@ constexpr float kGunIconScale = 2;
 constexpr Vec3 kEdgeOn{0, 90, 0};
 constexpr float kHalfTurnSeconds = 0.1f;
 
+constexpr float kInvitingScale = 1.06f;
+constexpr float kInvitingSeconds = 0.45f;
+
 constexpr float kFlyingScale = 1.0f / 3;
 constexpr float kShrinkSeconds = 0.2f;
 constexpr float kJumpHeight = 10;
@@ -84,6 +87,20 @@ Tween CardPanel::CardData::Turn() {
         .Append(tween::LocalRotate(GetNode(), kEdgeOn, kHalfTurnSeconds).SetEase(Ease::Linear))
         .AppendCallback([this] { mask->SetActive(false); })
         .Append(tween::LocalRotate(GetNode(), Vec3(0), kHalfTurnSeconds).SetEase(Ease::Linear));
+}
+
+void CardPanel::CardData::Invite(float delay) {
+    invitation_.Kill();
+    mask->SetLocalScale(1);
+    invitation_ = tween::Scale(*mask, kInvitingScale, kInvitingSeconds)
+                      .SetEase(Ease::InOutSine)
+                      .SetDelay(delay)
+                      .SetLoops(kForever, Loop::Yoyo);
+}
+
+void CardPanel::CardData::StopInviting() {
+    invitation_.Kill();
+    mask->SetLocalScale(1);
 }
 
 Tween CardPanel::CardData::FlyAway() {

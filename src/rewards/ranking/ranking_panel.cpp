@@ -5,6 +5,7 @@
 
 #include "core/game_manager/game_manager.h"
 #include "core/resources/resource.h"
+#include "core/save/save_manager.h"
 #include "services/server/log_server_manager.h"
 
 namespace {
@@ -17,6 +18,7 @@ constexpr Vec3 kSpinnerStep{0, 0, -2};
 /// What the server calls the flag of a player who never chose one.
 constexpr std::string_view kNoFlag = "0";
 constexpr std::string_view kDefaultFlag = "_0000_1";
+constexpr const char* kUnknownPlace = "-";
 
 /// More than any label of a row has room for.
 constexpr std::size_t kMostLetters = 64;
@@ -82,11 +84,30 @@ void UiRankingPanel::OnEnable() {
     isLoad = true;
     load->SetActive(true);
     if (Rect->ChildCount() == 1) Rect->Child(0).SetActive(false);
-    LogServerManager::Instance()->GetRankData(*this, [this] {
-        // The reply to an earlier opening may have come first.
-        StopAllRoutines();
-        Start(Instance());
-    });
+    LogServerManager::Instance()->GetRankData(
+        *this,
+        [this] {
+            // The reply to an earlier opening may have come first.
+            StopAllRoutines();
+            Start(Instance());
+        },
+        [this] {
+            StopAllRoutines();
+            ShowPlayerAlone();
+        });
+}
+
+void UiRankingPanel::ShowPlayerAlone() {
+    isLoad = false;
+    load->SetActive(false);
+    HideRowsFrom(1);
+    const PlayerInfo& player = SavedPlayer();
+    const ClassEnum::PlayerRank own{
+        .avatar = player.RankData.state, .name = player.RankData.name, .score = std::to_string(player.fighting)};
+    DropIn(0, own, true);
+    // Without the server the place is unknown.
+    GetObj(0).rank->text = kUnknownPlace;
+    GetObj(0).badge->sprite = nullptr;
 }
 
 void UiRankingPanel::OnFrame() {

@@ -46,6 +46,8 @@ private:
     void OnFrame() override;
 
     Routine Instance();
+    /// When the server cannot be asked: the player's own row, with no place.
+    void ShowPlayerAlone();
     void DropIn(int index, const ClassEnum::PlayerRank& entry, bool own);
     void EndWithOwnEntry(const ClassEnum::mData& own);
     void HideRowsFrom(int first);

@@ -102,7 +102,9 @@ void UIBalancePanel::TextShow(float count) {
 
 void UIBalancePanel::ShowButtons() {
     _buttonConTran->SetActive(true);
-    if (settlement::IsNewPlayer(SavedPlayer().wave)) {
+    // Nothing to double, or too early for videos: collecting is the only way on.
+    if (settlement::IsNewPlayer(SavedPlayer().wave) || moneynum <= 0) {
+        _doublegoldText_con->SetActive(false);
         PopIn(*_GetHomeButotn);
         return;
     }

@@ -13,11 +13,11 @@ constexpr float kFreeButtonHeight = 67.57f * Image::kLayoutScale;
 constexpr float kSpentButtonHeight = 54 * Image::kLayoutScale;
 
 std::string InMinutes(int seconds) {
-    return fmt::format("({})", Countdown::FromSeconds(seconds).Text());
+    return fmt::format("({})", ClockText(seconds));
 }
 
 std::string InHours(int seconds) {
-    return fmt::format("({:02}:{})", seconds / 3600, Countdown::FromSeconds(seconds % 3600).Text());
+    return fmt::format("({})", ClockText(seconds, ClockFrom::Hours));
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void UIStorePanel::SetAdDiamondTime() {
     const shop::RefillOffer& offer = shop::kVideoDiamonds;
     const int left = ShowOffer(offer, *btn_AdDiamonds, *text_AdDiamondCountDown, InMinutes, _AdDiamondCountDown);
     text_AdDiamondTimes->text = fmt::format("{}{}/{}", left < offer.claims ? " " : "", left, offer.claims);
-    DiamondCount->text = std::to_string(_diamondCount);
+    DiamondCount->text = shop::AmountText(_diamondCount);
 }
 
 void UIStorePanel::TapAdBox() {
@@ -66,7 +66,7 @@ void UIStorePanel::SetFreeDiamondTime() {
     Node& button = btn_FreeDiamond->GetNode();
     button.SetSize({button.Size().x, available ? kFreeButtonHeight : kSpentButtonHeight});
     FreeDiamondRed->SetActive(available);
-    FreeDiamondCount->text = fmt::format("x{}", _freeDiamondCount);
+    FreeDiamondCount->text = shop::AmountText(_freeDiamondCount);
 }
 
 int UIStorePanel::ShowOffer(const shop::RefillOffer& offer, Button& button, Text& clock, TimeFormat format,

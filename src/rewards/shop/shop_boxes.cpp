@@ -1,8 +1,7 @@
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "core/game_manager/game_manager.h"
+#include "core/rules/countdown.h"
 #include "core/save/save_manager.h"
 #include "core/text/my_game.h"
 #include "core/text/placeholders.h"
@@ -35,7 +34,8 @@ std::string GuaranteeText(int boxesOpened) {
 }
 
 std::string TimeToMidnight(DateTime now) {
-    return fmt::format("{:02}:{:02}:{:02}", 23 - now.Hour(), 59 - now.Minute(), 60 - now.Second());
+    const int secondsLeft = ((23 - now.Hour()) * 60 + 59 - now.Minute()) * 60 + 60 - now.Second();
+    return ClockText(secondsLeft, ClockFrom::Hours);
 }
 
 void ReportLegendaryBox(AttributionEventType event, std::string_view logText) {

@@ -80,8 +80,8 @@ void UIStorePanel::SetOthers() {
     _Goldtext->SetActive(isFree);
     _GoldtextCon->SetActive(!isFree);
     text_FreeGoldNum->text = std::to_string(freeClaims);
-    text_AdGold->text = std::to_string(shop::VideoGold(player));
-    text_DiamondGold->text = fmt::format("x{}", shop::DiamondGold(player));
+    text_AdGold->text = shop::AmountText(shop::VideoGold(player));
+    text_DiamondGold->text = shop::AmountText(shop::DiamondGold(player));
 }
 
 void UIStorePanel::TapAdGold() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/game_manager/game_manager.h"
 #include "core/rules/saturating.h"
 #include "core/save/save_manager.h"
@@ -62,6 +64,10 @@ int DiamondGold(const PlayerInfo& player) {
 bool HasClaim(const PlayerInfo& player) {
     return player.FreeGoldTime < _maxFreeGoldNum || !player.HaveOpenBigBox || CanClaim(kVideoDiamonds, player) ||
            CanClaim(kVideoBoxes, player) || CanClaim(kFreeDiamonds, player);
+}
+
+std::string AmountText(int amount) {
+    return fmt::format("x{}", amount);
 }
 
 }  // namespace shop

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/save/player_info.h"
 
 /// The shop's limits and prices, which the hub's red dot and the other offers of gold share.
@@ -51,5 +53,8 @@ int DiamondGold(const PlayerInfo& player);
 
 /// Whether anything can be had for nothing or for a video: the shop's red dot.
 bool HasClaim(const PlayerInfo& player);
+
+/// How every offer of the shop writes what it gives: "x30".
+std::string AmountText(int amount);
 
 }  // namespace shop

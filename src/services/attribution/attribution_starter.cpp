@@ -20,8 +20,8 @@ void AttributionStarter::OnCreate() {
 }
 
 Routine AttributionStarter::CheckAdClick(std::string ifa) {
-    const std::string query = http::Query({{"ifa", ifa}, {"app_name", AppName}});
-    const http::Transfer transfer = http::Send({.url = settings::Get().clickCheckUrl + query});
+    const std::string url = http::WithQuery(settings::Get().clickCheckUrl, {{"ifa", ifa}, {"app_name", AppName}});
+    const http::Transfer transfer = http::Send({.url = url});
     co_await server::Reply(transfer);
     if (transfer.Result().status == server::kOk && transfer.Result().body == "1") GameMananger::Get().SetIsPackB();
 }

@@ -39,11 +39,6 @@ PlayrData DescribePlayer(const std::string& deviceId) {
             .country = player.RankData.state};
 }
 
-ClassEnum::RankData BoardOfOne(const PlayrData& player) {
-    return {.user_rank_data = {player.device_id, player.avatar, player.name, player.score, "1"},
-            .rank_data = {{player.device_id, player.avatar, player.name, player.score}}};
-}
-
 /// Leaves `board` empty when the server gives none.
 Routine AskRankServer(PlayrData player, std::optional<ClassEnum::RankData>& board) {
     const std::string url = server::Address(settings::Get().rankServer, "/rank_server/api/get_rank/");
@@ -84,8 +79,8 @@ void LogServerManager::LogMissionPassEvent(std::string stage, int value) {
     Start(SendLevelResult(messages::Write(result)));
 }
 
-void LogServerManager::GetRankData(const Tracked& owner, std::function<void()> done) {
-    Start(FetchLeaderboard(owner.Life(), std::move(done)));
+void LogServerManager::GetRankData(const Tracked& owner, std::function<void()> done, std::function<void()> failed) {
+    Start(FetchLeaderboard(owner.Life(), std::move(done), std::move(failed)));
 }
 
 void LogServerManager::Promote() {
@@ -128,18 +123,20 @@ Routine LogServerManager::SendLevelResult(std::string body) {
     co_await server::Reply(transfer);
 }
 
-Routine LogServerManager::FetchLeaderboard(Lifeline owner, std::function<void()> done) {
+Routine LogServerManager::FetchLeaderboard(Lifeline owner, std::function<void()> done, std::function<void()> failed) {
     std::optional<ClassEnum::RankData> board;
-    if (settings::Get().rankServer.empty()) {
-        co_await NextFrame{};
-        board = BoardOfOne(DescribePlayer(adid));
-    } else {
+    const bool hasServer = !settings::Get().rankServer.empty();
+    if (hasServer) {
         Routine request = AskRankServer(DescribePlayer(adid), board);
         co_await std::move(request);
+    } else {
+        // As late as a reply could come, so that the caller sees the same order of events.
+        co_await NextFrame{};
     }
 
     if (!board) {
-        GameMananger::Get().ShowTips(STR::Tip_NetTimeOut);
+        GameMananger::Get().ShowTips(hasServer ? STR::Tip_NetTimeOut : STR::Tip_CheckNet);
+        if (failed && owner.Alive()) failed();
         co_return;
     }
     GameMananger::Get().rankData = std::move(*board);

@@ -16,8 +16,8 @@ public:
     /// Sends the result of a level: 3 for a win, 0 for a loss.
     void LogMissionPassEvent(std::string stage, int value);
     /// Stores the leaderboard in the game manager and then calls `done`, unless `owner` is gone by then. A failure
-    /// shows a tip instead. With no rank server, the board holds the player alone.
-    void GetRankData(const Tracked& owner, std::function<void()> done);
+    /// shows a tip and calls `failed` instead; so does the want of a rank server, with the tip to check the network.
+    void GetRankData(const Tracked& owner, std::function<void()> done, std::function<void()> failed = {});
     /// Reports a click on the cross-promotion link.
     void Promote();
 
@@ -33,7 +33,7 @@ private:
     Routine FetchConfiguration();
     Routine CheckFeatureSwitch();
     Routine SendLevelResult(std::string body);
-    Routine FetchLeaderboard(Lifeline owner, std::function<void()> done);
+    Routine FetchLeaderboard(Lifeline owner, std::function<void()> done, std::function<void()> failed);
     Routine ReportPromotionClick();
 
     static inline Ref<LogServerManager> instance;

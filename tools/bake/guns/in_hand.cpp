@@ -75,6 +75,10 @@ public:
         clip.Sample(
             [&](float time) {
                 const Pose pose = PoseAt(motion, time);
+                if (MuzzleCrossesToTheLeft(pose)) {
+                    throw std::runtime_error(
+                        fmt::format("The muzzle swings left of the crosshair {:.2f} s into {}.", time, motion.name));
+                }
                 if (ShowsSleeveEnd(pose)) {
                     throw std::runtime_error(fmt::format("A sleeve ends in view {:.2f} s into {}.", time, motion.name));
                 }
@@ -119,6 +123,13 @@ private:
         attach(leftArm_, Sleeve().Add(Wristwatch()));
         attach(rightArm_, Sleeve());
         model_.AddSkinnedMesh("Skin", skin);
+    }
+
+    bool MuzzleCrossesToTheLeft(const Pose& pose) const {
+        // A reload may turn the muzzle in a little, never far across the view.
+        constexpr float kLeftmostSlope = -0.05f;
+        const Vec3 muzzle = TransformPoint(model_.InModel(gun_, pose).Matrix(), muzzle_.position);
+        return muzzle.x < kLeftmostSlope * muzzle.z;
     }
 
     bool ShowsSleeveEnd(const Pose& pose) const {

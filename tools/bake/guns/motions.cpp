@@ -1,5 +1,6 @@
 #include "bake/guns/motions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bake/guns/hands.h"
@@ -24,12 +25,24 @@ Transform Vanished(Transform transform) {
 }
 
 /// Where the gun is in the view. The barrel is aimed at a near point under the line of sight: on the screen it then
-/// points at the crosshair and shows its left side.
+/// points at the crosshair and shows its left side. A long barrel aimed so would reach across the middle of the
+/// view, so it is turned to run more nearly along the line of sight, ending at `kLongestReach` right of it.
 Transform Carried(const GunDesign& design) {
+    constexpr Vec2 kLongestReach{0.1f, -0.13f};  // As slopes of the line from the eye to the muzzle.
     const bool pistol = design.handling == Handling::Pistol;
     const Vec3 position = (pistol ? Vec3(10.5f, -14.5f, 62) : Vec3(15.5f, -18, 61)) + design.carryOffset;
     const Vec3 aim = pistol ? Vec3(-6, -6, 130) : Vec3(-8, -9, 160);
-    return {position, LookRotation(aim - position)};
+    const Vec3 muzzle = position + glm::normalize(aim - position) * design.muzzle;
+    if (muzzle.x >= kLongestReach.x * muzzle.z) return {position, LookRotation(aim - position)};
+    const Vec3 reach{kLongestReach * muzzle.z, muzzle.z};
+    return {position, LookRotation(reach - position)};
+}
+
+/// A turn of the barrel towards the middle of the view, made smaller for a long barrel so that its muzzle stays on the
+/// right.
+float Inwards(const GunDesign& design, float degrees) {
+    constexpr float kShortBarrel = 26;
+    return degrees * std::min(1.0f, kShortBarrel / design.muzzle);
 }
 
 /// The gun turned by `degrees` and placed so that its `point` is at `inView`.
@@ -77,7 +90,9 @@ Motion Idle(const GunDesign& design) {
 }
 
 Motion Run(const GunDesign& design) {
-    const Vec3 lowered = design.handling == Handling::Pistol ? Vec3(-8, -6, 10) : Vec3(6, -10, 12);
+    // The muzzle dips and swings inwards; a long one swings less, or it would sweep across the view.
+    const float swing = -10 * std::min(1.0f, 40 / design.muzzle);
+    const Vec3 lowered = design.handling == Handling::Pistol ? Vec3(-8, -6, 10) : Vec3(8, swing, 12);
     return Swaying(Begin(design, "Run", 0.7f), [&](float phase) {
         const float stride = std::sin(phase);
         const float step = std::cos(2 * phase);
@@ -160,8 +175,8 @@ void ChangeMagazine(Motion& motion, const GunDesign& design, float end) {
     const bool pistol = design.handling == Handling::Pistol;
     // A magazine behind the grip would lift the muzzle over the crosshair.
     const float pitch = design.magazineHold.z < design.grip.z ? -1 : -9;
-    const Transform shown = pistol ? Presenting(design.magazineHold, {5, -28, 66}, {-16, -32, -26})
-                                   : Presenting(design.magazineHold, {6, -27, 74}, {pitch, -32, -26});
+    const Transform shown = pistol ? Presenting(design.magazineHold, {10, -31, 66}, {-16, -32, -26})
+                                   : Presenting(design.magazineHold, {8, -27, 74}, {pitch, Inwards(design, -32), -26});
     motion.gun.Key(end * 0.22f, shown)
         .Key(end * 0.27f, shown)
         .Key(end * 0.36f, Nudged(shown, {0.4f, 1, 0}, {-2, 0, 3}), Ease::Out)
@@ -221,7 +236,7 @@ class ShellLoading {
 public:
     explicit ShellLoading(const GunDesign& design)
         : design_(design),
-          shown_(Presenting(design.magazineHold, {6, -17, 68}, {-7, -30, -62})),
+          shown_(Presenting(design.magazineHold, {6, -17, 68}, {-7, Inwards(design, -30), -62})),
           atPouch_{design.magazineHold + shown_.Inverse().rotation * Vec3(-9, -24, -14), FromEuler({-25, 0, 10})} {}
 
     Motion Start() const {

@@ -38,10 +38,11 @@ Sound Defeat() {
     return lament.Reverb(1.8, 0.35);
 }
 
-/// Each rank starts a step further up the scale; every second one runs up a note more.
+/// Each rank is the same call a step further up the scale, so that every one is heard above the one before; every
+/// second rank runs up a note more on the way to its chord.
 Sound KillStreak(int rank) {
     constexpr int kScale[] = {0, 2, 3, 5, 7, 8, 10, 12};
-    constexpr const char* kRuns[] = {"A3 D4+A4:4", "D3 A3 D4+A4:5", "D3 A3 D4 D4+A4+D5:6", "D3 A3 D4 A4 D4+A4+D5:7"};
+    constexpr const char* kRuns[] = {"A3 D4+A4:4", "A3 C4 D4+A4:5", "A3 C4 D4 D4+A4+D5:6", "A3 C4 D4 F4 D4+A4+D5:7"};
     constexpr double kStep = 0.065;
     const int semitones = kScale[rank];
     const char* run = kRuns[rank / 2];

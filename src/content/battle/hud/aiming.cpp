@@ -55,9 +55,17 @@ CdTime& CountdownRing(Node& root, std::string name, float seconds, Color color) 
 
 void BuildFloatingNumber(Node& root) {
     TextMove& number = root.Add<TextMove>();
-    // Above and beside its point, so that a burst of numbers does not hide the enemy that it comes from.
-    number.text = kit::Label(root, "Text", {70, 64}, {260, 60}, "", kit::kHeading.Sized(42));
-    number._Gold = kit::Icon(root, "Gold", {-4, 64}, 60, "icons/gold").GetNode().Add<CanvasGroup>();
+    number.goldSize = 42;
+    number.damageSize = 30;
+    number.headShotSize = 44;
+    // Small and above to the right of its point, each with its own thick edge, so that a burst reads as a spray of
+    // numbers beside the enemy rather than a heap on him.
+    Text& text = kit::Label(root, "Text", {128, 44}, {200, 64}, "", kit::kHeading.Sized(number.damageSize).Left());
+    text.format.minSize = 0;
+    text.outlineWidth = 0.16f;
+    text.shadowDrop = 0.06f;
+    number.text = text;
+    number._Gold = kit::Icon(root, "Gold", {-4, 44}, 56, "icons/gold").GetNode().Add<CanvasGroup>();
 }
 
 Image& Marker(Node& root, std::string name, float size, std::string_view sprite) {

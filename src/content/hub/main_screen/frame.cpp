@@ -52,10 +52,14 @@ void AddLeftButtons(Node& home, UiMainPanel& panel) {
 
 void AddRightButtons(Node& home, UiMainPanel& panel) {
     panel.light_Award = kit::Stretched(home, "AwardLight", SidePlace(kRightEdge, 0), Vec2(260), "kit/rays", kit::kGold);
+    // The caption is the gold waiting there, with its coin, as the counters write it.
     const auto award = SideButton(home, "OnlineAward", SidePlace(kRightEdge, 0), "icons/online_award", "0");
-    award.label.color = kit::kGold;
+    Node& caption = award.label.GetNode();
+    caption.SetActive(false);
+    const kit::AmountParts gold = kit::Amount(award.node, "Gold", Vec2(caption.LocalPosition()), caption.Size(),
+                                              kit::IconOf(Currency::Gold), "0", kit::kCaption.Tinted(kit::kGold));
     panel.GetAwared = award;
-    panel.DifAwared = award.label;
+    panel.DifAwared = gold.label;
 
     const auto effects = SideButton(home, "GunEffects", SidePlace(kRightEdge, 1), "icons/gun_effects", STR::EFFECT);
     panel.parShop = effects;

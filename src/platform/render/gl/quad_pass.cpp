@@ -5,6 +5,8 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include "platform/error.h"
+#include "platform/log.h"
 #include "platform/render/gl/geometry.h"
 #include "platform/storage/files.h"
 #include "platform/time/game_time.h"
@@ -12,8 +14,7 @@
 namespace {
 
 using Vertex = DrawList::QuadVertex;
-/// A picture, and its copies at a half and a quarter of the size.
-using Levels = std::array<Bitmap, 3>;
+using Levels = QuadPass::Levels;
 
 Levels WithSmallerCopies(Bitmap full) {
     Levels levels{std::move(full)};
@@ -113,9 +114,19 @@ void QuadPass::LoadTextures(const DrawList& list, int glyphPages) {
 
     if (std::exchange(glyphPages_, glyphPages) != glyphPages) LoadAtlas();
     for (auto& [sprite, decoded] : decoding) {
-        const Levels levels = decoded.get();
+        const Levels levels = DecodedOrBlank(sprite, decoded);
         pictures_.Use(sprite) = BindNewTexture(levels[0].width, levels[0].height, 1);
         Fill(0, 0, 0, levels);
+    }
+}
+
+QuadPass::Levels QuadPass::DecodedOrBlank(const Sprite* sprite, std::future<Levels>& decoded) {
+    try {
+        return decoded.get();
+    } catch (const FatalError& error) {
+        // A picture that cannot be read stays empty, and the player hears of it once, not the game's end.
+        if (spoilt_.insert(sprite).second) logging::TellLine(error.what());
+        return WithSmallerCopies(Bitmap(4, 4));
     }
 }
 

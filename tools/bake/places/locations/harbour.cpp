@@ -164,8 +164,12 @@ void ContainerBridge(Site site) {
             Container(site.At(side * 5.3f, z).Up(kDeckHeight).Scaled({1, 0.9f, 0.45f}), site.Luck().Pick(kBoxes), 3.4f);
         }
     }
-    site.Walkable().Box({0, kDeckHeight - 0.32f, 0}, {14, 0.32f, 3.7f}, kRust);
-    for (const Site& edge : site.FrontAndBack(3.7f)) Stencil(edge, {0, kDeckHeight - 0.16f}, 0.22f, 4071, kOffWhite);
+    // The way runs under the deck, so only its edges are painted: from below it is dark steel, not an orange slab.
+    site.Walkable().Box({0, kDeckHeight - 0.32f, 0}, {14, 0.32f, 3.7f}, kDarkSteel);
+    for (const Site& edge : site.FrontAndBack(3.7f)) {
+        edge.Panel({0, kDeckHeight - 0.16f}, {14, 0.32f}, kRust);
+        Stencil(edge, {0, kDeckHeight - 0.16f}, 0.22f, 4071, kOffWhite, 2);
+    }
 }
 
 void Water(Site place) {

@@ -12,14 +12,14 @@ namespace {
 
 using namespace palette;
 
-constexpr Color kAsphalt = Color::Hex(0x98A0AE);
+constexpr Color kAsphalt = Color::Hex(0x4E5466);
 constexpr Color kShell = Color::Hex(0xCDD2D8);
 constexpr Color kNavy = Color::Hex(0x4A6694);
 constexpr Color kOrange = Color::Hex(0xE67E2A);
 constexpr Color kRed = Color::Hex(0xD0503C);
 constexpr Color kPipeGreen = Color::Hex(0x4E9C88);
 constexpr Color kSodium = Color::Hex(0xFFC470);
-constexpr Color kSodiumPool{1.6f, 0.76f, 0.02f};
+constexpr Color kSodiumPool{2.1f, 0.95f, 0.08f};
 constexpr Color kBeacon = Color::Hex(0xFF4A3A);
 
 constexpr Livery kPumpHouse{Color::Hex(0xAEB6C0), kNavy, kOrange, 0.8f};
@@ -29,7 +29,7 @@ constexpr Vec3 kToMoon{0.2f, 0.5f, 0.84f};
 
 void SodiumLamp(Site site) {
     Floodlight(site, 6.4f, kSodium);
-    site.Light({0, 4.6f, -3}, kSodiumPool, 10.5f);
+    site.Light({0, 4.6f, -3}, kSodiumPool, 8.5f);
 }
 
 void WallLamp(Site wall) {
@@ -255,17 +255,17 @@ void Build(Site place, const PlaceRoutes& routes) {
 Place Refinery() {
     return {.name = "Refinery",
             .routesFile = "refinery.json",
-            .look = {.skyTop = Color::Hex(0x22367A),
-                     .skyHorizon = Color::Hex(0xC8949C),
-                     .skyGround = Color::Hex(0x2C3452),
-                     .fogColor = Color::Hex(0x56588C),
+            .look = {.skyTop = Color::Hex(0x070D24),
+                     .skyHorizon = Color::Hex(0x2C3866),
+                     .skyGround = Color::Hex(0x121829),
+                     .fogColor = Color::Hex(0x1F2A4C),
                      .fogStart = 20,
                      .fogEnd = 170,
                      .toSun = glm::normalize(kToMoon),
                      .sunColor = {0.24f, 0.26f, 0.28f},
                      .skyLight = {0.95f, 0.88f, 0.82f},
                      .groundLight = {1.15f, 0.9f, 0.66f}},
-            .dimming = {0.42f, 0.53f, 0.74f},
+            .dimming = {0.3f, 0.38f, 0.6f},
             .postcard = Camera::LookingAt({1, 4.2f, 16}, {4, 8.5f, 45}, 52),
             .build = Build};
 }

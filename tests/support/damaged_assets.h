@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/render/model.h"
+#include "platform/storage/files.h"
+#include "playtest/temporary_folder.h"
+
+/// The game's assets as a damaged install has them: some files changed or gone, the rest links to the real ones.
+/// The game reads from here while this exists.
+class DamagedAssets {
+public:
+    using Path = std::filesystem::path;
+
+    DamagedAssets() : real_(files::AssetFolder()) {
+        Mirror(real_, folder_.Path());
+        files::SetAssetFolder(folder_.Path());
+    }
+    DamagedAssets(const DamagedAssets&) = delete;
+    ~DamagedAssets() { files::SetAssetFolder(real_); }
+
+    /// The real file's bytes, for making a damaged copy of them.
+    std::string Real(const Path& relative) const {
+        std::ifstream file(real_ / relative, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+    /// With nothing, the file is taken away.
+    void Replace(const Path& relative, std::optional<std::string_view> content) {
+        Path folder = folder_.Path();
+        for (const Path& part : relative.parent_path()) {
+            folder /= part;
+            if (!std::filesystem::is_symlink(folder)) continue;
+            const Path target = std::filesystem::read_symlink(folder);
+            std::filesystem::remove(folder);
+            std::filesystem::create_directory(folder);
+            Mirror(target, folder);
+        }
+        std::filesystem::remove(folder / relative.filename());
+        if (content) std::ofstream(folder / relative.filename(), std::ios::binary) << *content;
+        // A model read before is read again.
+        if (*relative.begin() == "models")
+            UnloadModel(relative.lexically_relative("models").replace_extension().string());
+    }
+
+private:
+    static void Mirror(const Path& from, const Path& to) {
+        for (const auto& entry : std::filesystem::directory_iterator(from))
+            std::filesystem::create_symlink(entry.path(), to / entry.path().filename());
+    }
+
+    Path real_;
+    TemporaryFolder folder_;
+};
