@@ -68,13 +68,15 @@ extern "C" const char* __lsan_default_options() {
 Window::Context::Context(Kind kind, std::optional<glm::ivec2> size) {
     StartVideo(kind);
     if (!size) size = kind == Kind::Offscreen ? kDefaultSize : SizeForDesktop();
-    // The world is drawn apart and smoothed into it, so the window's own pixels need no depth and one sample.
+    // The world is drawn apart and smoothed into it, so the window's own pixels need no depth and one sample; the
+    // stencil marks which of them are on edges, to be smoothed.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     window = SDL_CreateWindow("Trevanok", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size->x, size->y,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);

@@ -39,14 +39,35 @@ void SmoothedTarget::Compose(const PixelRect& rect) {
     constexpr GLenum kDepth = GL_DEPTH_ATTACHMENT;
     glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &kDepth);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!program_) program_.emplace("smooth", "smooth");
-    program_->Use();
-    program_->Set("pixel", 1.0f / Vec2(size_));
+    if (!copy_) {
+        copy_.emplace("smooth", "smooth", "#define FIND_EDGES\n");
+        smooth_.emplace("smooth", "smooth");
+    }
     glBindTexture(GL_TEXTURE_2D, color_);
-    // The shader covers the viewport, which is made the rectangle: outside it nothing is shaded at all.
+    // The shaders cover the viewport, which is made the rectangle: outside it nothing is shaded at all.
     glViewport(rect.min.x, rect.min.y, rect.Size().x, rect.Size().y);
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(rect.min.x, rect.min.y, rect.Size().x, rect.Size().y);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+
+    // The pixels on no edge are copied, and marked.
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    copy_->Use();
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+
+    // The others, on edges, are smoothed. With no stencil at all every pixel would be, which is slower but the same.
+    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    smooth_->Use();
+    smooth_->Set("pixel", 1.0f / Vec2(size_));
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
 }

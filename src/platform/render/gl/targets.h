@@ -15,7 +15,8 @@ struct PixelRect {
 
 /// Where the world, and the models on canvases, are drawn at one sample a pixel before they are smoothed into the
 /// window. Several samples a pixel would smooth edges too, but on a software rasteriser they cost as much again as
-/// the whole picture; finding edges afterwards costs one pass over the pixels that are smoothed.
+/// the whole picture. Finding edges afterwards costs a few exact reads a pixel; the window's stencil then marks the
+/// pixels on edges, and only those pay for smoothing.
 class SmoothedTarget {
 public:
     SmoothedTarget() = default;
@@ -26,11 +27,11 @@ public:
     /// Sends what is drawn from now on here. It is as large as the window, and keeps its pixels while its size stays.
     void Bind(glm::ivec2 windowSize);
     /// The rectangle, into the same place of the window's framebuffer: with the edges of what was drawn smoothed, and
-    /// laid over what is there by its opacity. It leaves the viewport at the rectangle.
+    /// laid over what is there by its opacity. It leaves the viewport at the rectangle, and the scissor test off.
     void Compose(const PixelRect& rect);
 
 private:
     unsigned framebuffer_ = 0, color_ = 0, depth_ = 0;
     glm::ivec2 size_{0};
-    std::optional<Program> program_;
+    std::optional<Program> copy_, smooth_;
 };
