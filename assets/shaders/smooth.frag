@@ -70,9 +70,11 @@ void main() {
     along = clamp(along / shorter, -kReach, kReach);
 
     vec4 spread = (At(along * -kSpread) + At(along * kSpread)) * 0.5;
-    // Reaching too far brings in what lies beyond the edge's ends: then the pixel stays as it is.
+    // Reaching too far brings in what lies beyond the edge's ends: then the pixel stays as it is. So does a pixel
+    // whose corners show no edge after all, which is every flat one where the stencil keeps none out.
     float spreadLuma = Luma(spread);
-    colour = spreadLuma >= darkest && spreadLuma <= brightest ? spread : centre;
+    bool edge = brightest - darkest >= max(kLeastContrast, brightest * kShareOfBrightest);
+    colour = edge && spreadLuma >= darkest && spreadLuma <= brightest ? spread : centre;
 }
 
 #endif

@@ -61,7 +61,8 @@ void SmoothedTarget::Compose(const PixelRect& rect) {
     copy_->Use();
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 
-    // The others, on edges, are smoothed. With no stencil at all every pixel would be, which is slower but the same.
+    // The others, on edges, are smoothed. With no stencil at all every pixel would go through the smoothing, slower
+    // but to much the same picture.
     glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     smooth_->Use();
