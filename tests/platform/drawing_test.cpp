@@ -14,6 +14,27 @@
 
 namespace {
 
+/// A black triangle with slanted sides, seen from either side, that light and fog leave black.
+Mesh Wedge(float reach) {
+    Mesh mesh;
+    for (const Vec3& corner : {Vec3(-1, -1, 0), Vec3(1, -0.6f, 0), Vec3(-0.2f, 1, 0)}) {
+        mesh.vertices.push_back({.position = corner * reach, .color = {0, 0, 0, 255}});
+    }
+    mesh.indices = {0, 1, 2, 0, 2, 1};
+    mesh.parts.push_back({.firstIndex = 0, .indexCount = 6, .material = {.lit = false, .fog = false}});
+    mesh.bounds = {Vec3(-reach), Vec3(reach)};
+    return mesh;
+}
+
+/// Pixels that are neither the wedge's black nor the full red behind it.
+int CountShadesOfRed(const Bitmap& picture) {
+    int shades = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) shades += picture.At(x, y)[0] > 25 && picture.At(x, y)[0] < 230;
+    }
+    return shades;
+}
+
 class Drawing : public PlatformTest {
 protected:
     Drawing() { Canvas::AddTo(canvas); }
@@ -89,6 +110,27 @@ TEST_F(Drawing, ThePictureShowsTheWorldUnderClippedAndFadedWidgets) {
     EXPECT_NEAR(greenAt(-400, 800), 128, 2);
     EXPECT_EQ(greenAt(-330, 800), 255);
     EXPECT_LT(greenAt(0, 60), 200) << "the soldier's back";
+}
+
+TEST_F(Drawing, TheEdgesOfTheWorldAndOfModelsOnCanvasesAreSmoothedOverWhatIsBehind) {
+    const Mesh wedge = Wedge(1);
+    Root().AddChild("eye", {0, 0, -4}).Add<Camera>();
+    Root().AddChild("air").Add<Atmosphere>().lighting = {.skyTop = kWhite, .skyHorizon = kWhite, .skyBottom = kWhite};
+    Node& inTheWorld = Root().AddChild("in the world");
+    inTheWorld.Add<MeshRenderer>(wedge);
+    const Bitmap world = driver.GetWindow().Screenshot();
+    // Its three sides are some 600 pixels long in all.
+    EXPECT_GT(CountShadesOfRed(world), 300);
+
+    inTheWorld.Destroy();
+    canvas.AddRect("under", {}, {1080, 1920}).Add<Image>(LoadSprite("kit/white"), Color::Hex(0xFF0000));
+    canvas.AddChild("on the canvas").Add<MeshRenderer>(wedge).GetNode().SetLocalScale(Vec3(300));
+    driver.Wait(0.1f);
+    const Bitmap model = driver.GetWindow().Screenshot();
+    EXPECT_GT(CountShadesOfRed(model), 300);
+    const auto redAt = [&](int x, int y) { return std::vector(model.At(x, y), model.At(x, y) + 3); };
+    EXPECT_EQ(redAt(270, 100), (std::vector<std::uint8_t>{255, 0, 0})) << "what lies under the model shows round it";
+    EXPECT_EQ(redAt(240, 480), (std::vector<std::uint8_t>{0, 0, 0})) << "the model";
 }
 
 TEST_F(Drawing, APictureWhoseFileIsDamagedStaysEmptyAndIsToldOfOnce) {

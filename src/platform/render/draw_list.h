@@ -56,7 +56,8 @@ struct DrawList {
     std::vector<MeshDraw> opaque;   ///< Nearest first.
     std::vector<MeshDraw> blended;  ///< Farthest first.
     std::vector<QuadRun> worldQuads;
-    std::vector<std::variant<QuadRun, MeshDraw>> overlay;
+    using OverlayItem = std::variant<QuadRun, MeshDraw>;
+    std::vector<OverlayItem> overlay;
 
     std::vector<QuadVertex> vertices;
     std::vector<glm::mat3x4> joints;  ///< Transposed: three rows each.

@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <GLES3/gl3.h>
 
@@ -12,6 +13,8 @@ constexpr Color kBackdrop = Color::Hex(0x0E141C);
 constexpr Lighting kDaylight;
 /// How far, in world units, a model in a panel may reach in front of its canvas and behind it.
 constexpr float kCanvasDepth = 200;
+/// How many pixels beyond an edge its smoothing may read.
+constexpr int kSmoothingReach = 12;
 
 }  // namespace
 
@@ -32,13 +35,14 @@ DrawStatistics Renderer::Draw(const Viewport& viewport) {
     meshes_.ReleaseIdle();
     quads_.Upload(list, painter_.Glyphs());
 
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
     glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | (list.view ? GL_DEPTH_BUFFER_BIT : 0));
+    // The world covers the screen: then only the bars beside it need the backdrop.
+    if (!list.view || viewport.size != viewport.window) glClear(GL_COLOR_BUFFER_BIT);
 
     if (list.view) DrawWorld(list);
     DrawOverlay(list);
@@ -47,6 +51,7 @@ DrawStatistics Renderer::Draw(const Viewport& viewport) {
 
 Bitmap Renderer::ReadBack() const {
     Bitmap bitmap(viewport_.size.x, viewport_.size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadPixels(viewport_.origin.x, viewport_.origin.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.bytes.data());
     // GL gives the bottom row first.
@@ -59,6 +64,10 @@ Bitmap Renderer::ReadBack() const {
 void Renderer::DrawWorld(const DrawList& list) {
     const MeshPass::Stage stage{list.view->viewProjection, list.lighting ? *list.lighting : kDaylight, list.light,
                                 list.joints};
+    smoothed_.Bind(viewport_.window);
+    glDepthMask(GL_TRUE);
+    // Where no scenery is, the sky is, so the colours left from the last picture need no clearing.
+    glClear(GL_DEPTH_BUFFER_BIT | (list.lighting ? 0 : GL_COLOR_BUFFER_BIT));
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     for (const auto& draw : list.opaque) Draw(draw, stage);
@@ -71,6 +80,8 @@ void Renderer::DrawWorld(const DrawList& list) {
     glEnable(GL_BLEND);
     for (const auto& draw : list.blended) Draw(draw, stage);
     for (const auto& run : list.worldQuads) Draw(run, stage.viewProjection);
+    glDisable(GL_BLEND);
+    Compose(Pixels({{0, 0}, kScreenSize}));
 }
 
 void Renderer::DrawOverlay(const DrawList& list) {
@@ -79,24 +90,65 @@ void Renderer::DrawOverlay(const DrawList& list) {
     const MeshPass::Stage stage{projection, kDaylight, {}, list.joints};
     glEnable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
-    glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
 
-    bool amongMeshes = false;
-    for (const auto& item : list.overlay) {
-        Clip(std::visit([](const auto& drawn) { return drawn.clip; }, item));
-        if (const auto* run = std::get_if<DrawList::QuadRun>(&item)) {
-            if (std::exchange(amongMeshes, false)) glDisable(GL_DEPTH_TEST);
+    const auto& overlay = list.overlay;
+    const auto isModel = [](const auto& item) { return std::holds_alternative<DrawList::MeshDraw>(item); };
+    for (auto item = overlay.begin(); item != overlay.end();) {
+        if (const auto* run = std::get_if<DrawList::QuadRun>(&*item)) {
+            Clip(run->clip);
             Draw(*run, projection);
+            ++item;
             continue;
         }
-        // A model hides parts of itself, but is always on top of what was drawn before it.
-        if (!std::exchange(amongMeshes, true)) {
-            glClear(GL_DEPTH_BUFFER_BIT);
-            glEnable(GL_DEPTH_TEST);
-        }
-        Draw(std::get<DrawList::MeshDraw>(item), stage);
+        const auto models = std::find_if_not(item, overlay.end(), isModel);
+        DrawModels({item, models}, stage);
+        item = models;
     }
+}
+
+void Renderer::DrawModels(std::span<const DrawList::OverlayItem> models, const MeshPass::Stage& stage) {
+    // A model's edges are as smooth as the world's: its parts are drawn apart, hiding parts of one another, and the
+    // whole is smoothed and laid over what was drawn before.
+    PixelRect covered{glm::ivec2(std::numeric_limits<int>::max()), glm::ivec2(std::numeric_limits<int>::min())};
+    for (const auto& item : models) {
+        const auto& model = std::get<DrawList::MeshDraw>(item);
+        PixelRect reach = Pixels(model.clip);
+        // A skinned model reaches as far as its joints; the others, as far as their own box.
+        if (model.jointCount == 0) {
+            const Bounds box = model.mesh->bounds.Transformed(stage.viewProjection * model.matrix);
+            const Vec2 screenMin = (Vec2(box.min) + 1.0f) / 2.0f * kScreenSize;
+            const Vec2 screenMax = (Vec2(box.max) + 1.0f) / 2.0f * kScreenSize;
+            const PixelRect boxPixels = Pixels({screenMin, screenMax});
+            // A pixel more each way, for the edges that smoothing softens.
+            reach = {glm::max(reach.min, boxPixels.min - 1), glm::min(reach.max, boxPixels.max + 1)};
+        }
+        if (reach.Empty()) continue;
+        covered = {glm::min(covered.min, reach.min), glm::max(covered.max, reach.max)};
+    }
+    if (covered.Empty()) return;
+
+    smoothed_.Bind(viewport_.window);
+    // Smoothing looks a few pixels beyond the models' edges, and must find nothing there.
+    Scissor({covered.min - kSmoothingReach, covered.max + kSmoothingReach});
+    glClearColor(0, 0, 0, 0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    for (const auto& item : models) {
+        const auto& model = std::get<DrawList::MeshDraw>(item);
+        Clip(model.clip);
+        Draw(model, stage);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    Compose(covered);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void Renderer::Compose(const PixelRect& rect) {
+    smoothed_.Compose(rect);
+    glViewport(viewport_.origin.x, viewport_.origin.y, viewport_.size.x, viewport_.size.y);
+    ++statistics_.drawCalls;
 }
 
 void Renderer::Draw(const DrawList::MeshDraw& draw, const MeshPass::Stage& stage) {
@@ -111,9 +163,18 @@ void Renderer::Draw(const DrawList::QuadRun& run, const Mat4& viewProjection) {
     statistics_.triangles += run.quadCount * 2;
 }
 
-void Renderer::Clip(const Rect& screenRect) const {
+PixelRect Renderer::Pixels(const Rect& screenRect) const {
     const Vec2 scale = Vec2(viewport_.size) / kScreenSize;
     const glm::ivec2 min{glm::round(screenRect.min * scale)};
     const glm::ivec2 max{glm::round(screenRect.max * scale)};
-    glScissor(viewport_.origin.x + min.x, viewport_.origin.y + min.y, max.x - min.x, max.y - min.y);
+    return {viewport_.origin + min, viewport_.origin + max};
+}
+
+void Renderer::Clip(const Rect& screenRect) const {
+    Scissor(Pixels(screenRect));
+}
+
+void Renderer::Scissor(const PixelRect& rect) {
+    const glm::ivec2 size = glm::max(rect.Size(), 0);
+    glScissor(rect.min.x, rect.min.y, size.x, size.y);
 }

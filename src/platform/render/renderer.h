@@ -2,6 +2,7 @@
 
 #include "platform/render/gl/mesh_pass.h"
 #include "platform/render/gl/quad_pass.h"
+#include "platform/render/gl/targets.h"
 #include "platform/render/painter.h"
 
 /// Where the game's screen lies in a window: as large as fits, in the middle, with bars beside it.
@@ -22,7 +23,7 @@ struct DrawStatistics {
     int triangles = 0;
 };
 
-/// Draws the world and its canvases with the current OpenGL ES context.
+/// Draws the world and its canvases with the current OpenGL ES context, into its window's own framebuffer.
 class Renderer {
 public:
     DrawStatistics Draw(const Viewport& viewport);
@@ -34,11 +35,17 @@ private:
     void DrawOverlay(const DrawList& list);
     void Draw(const DrawList::MeshDraw& draw, const MeshPass::Stage& stage);
     void Draw(const DrawList::QuadRun& run, const Mat4& viewProjection);
+    void DrawModels(std::span<const DrawList::OverlayItem> models, const MeshPass::Stage& stage);
+    /// Smooths what was drawn apart into the window.
+    void Compose(const PixelRect& rect);
+    PixelRect Pixels(const Rect& screenRect) const;
     void Clip(const Rect& screenRect) const;
+    static void Scissor(const PixelRect& rect);
 
     Painter painter_;
     QuadPass quads_;
     MeshPass meshes_;
+    SmoothedTarget smoothed_;
     Viewport viewport_;
     DrawStatistics statistics_;
 };

@@ -23,7 +23,6 @@ constexpr auto kFrameLength = std::chrono::nanoseconds(std::chrono::seconds(1)) 
 constexpr int kMostFramesPerPicture = 6;
 constexpr glm::ivec2 kDefaultSize{540, 960};
 constexpr float kShareOfDesktop = 0.9f;
-constexpr int kSmoothingSamples = 4;
 
 void StartVideo(Window::Kind kind) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -69,23 +68,20 @@ extern "C" const char* __lsan_default_options() {
 Window::Context::Context(Kind kind, std::optional<glm::ivec2> size) {
     StartVideo(kind);
     if (!size) size = kind == Kind::Offscreen ? kDefaultSize : SizeForDesktop();
-    const auto open = [&](int samples) {
-        if (window) SDL_DestroyWindow(window);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
-            SDL_GL_SetAttribute(channel, 8);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-        window =
-            SDL_CreateWindow("Trevanok", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size->x, size->y,
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
-        gl = window ? SDL_GL_CreateContext(window) : nullptr;
-        return gl != nullptr;
-    };
-    if (!open(kSmoothingSamples) && !open(0)) {
+    // The world is drawn apart and smoothed into it, so the window's own pixels need no depth and one sample; the
+    // stencil marks which of them are on edges, to be smoothed.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    window = SDL_CreateWindow("Trevanok", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size->x, size->y,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    gl = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!gl) {
         throw FatalError(fmt::format("OpenGL ES 3 is not available ({}). Install a graphics driver.", SDL_GetError()));
     }
     SDL_ShowWindow(window);

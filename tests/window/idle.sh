@@ -1,0 +1,59 @@
+# The game sleeps between frames, and draws nothing while its window is minimised, until it is brought back.
+source "$(dirname "$0")/desktop.sh"
+
+# The threads of the software rasteriser wake up for each picture and sleep between them, so the times any of them
+# has slept tell whether anything was drawn.
+rasteriser_wakes() {
+    local task total=0
+    for task in /proc/"$pid"/task/*; do
+        [[ $(<"$task/comm") == llvmpipe* ]] || continue
+        total=$((total + $(sed -n 's/^voluntary_ctxt_switches:\s*//p' "$task/status")))
+    done
+    echo "$total"
+}
+
+# How many of 40 looks, a twentieth of a second apart, find the game's main thread waiting for its next frame.
+looks_asleep() {
+    local look asleep=0
+    for ((look = 0; look < 40; ++look)); do
+        [[ $(</proc/"$pid"/wchan) == *nanosleep* ]] && asleep=$((asleep + 1))
+        sleep 0.05
+    done
+    echo "$asleep"
+}
+
+# No window manager runs to minimise the window: it is done as one would, marking the window hidden and unmapping it.
+minimise() {
+    xprop -id "$window" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN
+    xdotool windowunmap --sync "$window"
+}
+
+restore() {
+    xprop -id "$window" -f _NET_WM_STATE 32a -set _NET_WM_STATE ''
+    xdotool windowmap --sync "$window"
+}
+
+drawing() {
+    local before
+    before=$(rasteriser_wakes)
+    sleep 0.5
+    (($(rasteriser_wakes) > before))
+}
+
+launch window_sample --window 270x480
+[[ -n $(rasteriser_wakes) && $(rasteriser_wakes) -gt 0 ]] || fail "This test needs the software rasteriser"
+eventually drawing
+
+# Drawing as fast as it could, it would never be found asleep; the sample takes a few milliseconds a frame.
+asleep=$(looks_asleep)
+((asleep >= 5)) || fail "It was asleep $asleep times of 40 while shown: it does not wait between frames"
+
+minimise
+sleep 1
+before=$(rasteriser_wakes)
+sleep 2
+(($(rasteriser_wakes) == before)) || fail "It drew while minimised"
+
+restore
+eventually drawing
+quit
