@@ -130,6 +130,26 @@ TEST_F(BattleScreens, DamageNumbersKeepClearOfTheirEnemyFromTheFirstFrame) {
     }
 }
 
+TEST_F(BattleScreens, AFarEnemysBurstStartsEachNumberInAPlaceOfItsOwn) {
+    EnterLevel(1);
+    // So far off that the drift of a number is a few canvas units: only where a number starts keeps a burst apart.
+    const Vec3 far = Camera::Main()->GetNode().ToWorld({0, 0, 60});
+    for (int shot = 0; shot < 6; ++shot) Hud().HpMove(40, far, false, false);
+    Step();
+    std::vector<Vec2> starts;
+    for (const Node& number : Hud().floatingTexts->Children()) {
+        if (number.Get<TextMove>()->IsOpen) continue;
+        const Rect box = Canvas::ScreenRect(number.Get<TextMove>()->text->GetNode());
+        starts.push_back((box.min + box.max) / 2.0f);
+    }
+    ASSERT_EQ(starts.size(), 6);
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        for (std::size_t j = i + 1; j < starts.size(); ++j) {
+            EXPECT_GT(glm::distance(starts[i], starts[j]), 30) << "numbers " << i << " and " << j;
+        }
+    }
+}
+
 TEST_F(BattleScreens, TheNextEliteGetsItsRingAfterOneWasKilledWhileAiming) {
     EnterLevel(1);
     const Vec3 ahead = Camera::Main()->GetNode().ToWorld({0, -2, 10});

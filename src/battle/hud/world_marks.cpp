@@ -22,6 +22,9 @@ constexpr float kRingShrinkPerFrame = game_time::kPhysicsStep * 5;
 
 constexpr Vec3 kNumberOffset{0, 1.3f, 0};
 constexpr float kNumberScatter = 1.1f;
+/// Heights above the template's place, in canvas units, that damage numbers take in turn. With the two sides they make
+/// six places where a burst's numbers start, so that it spreads even on a far enemy, whose drift looks small.
+constexpr float kNumberRows[] = {0, 40, 80};
 constexpr Color kGoldColor = Color::Bytes(238, 185, 0);
 constexpr Color kHeadShotColor = Color::Hex(0xF01818);
 
@@ -99,10 +102,11 @@ void TextMove::Move(float damage, Vec3 pos, bool isGold, bool isHead) {
     // Red letters drown in a dark outline.
     text->outlineColor = isHead ? kWhite : kBlack;
     text->format.size = isGold ? goldSize : isHead ? headShotSize : damageSize;
-    // Damage numbers take turns on the two sides of their point, so that a fast gun's burst spreads over both; a gold
-    // amount stays beside its coin.
-    const bool left = !isGold && ++*damageNumbersShown % 2 == 0;
-    SetSide(left);
+    // Damage numbers take turns on the two sides of their point and at three heights above it, so that a fast gun's
+    // burst spreads over all of them; a gold amount stays beside its coin.
+    const int turn = isGold ? 0 : ++*damageNumbersShown;
+    const bool left = !isGold && turn % 2 == 0;
+    Place(left, kNumberRows[turn / 2 % std::size(kNumberRows)]);
     if (isGold) {
         ShowGold(damage);
     } else {
@@ -110,11 +114,11 @@ void TextMove::Move(float damage, Vec3 pos, bool isGold, bool isHead) {
     }
 }
 
-void TextMove::SetSide(bool left) {
+void TextMove::Place(bool left, float above) {
     Node& box = text->GetNode();
-    const Vec3 at = box.LocalPosition();
-    if (besideRight_ == 0) besideRight_ = at.x;
-    box.SetLocalPosition({left ? -besideRight_ : besideRight_, at.y, at.z});
+    if (!templatePlace_) templatePlace_ = box.LocalPosition();
+    const Vec3 at = *templatePlace_;
+    box.SetLocalPosition({left ? -at.x : at.x, at.y + above, at.z});
     box.SetPivot({left ? 1.0f : 0.0f, box.Pivot().y});
     text->format.align = left ? Align::Right : Align::Left;
 }

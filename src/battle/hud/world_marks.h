@@ -54,9 +54,9 @@ private:
     void OnAnimate() override;
     void ShowGold(float amount);
     void ShowDamage(float amount, bool isHead, bool left);
-    /// Puts the text on the left of its point, or on the right, where the template has it.
-    void SetSide(bool left);
+    /// Puts the text on the left of its point or on the right, where the template has it, and so far above that.
+    void Place(bool left, float above);
 
     Vec3 worldPoint_{0};
-    float besideRight_ = 0;  ///< How far right of its point the template puts the text.
+    std::optional<Vec3> templatePlace_;  ///< Where the template puts the text, right of its point.
 };
