@@ -15,6 +15,10 @@ constexpr Lighting kDaylight;
 constexpr float kCanvasDepth = 200;
 /// How many pixels beyond an edge its smoothing may read.
 constexpr int kSmoothingReach = 12;
+/// A software rasteriser starts on a picture only when it is handed the picture, and the one thread that prepares
+/// the triangles is the slowest part of a battle frame: so the opaque world goes to it in batches of about so many
+/// triangles, a few a frame. Smaller batches cost more in waking its threads than they gain.
+constexpr int kTrianglesPerBatch = 3000;
 
 }  // namespace
 
@@ -70,7 +74,15 @@ void Renderer::DrawWorld(const DrawList& list) {
     glClear(GL_DEPTH_BUFFER_BIT | (list.lighting ? 0 : GL_COLOR_BUFFER_BIT));
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    for (const auto& draw : list.opaque) Draw(draw, stage);
+    // Handed over in batches, the world is drawn by the rasteriser's threads while the next batch is prepared.
+    int handedOver = statistics_.triangles;
+    for (const auto& draw : list.opaque) {
+        Draw(draw, stage);
+        if (statistics_.triangles - handedOver >= kTrianglesPerBatch) {
+            glFlush();
+            handedOver = statistics_.triangles;
+        }
+    }
 
     glDepthMask(GL_FALSE);
     if (list.lighting) {
