@@ -28,7 +28,7 @@ void Present(const Sequence& timeline, Image& medal) {
 }  // namespace
 
 void UICon::TestShowKillMsg(bool isHead) {
-    ShowKillMsg(MyGame::IsChinese() ? "你" : "You", enemyNames_.Draw(), isHead);
+    ShowKillMsg(MyGame::GetStrLanguage(STR::KillFeed_You), enemyNames_.Draw(), isHead);
 }
 
 void UICon::ShowKillMsg(std::string playerName, std::string enemyName, bool isHeadShot) {
