@@ -31,6 +31,8 @@ running_with_a_window() {
 eventually running_with_a_window
 class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 xdotool search --classname "^$class\$" | grep -qx "$window" || fail "The window's class is not $class"
+xprop -id "$window" _NET_WM_ICON | grep -aq 'Icon (128 x 128)' ||
+    fail "The window has no icon of its own: $(xprop -id "$window" _NET_WM_ICON | head -c 80)"
 eventually grep -q "guide_step id=1" "$folder/output"
 sleep 1  # The hub's entrance.
 picture=$programs/installed_game.png

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 
 #include <GLES3/gl3.h>
@@ -11,6 +12,8 @@
 
 #include "platform/application.h"
 #include "platform/error.h"
+#include "platform/log.h"
+#include "platform/render/bitmap.h"
 #include "platform/time/game_time.h"
 #include "platform/ui/controls.h"
 
@@ -23,6 +26,7 @@ constexpr auto kFrameLength = std::chrono::nanoseconds(std::chrono::seconds(1)) 
 constexpr int kMostFramesPerPicture = 6;
 constexpr glm::ivec2 kDefaultSize{540, 960};
 constexpr float kShareOfDesktop = 0.9f;
+constexpr const char* kIconAsset = "pictures/icon.png";
 
 void StartVideo(Window::Kind kind) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -38,6 +42,20 @@ void StartVideo(Window::Kind kind) {
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw FatalError("There is no display to open a window on. Start the game from a desktop session.");
+    }
+}
+
+/// The desktop's own icon of the game, for its title bar and task switcher. Without it the window is still usable.
+void SetIcon(SDL_Window* window) {
+    try {
+        const Bitmap icon = Bitmap::LoadPng(kIconAsset);
+        using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+        const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.bytes.data()),
+                                                                 icon.width, icon.height, 32, 4 * icon.width,
+                                                                 SDL_PIXELFORMAT_RGBA32));
+        if (surface) SDL_SetWindowIcon(window, surface.get());
+    } catch (const FatalError& error) {
+        logging::Warning("The window has no icon: {}", error.what());
     }
 }
 
@@ -84,6 +102,7 @@ Window::Context::Context(Kind kind, std::optional<glm::ivec2> size) {
     if (!gl) {
         throw FatalError(fmt::format("OpenGL ES 3 is not available ({}). Install a graphics driver.", SDL_GetError()));
     }
+    if (kind == Kind::OnDesktop) SetIcon(window);
     SDL_ShowWindow(window);
 }
 
