@@ -187,4 +187,22 @@ INSTANTIATE_TEST_SUITE_P(
                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class HalfAShader : public Drawing, public testing::WithParamInterface<const char*> {};
+
+TEST_P(HalfAShader, ThatCompilesButCannotBeLinkedIsToldByItsOwnName) {
+    DamagedAssets assets;
+    std::string source = assets.Real(GetParam());
+    source.replace(source.find("void main"), 9, "void gone");
+    assets.Replace(GetParam(), source);
+    canvas.AddRect("picture", {}, {400, 400}).Add<Image>(LoadSprite("kit/plate"));
+    try {
+        driver.GetWindow().Screenshot();
+        ADD_FAILURE() << "The shader was taken as it is.";
+    } catch (const FatalError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(std::string(GetParam()) + " is damaged"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherHalf, HalfAShader, testing::Values("shaders/quad.vert", "shaders/quad.frag"));
+
 }  // namespace
