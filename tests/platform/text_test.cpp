@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/error.h"
+#include "platform/options.h"
 #include "platform/ui/font.h"
 #include "platform/ui/text_layout.h"
 #include "support/damaged_assets.h"
@@ -81,5 +82,19 @@ INSTANTIATE_TEST_SUITE_P(HalfOrNone, DamagedFonts,
                                          DamagedFont{"GarbledMain", "fonts/main.ttf", U'7', 0, "not a font"},
                                          DamagedFont{"HalfFallback", "fonts/fallback.ttc", U'枪', 0.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MessageBox, TextIsCutIntoLinesBetweenWordsAndAfterTheSlashesOfAPath) {
+    const std::string_view message =
+        "/home/someone/.local/share/trevanok/games/assets/shaders/mesh.vert is damaged. Build or install the game "
+        "again.";
+    EXPECT_EQ(WrapForMessageBox(message, 24),
+              "/home/someone/.local/\n"
+              "share/trevanok/games/\n"
+              "assets/shaders/mesh.vert\n"
+              "is damaged. Build or\n"
+              "install the game again.");
+    EXPECT_EQ(WrapForMessageBox("abcdefghij klm", 4), "abcd\nefgh\nij\nklm");
+    EXPECT_EQ(WrapForMessageBox("short enough", 44), "short enough");
+}
 
 }  // namespace
