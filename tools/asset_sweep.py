@@ -14,6 +14,7 @@ It prints a table of kind and damage against outcome, and exits with a failure o
   refused  the game named the file and gave up what needed it (a level: back to the hub), so the script could not
            go on
   stops    the game named the file and stopped, as it must for a file it cannot start without
+  STOPS    the same for a file that the game must play on without (a sound)
   plays    nothing to tell: the file is as good as a sound one (only where that is allowed)
   SILENT   the game went on and named no file
   SIGNAL   the game died of a signal (status above 128)
@@ -96,6 +97,8 @@ KINDS = {
 }
 # Chinese letters come from the fallback font only.
 LANGUAGE = {"fonts/fallback.ttc": "zh"}
+# The game must play on without these, silent where it needs them.
+PLAYS_ON_WITHOUT = {"sounds"}
 # A missing settings file is the usual case: every setting keeps its default.
 MAY_BE_MISSING = {"settings.json"}
 
@@ -155,7 +158,7 @@ def play(playtest, assets, relative, content, timeout):
         return done.returncode, done.stderr
 
 
-def judge(relative, status, errors, allowed):
+def judge(kind, relative, status, errors, allowed):
     if status is None:
         return "HANG"
     if status < 0 or status > 128:
@@ -168,7 +171,11 @@ def judge(relative, status, errors, allowed):
     # The playtest's own complaint about a line of the script: the game went on, but without what the line needed.
     script_stopped = re.search(r"^\S+: -:\d+: ", errors.strip().splitlines()[-1] if errors.strip() else "", re.M)
     if named:
-        return "told" if status == 0 else "refused" if script_stopped else "stops"
+        if status == 0:
+            return "told"
+        if script_stopped:
+            return "refused"
+        return "STOPS" if kind in PLAYS_ON_WITHOUT else "stops"
     if allowed and status == 0:
         return "plays"
     return "SILENT"
@@ -206,7 +213,7 @@ def main():
     width = max(len(relative) for _, relative, *_ in cases)
     print(f"{'file'.ljust(width)}  {'damage'.ljust(12)}  status  outcome")
     for (kind, relative, damage, _, allowed), (status, errors) in zip(cases, results):
-        outcome = judge(relative, status, errors, allowed)
+        outcome = judge(kind, relative, status, errors, allowed)
         print(f"{relative.ljust(width)}  {damage.ljust(12)}  {str(status).rjust(6)}  {outcome}")
         column = damage if damage in ("missing", "empty", "half", "random bytes") else "impossible"
         table.setdefault(kind, {}).setdefault(column, set()).add(outcome)
