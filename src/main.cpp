@@ -27,7 +27,9 @@ void Play(const Options& options) {
 int main(int argc, char** argv) {
     const CommandLine commandLine{.program = "trevanok",
                                   .description = "Trevanok: walk from stop to stop and clear every wave.",
-                                  .fatalErrorTitle = "Trevanok cannot start"};
+                                  .fatalErrorTitle = "Trevanok cannot start",
+                                  .fatalErrorTitleOnceStarted = "Trevanok has to stop",
+                                  .started = HubWasReached};
     const int exitCode = commandLine.Run(argc, argv, Play);
     mixer::Close();
     return exitCode;

@@ -1,5 +1,7 @@
 #include "content/resources.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "content/battle/battle_scenes.h"
@@ -12,10 +14,14 @@
 namespace {
 
 constexpr std::string_view kItemKinds[] = {"Hp", "Power", "Crit", "Clip", "Gold", "Dodge"};
+/// Nothing plays these, so they have no clip.
+constexpr DBMusic kNeverPlayed[] = {DBMusic::ZKBg, DBMusic::ZKUiCon, DBMusic::Win,
+                                    DBMusic::Blue, DBMusic::Green,   DBMusic::Yellow};
 
 void FillSounds(Resource& resource) {
     for (const DBMusic id : EnumValues<DBMusic>()) {
-        if (SoundExists(EnumName(id))) resource.AudioDic.push_back({id, &LoadSound(EnumName(id))});
+        if (std::ranges::find(kNeverPlayed, id) != std::end(kNeverPlayed)) continue;
+        if (const SoundClip* clip = LoadSoundOrTell(EnumName(id))) resource.AudioDic.push_back({id, clip});
     }
 }
 

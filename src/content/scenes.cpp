@@ -8,11 +8,24 @@
 #include "core/tables/constant.h"
 #include "platform/scene/scenes.h"
 
+namespace {
+
+bool hubReached = false;
+
+}  // namespace
+
+bool HubWasReached() {
+    return hubReached;
+}
+
 void RegisterScenes() {
     scenes::Register({std::string(kBootScene), BuildBootScene});
     scenes::Register({Constant::LoadSceneName, BuildLoadScene});
     scenes::Register({Constant::BalanceSceneName, BuildResultScene});
-    scenes::Register({Constant::StartSceneName, BuildStartScene});
+    scenes::Register({Constant::StartSceneName, [](Node& scene) {
+                          BuildStartScene(scene);
+                          hubReached = true;
+                      }});
     RegisterBattleScenes();
     // Once the game has started, a damaged file costs the player the scene that needs it, not the game.
     scenes::OnFailure([](std::string_view scene, const FatalError& error) {

@@ -1,7 +1,10 @@
 #include "platform/options.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
@@ -36,7 +39,50 @@ void AddGameOptions(CLI::App& parser, Options& options) {
     parser.add_flag("--verbose", options.verbose, "Keep the log on");
 }
 
+/// Narrow enough for a box on a phone-sized screen.
+constexpr std::size_t kMessageBoxColumns = 44;
+
+/// A word too long for a line, cut after slashes where it can be, else anywhere.
+std::vector<std::string_view> PiecesOf(std::string_view word, std::size_t columns) {
+    std::vector<std::string_view> pieces;
+    while (word.size() > columns) {
+        std::size_t cut = word.find_last_of('/', columns - 1);
+        cut = cut == std::string_view::npos || cut == 0 ? columns : cut + 1;
+        pieces.push_back(word.substr(0, cut));
+        word.remove_prefix(cut);
+    }
+    pieces.push_back(word);
+    return pieces;
+}
+
 }  // namespace
+
+std::string WrapForMessageBox(std::string_view text, std::size_t columns) {
+    std::string wrapped;
+    std::size_t lineLength = 0;
+    const auto add = [&](std::string_view piece, bool spaced) {
+        if (lineLength > 0 && lineLength + spaced + piece.size() > columns) {
+            wrapped += '\n';
+            lineLength = 0;
+        } else if (lineLength > 0 && spaced) {
+            wrapped += ' ';
+            ++lineLength;
+        }
+        wrapped += piece;
+        lineLength += piece.size();
+    };
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        if (end > start) {
+            bool first = true;
+            for (const std::string_view piece : PiecesOf(text.substr(start, end - start), columns)) {
+                add(piece, std::exchange(first, false));
+            }
+        }
+        start = end + 1;
+    }
+    return wrapped;
+}
 
 void Options::Apply() const {
     logging::SetVerbose(verbose);
@@ -64,7 +110,11 @@ int CommandLine::Run(int argc, char** argv, const std::function<void(Options)>& 
         logging::Tell("{}", error.what());
         // Fails at once, and harmlessly, where there is no display.
         if (!fatalErrorTitle.empty()) {
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, fatalErrorTitle.c_str(), error.what(), nullptr);
+            const std::string& title = started && started() && !fatalErrorTitleOnceStarted.empty()
+                                           ? fatalErrorTitleOnceStarted
+                                           : fatalErrorTitle;
+            const std::string text = WrapForMessageBox(error.what(), kMessageBoxColumns);
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
         }
     }
     return EXIT_FAILURE;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math.h"
@@ -39,4 +40,12 @@ struct CommandLine {
     /// When set, a FatalError is also shown in a message box of this title, where there is a display for one. For the
     /// game itself: a player who started it from a menu sees no standard error.
     std::string fatalErrorTitle;
+    /// The box's title instead, once `started` says that the game has been up: it then stops rather than fails to
+    /// start.
+    std::string fatalErrorTitleOnceStarted;
+    std::function<bool()> started;
 };
+
+/// The text in lines of at most `columns` letters for a message box, which does not wrap by itself. Lines break
+/// between words, and a word too long for a line (a path) after one of its slashes where it can.
+std::string WrapForMessageBox(std::string_view text, std::size_t columns);

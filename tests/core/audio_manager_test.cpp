@@ -1,6 +1,9 @@
 #include "core/audio/audio_manager.h"
 
 #include "core/audio/audio_event.h"
+#include "core/resources/resource_manager.h"
+#include "core/tables/constant.h"
+#include "platform/scene/scenes.h"
 #include "platform/time/game_time.h"
 #include "support/core_test.h"
 #include "support/damaged_assets.h"
@@ -117,5 +120,27 @@ TEST_F(Audio, ASoundWhoseFileIsDamagedIsNotHeardAndIsToldOfOnce) {
     EXPECT_THAT(log.Containing("sounds/guns/pump.wav is damaged"), testing::SizeIs(1));
     EXPECT_FALSE(own.IsPlaying());
 }
+
+class UnreadableSound : public CoreTest, public testing::WithParamInterface<std::optional<std::string_view>> {};
+
+TEST_P(UnreadableSound, IsToldOfOnceAndLeftSilentWhileTheGamePlaysOn) {
+    DamagedAssets assets;
+    assets.Replace("sounds/Clik.wav", GetParam());
+    assets.Replace("sounds/guns/enemy_shot.wav", GetParam());
+    Start();
+    LoadSceneNow(Constant::StartSceneName);
+    AudioMananger::GetAudioMananger().SoundPlay(DBMusic::Clik);
+
+    EXPECT_THAT(log.Containing("sounds/Clik.wav"), testing::SizeIs(1));
+    EXPECT_THAT(log.Containing("sounds/guns/enemy_shot.wav"), testing::SizeIs(1));
+    EXPECT_EQ(ResourceMananger::GetAudioClip(DBMusic::Clik), nullptr);
+    EXPECT_NE(ResourceMananger::GetAudioClip(DBMusic::GetMoney), nullptr);
+    EXPECT_EQ(scenes::CurrentName(), Constant::StartSceneName);
+}
+
+INSTANTIATE_TEST_SUITE_P(MissingOrDamaged, UnreadableSound, testing::Values(std::nullopt, "RIFF", "not a sound at all"),
+                         [](const auto& info) {
+                             return std::string(info.index == 0 ? "Missing" : "Damaged") + std::to_string(info.index);
+                         });
 
 }  // namespace

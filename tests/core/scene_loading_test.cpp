@@ -80,7 +80,13 @@ struct Damage {
     /// Of the real file's bytes, this many are kept; none at all takes the file away.
     std::optional<std::size_t> kept;
     const char* content = "";
+    const char* said = "";  ///< Besides the file's name.
 };
+
+// Level files that read well but describe a level that cannot be played to its end.
+#define POINT(stop, x) R"({"ActiveWave":)" #stop R"(,"PlayerRunType":0,"heading":0,"position":[)" #x R"(,0,0]})"
+constexpr const char* kWaves = "AssetBundles/waveprefab/waveprefab.ab";
+constexpr const char* kPaths = "AssetBundles/playerprefab/playerprefab.ab";
 
 void PrintTo(const Damage& damage, std::ostream* out) {
     *out << damage.file;
@@ -118,7 +124,8 @@ TEST_P(DamagedInstall, ALevelWithADamagedFileGivesWayToTheHubWithATipAndLeavesTh
     }));
 
     EXPECT_EQ(scenes::CurrentName(), Constant::StartSceneName);
-    EXPECT_THAT(log.Containing("install the game again"), ElementsAre(HasSubstr(damage.file)));
+    EXPECT_THAT(log.Containing("install the game again"),
+                ElementsAre(testing::AllOf(HasSubstr(damage.file), HasSubstr(damage.said))));
     EXPECT_EQ(progress(), before);
 }
 
@@ -128,7 +135,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"NoPaths", "AssetBundles/playerprefab/playerprefab.ab", std::nullopt},
                     Damage{"EmptyPlace", "places/Desert.json", 0, "{}"}, Damage{"CutPlace", "places/Desert.json", 40},
                     Damage{"CutPlaceModel", "models/places/Desert.glb", 1000},
-                    Damage{"CutFigures", "models/figures/soldier_Desert.glb", 1000}),
+                    Damage{"CutFigures", "models/figures/soldier_Desert.glb", 1000},
+                    Damage{"OnePointPath", kPaths, 0, R"({"Player1":{"points":[)" POINT(true, 0) "]}}", "level 1"},
+                    Damage{"NoStop", kPaths, 0, R"({"Player1":{"points":[)" POINT(false, 0) "," POINT(false, 5) "]}}",
+                           "no stop"},
+                    Damage{"FewerStopsThanWaves", kPaths, 0,
+                           R"({"Player1":{"points":[)" POINT(false, 0) "," POINT(true, 5) "]}}", "stops for"},
+                    Damage{"NoWave", kWaves, 0, R"({"Wave1":{"place":"Desert","waves":[]}})", "no wave"},
+                    Damage{"EmptyWave", kWaves, 0, R"({"Wave1":{"place":"Desert","waves":[{"enemies":[]}]}})",
+                           "wave 1 has no enemy"},
+                    Damage{"EnemyOutOfReach", kWaves, 0,
+                           R"({"Wave1":{"place":"Desert","waves":[{"enemies":[{"heading":0,"path":[],)"
+                           R"("position":[5000,0,0]}]}]}})",
+                           "out of reach"}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 }  // namespace

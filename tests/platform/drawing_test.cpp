@@ -1,6 +1,10 @@
+#include <functional>
+
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/animation/clip_player.h"
+#include "platform/error.h"
 #include "platform/particles/particle_system.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/tween/tween.h"
@@ -143,5 +147,62 @@ TEST_F(Drawing, APictureWhoseFileIsDamagedStaysEmptyAndIsToldOfOnce) {
     for (int frame = 0; frame < 2; ++frame) driver.GetWindow().Screenshot();
     EXPECT_THAT(log.Containing("pictures/places/Desert.png is damaged"), testing::SizeIs(1));
 }
+
+struct DamagedAtlas {
+    const char* name;
+    std::function<void(nlohmann::json&)> change;
+};
+
+void PrintTo(const DamagedAtlas& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedAtlases : public PlatformTest, public testing::WithParamInterface<DamagedAtlas> {};
+
+TEST_P(DamagedAtlases, ThatWouldDrawNothingNameTheirFile) {
+    DamagedAssets assets;
+    auto index = nlohmann::json::parse(assets.Real("atlas/atlas.json"));
+    GetParam().change(index);
+    assets.Replace("atlas/atlas.json", index.dump());
+    try {
+        LoadSprite("kit/plate");
+        ADD_FAILURE() << "The atlas was taken as it is.";
+    } catch (const FatalError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("atlas/atlas.json is damaged"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadWellButDrawNothing, DamagedAtlases,
+    testing::Values(DamagedAtlas{"NoPages", [](nlohmann::json& index) { index["pages"] = 0; }},
+                    DamagedAtlas{"PageOutOfRange",
+                                 [](nlohmann::json& index) { index["sprites"]["kit/plate"]["page"] = 99; }},
+                    DamagedAtlas{"RectangleOffThePage",
+                                 [](nlohmann::json& index) {
+                                     index["sprites"]["kit/plate"]["rect"] = {1000, 1000, 200, 200};
+                                 }},
+                    DamagedAtlas{"NoSize",
+                                 [](nlohmann::json& index) {
+                                     index["sprites"]["kit/plate"]["size"] = {0, 0};
+                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class HalfAShader : public Drawing, public testing::WithParamInterface<const char*> {};
+
+TEST_P(HalfAShader, ThatCompilesButCannotBeLinkedIsToldByItsOwnName) {
+    DamagedAssets assets;
+    std::string source = assets.Real(GetParam());
+    source.replace(source.find("void main"), 9, "void gone");
+    assets.Replace(GetParam(), source);
+    canvas.AddRect("picture", {}, {400, 400}).Add<Image>(LoadSprite("kit/plate"));
+    try {
+        driver.GetWindow().Screenshot();
+        ADD_FAILURE() << "The shader was taken as it is.";
+    } catch (const FatalError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(std::string(GetParam()) + " is damaged"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherHalf, HalfAShader, testing::Values("shaders/quad.vert", "shaders/quad.frag"));
 
 }  // namespace

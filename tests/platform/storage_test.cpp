@@ -55,6 +55,12 @@ TEST_F(Storage, OneCopyOfTheGameAtATimeHoldsADataFolder) {
     EXPECT_NO_THROW(files::FolderLock again(folder));
 }
 
+TEST_F(Storage, AFolderInThePlaceOfTheLockFileStillKeepsASecondCopyOut) {
+    std::filesystem::create_directories(folder / "running.lock");
+    const files::FolderLock first(folder);
+    EXPECT_THROW(files::FolderLock second(folder), FatalError);
+}
+
 TEST_F(Storage, ValuesOutliveTheRunUntilDeleted) {
     prefs::SetInt("count", -3);
     prefs::SetString("date", "今天");

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "platform/error.h"
+#include "platform/options.h"
+#include "platform/ui/font.h"
 #include "platform/ui/text_layout.h"
+#include "support/damaged_assets.h"
 
 namespace {
 
@@ -43,6 +47,54 @@ TEST(Text, BadBytesBecomeReplacementCharacters) {
         EXPECT_EQ(utf8::Decode(std::string(bad) + "a"), U"\uFFFDa");
     }
     EXPECT_EQ(utf8::Encode(utf8::Decode("aé枪🎯")), "aé枪🎯");
+}
+
+struct DamagedFont {
+    const char* name;
+    const char* file;
+    char32_t letter;  ///< One that the file must draw.
+    /// Of the real file's bytes, this share is kept, and this is written after them.
+    float kept;
+    const char* tail = "";
+};
+
+void PrintTo(const DamagedFont& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedFonts : public testing::TestWithParam<DamagedFont> {};
+
+TEST_P(DamagedFonts, NameTheirFileAtTheFirstLetter) {
+    const DamagedFont& damage = GetParam();
+    DamagedAssets assets;
+    const std::string real = assets.Real(damage.file);
+    assets.Replace(damage.file, real.substr(0, static_cast<std::size_t>(real.size() * damage.kept)) + damage.tail);
+    try {
+        font::Advance(damage.letter);
+        ADD_FAILURE() << "The font was taken as it is.";
+    } catch (const FatalError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(std::string(damage.file) + " is damaged"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HalfOrNone, DamagedFonts,
+                         testing::Values(DamagedFont{"HalfMain", "fonts/main.ttf", U'A', 0.5f},
+                                         DamagedFont{"GarbledMain", "fonts/main.ttf", U'7', 0, "not a font"},
+                                         DamagedFont{"HalfFallback", "fonts/fallback.ttc", U'枪', 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MessageBox, TextIsCutIntoLinesBetweenWordsAndAfterTheSlashesOfAPath) {
+    const std::string_view message =
+        "/home/someone/.local/share/trevanok/games/assets/shaders/mesh.vert is damaged. Build or install the game "
+        "again.";
+    EXPECT_EQ(WrapForMessageBox(message, 24),
+              "/home/someone/.local/\n"
+              "share/trevanok/games/\n"
+              "assets/shaders/mesh.vert\n"
+              "is damaged. Build or\n"
+              "install the game again.");
+    EXPECT_EQ(WrapForMessageBox("abcdefghij klm", 4), "abcd\nefgh\nij\nklm");
+    EXPECT_EQ(WrapForMessageBox("short enough", 44), "short enough");
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ Vec3 MarkOn(const NpcBasic& enemy, bool head) {
 
 /// Shots pass through walls, and he cannot tell what a wall hides. So he waits for an enemy's last steps.
 bool OutOfCover(const NpcBasic& enemy) {
+    // One with no way in fights from where he stands.
+    if (enemy.movePosList.empty() || !enemy.movePosList.back()) return true;
     const Vec3 post = enemy.movePosList.back()->GetNode().Position();
     return enemy.IsMoveOver || enemy.IsAttack || glm::distance(enemy.GetNode().Position(), post) < kLastStepsMetres;
 }

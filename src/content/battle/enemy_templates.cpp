@@ -111,7 +111,7 @@ void FillEnemyResources(Resource& resource) {
     resource.huojian = {"huojian", BuildLauncher};
     resource.wurenji = {"wurenji", BuildDrone};
     resource.shadow = LoadSprite("world/shadow");
-    resource.Npcshot = &LoadSound("guns/enemy_shot");
+    resource.Npcshot = LoadSoundOrTell("guns/enemy_shot");
     resource._Gunmaterials = {{.name = "Walnut"},
                               {.name = "Olive", .tint = Color::Hex(0x9DC49A)},
                               {.name = "Charcoal", .tint = Color::Hex(0x8C98B8)}};

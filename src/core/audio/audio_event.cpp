@@ -1,12 +1,7 @@
 #include "core/audio/audio_event.h"
 
-#include <set>
-#include <string>
-
 #include "core/save/save_manager.h"
 #include "platform/audio/audio_source.h"
-#include "platform/error.h"
-#include "platform/log.h"
 #include "platform/scene/node.h"
 
 void AudioEvent::PlaySound(const SoundClip& clip) {
@@ -28,12 +23,6 @@ void AudioEvent::PlaySoundInChild(const SoundClip& clip) {
 void AudioEvent::OnClipEvent(const ClipEvent& event) {
     const bool here = event.function == "PlaySound";
     if (!here && event.function != "PlaySound2" && event.function != "PlaySoundInChild") return;
-    try {
-        const SoundClip& clip = LoadSound(event.argument);
-        here ? PlaySound(clip) : PlaySoundInChild(clip);
-    } catch (const FatalError& error) {
-        // A sound that cannot be read is not heard; the player is told of it once.
-        static std::set<std::string, std::less<>> told;
-        if (told.insert(event.argument).second) logging::TellLine(error.what());
-    }
+    // A sound that cannot be read is not heard.
+    if (const SoundClip* clip = LoadSoundOrTell(event.argument)) here ? PlaySound(*clip) : PlaySoundInChild(*clip);
 }

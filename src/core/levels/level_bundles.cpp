@@ -1,8 +1,12 @@
 #include "core/levels/level_bundles.h"
 
+#include <fmt/format.h>
+
 #include "core/long_lived.h"
 #include "core/resources/resource.h"
+#include "platform/error.h"
 #include "platform/log.h"
+#include "platform/storage/files.h"
 
 namespace {
 
@@ -37,7 +41,20 @@ Template LoadPlayerWaveAb::LoadWaveObj(const std::string& name) {
                       Resource::Get().buildWaves);
 }
 
-void LoadPlayerWaveAb::RequireLevel(const std::string& waveName, const std::string& playerName) const {
+void LoadPlayerWaveAb::RequireLevel(int level, const std::string& waveName, const std::string& playerName) {
     waveLoader_.Require(waveName);
     playerLoader_.Require(playerName);
+    const auto waves = waveLoader_.LoadAsset(waveName, true, ClassEnum::ResourceType::One);
+    const auto path = playerLoader_.LoadAsset(playerName, true, ClassEnum::ResourceType::player);
+    const auto* wavesLayout = std::get_if<WaveLayout>(waves.get());
+    const auto* pathLayout = std::get_if<PlayerPath>(path.get());
+    if (!wavesLayout || !pathLayout) return;  // Told of by the loaders; the level places nothing.
+
+    const auto fault = layouts::FaultOf(*wavesLayout, *pathLayout);
+    if (!fault) return;
+    const auto& [file, name] =
+        fault->inPath ? std::pair(playerLoader_.ABName, playerName) : std::pair(waveLoader_.ABName, waveName);
+    throw FatalError(
+        fmt::format("{} is damaged: level {} ({}) cannot be played, as {}. Build or install the game again.",
+                    (files::AssetFolder() / "AssetBundles" / file).string(), level, name, fault->what));
 }

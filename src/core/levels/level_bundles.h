@@ -17,8 +17,9 @@ public:
     Template LoadPlayerObj(const std::string& name,
                            ClassEnum::ResourceType resourceType = ClassEnum::ResourceType::player);
     Template LoadWaveObj(const std::string& name);
-    /// Throws FatalError, naming the bundle, unless both layouts can be had.
-    void RequireLevel(const std::string& waveName, const std::string& playerName) const;
+    /// Throws FatalError, naming the bundle and the level, unless both layouts can be had and the level can be played
+    /// to its end.
+    void RequireLevel(int level, const std::string& waveName, const std::string& playerName);
 
 private:
     static inline Ref<LoadPlayerWaveAb> instance_;

@@ -1,5 +1,6 @@
 #include "core/levels/level_layout.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 template <>
@@ -29,6 +30,17 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PlaceLook, skyTop, skyHorizon, skyGround, fog
                                    sunColor, skyLight, groundLight)
 
 namespace layouts {
+namespace {
+
+/// Farther than any stop looks: the bake puts posts 8 to 21 m from their stop.
+constexpr float kReachMetres = 100;
+
+/// Where the enemy fights from: the end of his way in, or where he waits when he has none.
+Vec3 PostOf(const EnemyLayout& enemy) {
+    return enemy.path.empty() ? enemy.position : enemy.path.back().position;
+}
+
+}  // namespace
 
 WaveBundle ReadWaveBundle(std::string_view json) {
     return nlohmann::json::parse(json).get<WaveBundle>();
@@ -40,6 +52,29 @@ PlayerBundle ReadPlayerBundle(std::string_view json) {
 
 PlaceLook ReadPlaceLook(std::string_view json) {
     return nlohmann::json::parse(json).get<PlaceLook>();
+}
+
+std::optional<LevelFault> FaultOf(const WaveLayout& waves, const PlayerPath& path) {
+    if (path.points.size() < 2) return LevelFault{true, "its path has fewer than two points"};
+    std::vector<Vec3> stops;
+    for (const PlayerPathPoint& point : path.points) {
+        if (point.ActiveWave) stops.push_back(point.position);
+    }
+    if (stops.empty()) return LevelFault{true, "its path has no stop"};
+    if (waves.waves.empty()) return LevelFault{false, "it has no wave"};
+    if (stops.size() < waves.waves.size()) {
+        return LevelFault{true, fmt::format("its path has {} stops for {} waves", stops.size(), waves.waves.size())};
+    }
+    for (std::size_t number = 0; number < waves.waves.size(); ++number) {
+        const auto& enemies = waves.waves[number].enemies;
+        if (enemies.empty()) return LevelFault{false, fmt::format("its wave {} has no enemy", number + 1)};
+        for (const EnemyLayout& enemy : enemies) {
+            // Written this way round, a position that is not a number is out of reach too.
+            if (!(glm::distance(PostOf(enemy), stops[number]) <= kReachMetres))
+                return LevelFault{false, fmt::format("an enemy of its wave {} is out of reach", number + 1)};
+        }
+    }
+    return std::nullopt;
 }
 
 std::string ToJson(const WaveBundle& bundle) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,12 @@ using WaveBundle = std::map<std::string, WaveLayout>;
 /// From asset name ("Player7") to path.
 using PlayerBundle = std::map<std::string, PlayerPath>;
 
+/// What keeps a level from being played to its end, in a few words for the player.
+struct LevelFault {
+    bool inPath = false;  ///< Whether the player's path is at fault, rather than the waves.
+    std::string what;
+};
+
 /// The readers throw a `std::exception` when the text is not what the matching writer makes.
 namespace layouts {
 
@@ -76,6 +83,11 @@ WaveBundle ReadWaveBundle(std::string_view json);
 PlayerBundle ReadPlayerBundle(std::string_view json);
 /// From the text of "places/<scene name>.json".
 PlaceLook ReadPlaceLook(std::string_view json);
+
+/// A level needs a walk of at least two points with a stop for each of its waves, at least one wave, an enemy in
+/// each wave, and each enemy's post within reach of its wave's stop. A stop after the last wave is allowed: it ends
+/// the level.
+std::optional<LevelFault> FaultOf(const WaveLayout& waves, const PlayerPath& path);
 
 std::string ToJson(const WaveBundle& bundle);
 std::string ToJson(const PlayerBundle& bundle);

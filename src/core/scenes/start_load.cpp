@@ -5,10 +5,11 @@
 #include "core/rules/sections.h"
 
 void StartLoad::LoadWave() {
-    const std::string layout = std::to_string(sections::LayoutOf(GameMananger::Get().GetSceneIndex()));
+    const int level = GameMananger::Get().GetSceneIndex();
+    const std::string layout = std::to_string(sections::LayoutOf(level));
     LoadPlayerWaveAb& bundles = LoadPlayerWaveAb::Get();
     // A level without its waves or its path cannot be played: the scene gives way to the hub.
-    bundles.RequireLevel("Wave" + layout, "Player" + layout);
+    bundles.RequireLevel(level, "Wave" + layout, "Player" + layout);
 
     if (const Template waves = bundles.LoadWaveObj("Wave" + layout)) {
         GetNode().Instantiate(waves, [this](Node& node) {

@@ -4,9 +4,12 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include <fmt/format.h>
 
+#include "platform/error.h"
+#include "platform/log.h"
 #include "platform/storage/files.h"
 
 namespace {
@@ -84,13 +87,19 @@ std::vector<std::int16_t> SoundClip::ReadSamples() const {
     return samples;
 }
 
-bool SoundExists(std::string_view name) {
-    return files::AssetExists(AssetPath(name));
-}
-
 const SoundClip& LoadSound(std::string_view name) {
     static std::map<std::string, SoundClip, std::less<>> clips;
     auto entry = clips.find(name);
     if (entry == clips.end()) entry = clips.emplace(name, ReadHeader(name)).first;
     return entry->second;
+}
+
+const SoundClip* LoadSoundOrTell(std::string_view name) {
+    static std::set<std::string, std::less<>> told;
+    try {
+        return &LoadSound(name);
+    } catch (const FatalError& error) {
+        if (told.emplace(name).second) logging::TellLine(error.what());
+        return nullptr;
+    }
 }

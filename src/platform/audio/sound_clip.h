@@ -19,7 +19,9 @@ struct SoundClip {
     std::vector<std::int16_t> ReadSamples() const;
 };
 
-bool SoundExists(std::string_view name);
-
 /// The clip "sounds/<name>.wav", which lasts for the rest of the run. Throws FatalError when it is missing or damaged.
 const SoundClip& LoadSound(std::string_view name);
+
+/// The same, or nothing for a clip that is missing or damaged: that sound is not heard, and the player is told of it
+/// once in the run.
+const SoundClip* LoadSoundOrTell(std::string_view name);

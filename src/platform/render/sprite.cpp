@@ -24,17 +24,28 @@ struct Catalogue {
     int pageCount = 0;
 };
 
+/// Whether a rectangle of a page lies on it and has pixels.
+bool OnPage(float x, float y, float width, float height) {
+    constexpr float kSize = atlas::kPageSize;
+    return x >= 0 && y >= 0 && width > 0 && height > 0 && x + width <= kSize && y + height <= kSize;
+}
+
 Catalogue ReadAtlas() try {
     const auto index = nlohmann::json::parse(files::ReadAsset(kAtlasIndex));
     Catalogue catalogue{.pageCount = index.at("pages")};
+    // A catalogue that points past its pages would draw nothing, and say nothing of it.
+    if (catalogue.pageCount < 1) files::ThrowDamagedAsset(kAtlasIndex);
     for (const auto& [path, entry] : index.at("sprites").items()) {
         const auto [left, top, right, bottom] = entry.value("slice", std::array<float, 4>{});
         Sprite& sprite = catalogue.Add(path);
         sprite.size = {entry.at("size").at(0).get<float>(), entry.at("size").at(1).get<float>()};
         sprite.slice = {left, top, right, bottom};
+        if (!(sprite.size.x > 0 && sprite.size.y > 0)) files::ThrowDamagedAsset(kAtlasIndex);
         if (!entry.contains("page")) continue;
         const auto [x, y, width, height] = entry.at("rect").get<std::array<float, 4>>();
         sprite.page = entry.at("page");
+        if (sprite.page < 0 || sprite.page >= catalogue.pageCount || !OnPage(x, y, width, height))
+            files::ThrowDamagedAsset(kAtlasIndex);
         sprite.uv = {Vec2(x, y + height) / Vec2(atlas::kPageSize), Vec2(x + width, y) / Vec2(atlas::kPageSize)};
     }
     return catalogue;

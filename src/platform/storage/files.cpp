@@ -155,6 +155,8 @@ FolderLock::FolderLock(const Path& folder) {
     fs::create_directories(folder, ignored);
     const Path file = folder / "running.lock";
     descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A folder of that name is locked in its stead, so that it cannot turn the check off.
+    if (descriptor_ < 0 && errno == EISDIR) descriptor_ = open(file.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0) return;
     if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
     const int error = errno;

@@ -1,7 +1,9 @@
 #include "platform/ui/font.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -74,15 +76,30 @@ private:
     }
 
     FT_Face FaceFor(char32_t code) {
-        return FT_Get_Char_Index(Open(main_, "fonts/main.ttf"), code) ? main_ : Open(fallback_, "fonts/fallback.ttc");
+        return FT_Get_Char_Index(Open(main_, "fonts/main.ttf", kLatin), code)
+                   ? main_
+                   : Open(fallback_, "fonts/fallback.ttc", kChinese);
     }
 
-    FT_Face Open(FT_Face& face, const char* asset) {
+    /// A face opens only when it can draw every one of `needed`: a damaged file may open and then have no letters.
+    FT_Face Open(FT_Face& face, const char* asset, std::u32string_view needed) {
         if (face) return face;
         if (!files::AssetExists(asset)) files::ThrowMissingAsset(asset);
         if (FT_New_Face(library_, (files::AssetFolder() / asset).c_str(), 0, &face)) files::ThrowDamagedAsset(asset);
+        // A glyph cut off by the end of the file loads as an empty one.
+        const auto draws = [&](char32_t code) {
+            return FT_Get_Char_Index(face, code) != 0 && FT_Load_Char(face, code, FT_LOAD_NO_SCALE) == 0 &&
+                   face->glyph->outline.n_points > 0;
+        };
+        if (!std::ranges::all_of(needed, draws)) {
+            FT_Done_Face(std::exchange(face, nullptr));
+            files::ThrowDamagedAsset(asset);
+        }
         return face;
     }
+
+    static constexpr std::u32string_view kLatin = U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static constexpr std::u32string_view kChinese = U"开始游戏金币枪敌人";
 
     FT_Library library_ = nullptr;
     FT_Stroker stroker_ = nullptr;

@@ -42,7 +42,16 @@ Program::Program(std::string_view vertexShader, std::string_view fragmentShader,
     glLinkProgram(id_);
     GLint linked = GL_FALSE;
     glGetProgramiv(id_, GL_LINK_STATUS, &linked);
-    if (!linked) files::ThrowDamagedAsset(AssetOf(fragmentShader, GL_FRAGMENT_SHADER));
+    if (!linked) {
+        char reason[1024] = {};
+        glGetProgramInfoLog(id_, sizeof reason, nullptr, reason);
+        // Each half compiled, so the log is all that tells which one lacks what the other needs.
+        const bool vertex = std::string_view(reason).find("vertex") != std::string_view::npos;
+        const std::string asset =
+            vertex ? AssetOf(vertexShader, GL_VERTEX_SHADER) : AssetOf(fragmentShader, GL_FRAGMENT_SHADER);
+        logging::Error("{}: {}", asset, reason);
+        files::ThrowDamagedAsset(asset);
+    }
 }
 
 void Program::Use() const {

@@ -1,0 +1,237 @@
+#!/usr/bin/env python3
+"""Damages the built game's assets one file at a time, in each of a few ways, and plays the game on each damage to
+see that it never dies of a signal, never hangs, and always says which file is wrong rather than silently going on
+without a picture, a text or a sound.
+
+For every case the program and a copy of its assets go to a folder of their own (the copy is links to the real files,
+but for the one that is damaged), since the game reads the assets beside it. It then plays a short script there: the
+hub, a fight on the first level and the way back. A damaged settings file goes into the data folder instead.
+
+    tools/asset_sweep.py build/release/playtest --jobs 8
+
+It prints a table of kind and damage against outcome, and exits with a failure on any bad outcome:
+  told     the game named the file and played on
+  refused  the game named the file and gave up what needed it (a level: back to the hub), so the script could not
+           go on
+  stops    the game named the file and stopped, as it must for a file it cannot start without
+  STOPS    the same for a file that the game must play on without (a sound)
+  plays    nothing to tell: the file is as good as a sound one (only where that is allowed)
+  SILENT   the game went on and named no file
+  SIGNAL   the game died of a signal (status above 128)
+  HANG     it did not finish in time
+"""
+
+import argparse
+import concurrent.futures
+import json
+import os
+import pathlib
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+SCRIPT = """reach-start
+screenshot hub.png
+tap Modes/Start
+fight 3
+screenshot fight.png
+fight
+reach-start
+screenshot back.png
+"""
+
+
+def cut_waves(bundle):
+    for level in bundle.values():
+        for wave in level["waves"]:
+            wave["enemies"] = []
+    return bundle
+
+
+def shorten_paths(bundle):
+    for level in bundle.values():
+        level["points"] = level["points"][:1]
+    return bundle
+
+
+def strand_enemies(bundle):
+    for level in bundle.values():
+        for wave in level["waves"]:
+            for enemy in wave["enemies"]:
+                enemy["path"] = []
+    return bundle
+
+
+def empty_atlas(atlas):
+    atlas["pages"] = 0
+    return atlas
+
+
+# What "JSON that reads well but says the impossible" is for each JSON file, and whether the game may take it
+# without a word (a layout that is odd but can be played).
+IMPOSSIBLE = {
+    "AssetBundles/waveprefab/waveprefab.ab": [("no enemies", cut_waves, False), ("no way in", strand_enemies, True)],
+    "AssetBundles/playerprefab/playerprefab.ab": [("one point", shorten_paths, False)],
+    "atlas/atlas.json": [("no pages", empty_atlas, False)],
+    "places/Desert.json": [("wrong types", lambda look: {key: "blue" for key in look}, False)],
+    "settings.json": [("short key", lambda settings: {"saveKey": "short"}, False)],
+}
+
+# The files that a run reads, by kind. "settings.json" lives in the data folder; the rest among the assets.
+KINDS = {
+    "tables": ["tables/levels.csv", "tables/guns.csv"],
+    "texts": ["text/texts.csv"],
+    "levels": ["AssetBundles/waveprefab/waveprefab.ab", "AssetBundles/playerprefab/playerprefab.ab"],
+    "places": ["places/Desert.json"],
+    "atlas": ["atlas/atlas.json", "atlas/page0.png"],
+    "pictures": ["pictures/guns/XDM.png", "pictures/places/Desert.png"],
+    "fonts": ["fonts/main.ttf", "fonts/fallback.ttc"],
+    "shaders": ["shaders/mesh.vert", "shaders/quad.frag", "shaders/sky.frag"],
+    "models": ["models/places/Desert.glb", "models/figures/soldier_Desert.glb", "models/guns/XDM.glb",
+               "models/display/XDM.glb"],
+    "sounds": ["sounds/Clik.wav", "sounds/GameStart.wav", "sounds/guns/magnum_shot.wav"],
+    "settings": ["settings.json"],
+}
+# Chinese letters come from the fallback font only.
+LANGUAGE = {"fonts/fallback.ttc": "zh"}
+# The game must play on without these, silent where it needs them.
+PLAYS_ON_WITHOUT = {"sounds"}
+# A missing settings file is the usual case: every setting keeps its default.
+MAY_BE_MISSING = {"settings.json"}
+
+
+def damages(relative, real):
+    """(name, new bytes or None for a missing file, whether silence is allowed)."""
+    noise = random.Random(relative)
+    found = [
+        ("missing", None, relative in MAY_BE_MISSING),
+        ("empty", b"", False),
+        ("half", real[: len(real) // 2], False),
+        ("random bytes", bytes(noise.randrange(256) for _ in range(max(len(real), 64))), False),
+    ]
+    for name, change, allowed in IMPOSSIBLE.get(relative, []):
+        found.append((name, json.dumps(change(json.loads(real))).encode(), allowed))
+    return found
+
+
+def mirror(source, target, relative):
+    """Links to every asset, but for real folders along the way to `relative`."""
+    target.mkdir()
+    for entry in source.iterdir():
+        (target / entry.name).symlink_to(entry)
+    folder, real = target, source
+    for part in pathlib.PurePosixPath(relative).parts[:-1]:
+        folder, real = folder / part, real / part
+        folder.unlink()
+        folder.mkdir()
+        for entry in real.iterdir():
+            (folder / entry.name).symlink_to(entry)
+    return folder / pathlib.PurePosixPath(relative).name
+
+
+def play(playtest, assets, relative, content, timeout):
+    """The exit status (None for a hang) and the standard error of one damaged run."""
+    with tempfile.TemporaryDirectory(prefix="trevanok-sweep-") as folder:
+        folder = pathlib.Path(folder)
+        program = folder / "playtest"
+        shutil.copy2(playtest, program)
+        data = folder / "data"
+        data.mkdir()
+        if relative == "settings.json":
+            mirror(assets, folder / "assets", "unused")
+            damaged = data / "settings.json"
+        else:
+            damaged = mirror(assets, folder / "assets", relative)
+            damaged.unlink()
+        if content is not None:
+            damaged.write_bytes(content)
+        command = [str(program), "--data-dir", str(data), "--now", "2026-03-01 10:00:00",
+                   "--language", LANGUAGE.get(relative, "en"), "-"]
+        try:
+            done = subprocess.run(command, input=SCRIPT, capture_output=True, text=True, timeout=timeout, cwd=folder,
+                                  errors="replace")
+        except subprocess.TimeoutExpired as expired:
+            return None, (expired.stderr or b"").decode(errors="replace") if isinstance(expired.stderr, bytes) else ""
+        return done.returncode, done.stderr
+
+
+def judge(kind, relative, status, errors, allowed):
+    if status is None:
+        return "HANG"
+    if status < 0 or status > 128:
+        return "SIGNAL"
+    # A picture or a model that is missing altogether is named as the tables and templates know it: "guns/XDM".
+    named = relative in errors
+    if relative.startswith(("pictures/", "models/")):
+        known_as = pathlib.PurePosixPath(*pathlib.PurePosixPath(relative).parts[1:]).with_suffix("")
+        named = named or f'"{known_as}"' in errors
+    # The playtest's own complaint about a line of the script: the game went on, but without what the line needed.
+    script_stopped = re.search(r"^\S+: -:\d+: ", errors.strip().splitlines()[-1] if errors.strip() else "", re.M)
+    if named:
+        if status == 0:
+            return "told"
+        if script_stopped:
+            return "refused"
+        return "STOPS" if kind in PLAYS_ON_WITHOUT else "stops"
+    if allowed and status == 0:
+        return "plays"
+    return "SILENT"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("playtest", type=pathlib.Path)
+    parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--timeout", type=float, default=90, help="seconds a run may take")
+    parser.add_argument("--only", help="sweep only the files whose path holds this")
+    arguments = parser.parse_args()
+    playtest = arguments.playtest.resolve()
+    assets = playtest.parent / "assets"
+
+    swept = {pathlib.PurePosixPath(file).parts[0] for files in KINDS.values() for file in files}
+    unswept = sorted(entry.name for entry in assets.iterdir() if entry.name not in swept)
+
+    cases = []
+    for kind, files in KINDS.items():
+        for relative in files:
+            if arguments.only and arguments.only not in relative:
+                continue
+            real = b"{}" if relative == "settings.json" else (assets / relative).read_bytes()
+            for damage, content, allowed in damages(relative, real):
+                cases.append((kind, relative, damage, content, allowed))
+
+    with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
+        runs = [pool.submit(play, playtest, assets, relative, content, arguments.timeout)
+                for _, relative, _, content, _ in cases]
+        results = [run.result() for run in runs]
+
+    bad = []
+    table = {}
+    width = max(len(relative) for _, relative, *_ in cases)
+    print(f"{'file'.ljust(width)}  {'damage'.ljust(12)}  status  outcome")
+    for (kind, relative, damage, _, allowed), (status, errors) in zip(cases, results):
+        outcome = judge(kind, relative, status, errors, allowed)
+        print(f"{relative.ljust(width)}  {damage.ljust(12)}  {str(status).rjust(6)}  {outcome}")
+        column = damage if damage in ("missing", "empty", "half", "random bytes") else "impossible"
+        table.setdefault(kind, {}).setdefault(column, set()).add(outcome)
+        if outcome.isupper():
+            last = errors.strip().splitlines()[-1:] if errors.strip() else ["(nothing on standard error)"]
+            bad.append(f"{relative}, {damage}: {outcome}: {last[0][:200]}")
+
+    columns = ["missing", "empty", "half", "random bytes", "impossible"]
+    print(f"\n{'kind'.ljust(9)}" + "".join(column.ljust(16) for column in columns))
+    for kind, row in table.items():
+        print(kind.ljust(9) + "".join("/".join(sorted(row.get(column, {"-"}))).ljust(16) for column in columns))
+    print(f"\n{len(cases)} runs, {len(bad)} bad")
+    if unswept:
+        print("not swept: " + ", ".join(unswept))
+    for line in bad:
+        print("  " + line)
+    return 1 if bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
