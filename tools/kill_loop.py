@@ -2,19 +2,24 @@
 """Kills the game with SIGKILL at random moments, again and again on one data folder, and checks after each kill that
 the save still loads and still holds what the player had been shown.
 
-Every run plays one of three scripts: a fight, the result screen and the way back to the hub, or random play on the
-hub. The script prints the record at checkpoints, each of which follows the end of a frame. The next start must then
-have at least what the last checkpoint before the kill showed of all that play never lowers: the levels won, what was
-bought (talents, gun stars, guns, income level, armour, gun effects) and, after a fight, the day's counters. A level
-that was won must stay won.
+Every run plays one of five scripts: a fight, a stay on the result screen, the way from there back to the hub, random
+play on the hub, or a long idle spell on the hub while its online award grows. The script prints the record at
+checkpoints, each of which follows the end of a frame, and what the screen shows. The next start must then have at least
+what the last checkpoint before the kill showed of all that play never lowers: the levels won, what was bought (talents,
+gun stars, guns, income level, armour, gun effects) and, after a fight, the day's counters. A level that was won must
+stay won. Nothing shown as earned may be lacking either: the gold, outside random play, which spends it; the reward
+that the result screen showed; and the online award of an idle hub, less at most a minute of it, with no hour of the
+idle spell paid again as time away.
 
     tools/kill_loop.py build/release/playtest --kills 200 --seed 7
 """
 
 import argparse
+import datetime
 import json
 import pathlib
 import random
+import re
 import shutil
 import signal
 import subprocess
@@ -44,25 +49,66 @@ DAILY = [
     "Task_TodayUpgradeTalentCount",
 ]
 
+MORNING = datetime.datetime(2026, 3, 1, 10, 0, 0)
+# The longest that the online award may grow unwritten.
+UNWRITTEN_SECONDS = 60
+# How long after an idle spell the next start comes: well short of an hour, so that it is owed no hour away.
+IDLE_RETURN_MINUTES = 50
+
 # What each kind of run plays, the line after which its kill falls, and the most seconds from that line to the kill.
-# The game runs many times faster than real time, so a fight lasts well under a second.
+# The game runs many times faster than real time, so a fight lasts well under a second, and an hour on the hub two.
+# A `tree` prints what the screen shows; its first line names the scene.
 MOMENTS = {
     # A fight from the hub's start button.
     "fight": ("reach-start\nrecord\ntap Modes/Start\nfight\nrecord\n", "{", 0.4),
-    # The result screen and the way back to the hub, where the rewards are paid.
-    "result": ("reach-start\nrecord\ntap Modes/Start\nfight\nrecord\nreach-start\nrecord\n", "won lost", 0.12),
+    # A stay on the result screen, once it shows the reward, and before Collect.
+    "result": ("reach-start\nrecord\ntap Modes/Start\nfight\nwait 1.5\nrecord\ntree\nwait 1800\n", "scene", 0.25),
+    # The way from the result screen back to the hub, where the video's double is paid.
+    "way back": ("reach-start\nrecord\ntap Modes/Start\nfight\nrecord\nreach-start\nrecord\nwait 300\n", "won lost", 0.2),
     # Random taps and drags on the hub: upgrades, merges, boxes, the shop.
     "hub": ("reach-start\nrecord\n" + "monkey 40\nrecord\n" * 30, "{", 3),
+    # The hub only watched, for one to two hours ({idle} seconds), then killed within the next quarter of an hour.
+    "idle": ("reach-start\nrecord\ntree\nwait {idle}\nrecord\ntree\nwait 900\n", "scene", 0.3),
 }
 
 
-def start_record(playtest, folder):
-    """The record as a new start reads it, and whether the start complained."""
-    done = subprocess.run([playtest, "--data-dir", folder, "--now", "2026-03-01 10:00:00"], input="record\nquit\n",
+def clock_text(moment):
+    return moment.strftime("%Y-%m-%d %H:%M:%S")
+
+
+def start_record(playtest, folder, now=MORNING):
+    """The record as a new start has it after its first frames, and whether the start complained. By then it holds
+    the online award carried over (DifGold) and the offline earnings owed (_Offlineearnings)."""
+    done = subprocess.run([playtest, "--data-dir", folder, "--now", clock_text(now)], input="wait 0.5\nrecord\nquit\n",
                           capture_output=True, text=True, timeout=120)
     if done.returncode != 0:
         return None, done.stderr.strip()
     return json.loads(done.stdout.splitlines()[0]), done.stderr.strip()
+
+
+def shown_amount(text):
+    """A number as the screen writes it: 450, 3.60K, 1.25M. The lowest value that it can stand for."""
+    for suffix, scale in (("K", 1e3), ("M", 1e6), ("B", 1e9)):
+        if text.endswith(suffix):
+            return (float(text[:-1]) - 0.005) * scale
+    return float(text)
+
+
+def screens(output):
+    """What each `tree` showed that is earned: the result screen's reward and the hub's online award."""
+    found = []
+    node = None
+    for line in output.splitlines():
+        if line.startswith("scene "):
+            found.append({})
+        name = line.strip().split(" ")[0]
+        if name in ("Reward", "OnlineAward"):
+            node = name
+        match = re.search(r'Text \(.*\) "(.+)"$', line)
+        if node and found and match:
+            found[-1][node] = shown_amount(match.group(1))
+            node = None
+    return found
 
 
 def checkpoints(output):
@@ -76,6 +122,11 @@ def checkpoints(output):
     return records
 
 
+def marker_count(script, marker):
+    """After how many lines of the marker the kill's time begins: the first record or result, but the last screen."""
+    return script.count("tree\n") if marker == "scene" else 1
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("playtest")
@@ -87,6 +138,7 @@ def main():
     folder = tempfile.mkdtemp(prefix="trevanok-kills-")
     failures = []
     tally = {moment: 0 for moment in MOMENTS}
+    kept = {"rewards shown": 0, "awards shown": 0}
     checked = 0
     before, complaint = start_record(arguments.playtest, folder)
     kill = 0
@@ -94,19 +146,24 @@ def main():
     while kill < arguments.kills:
         moment = rng.choice(list(MOMENTS))
         script, marker, most = MOMENTS[moment]
-        game = subprocess.Popen([arguments.playtest, "--data-dir", folder, "--now", "2026-03-01 10:00:00",
+        idle = rng.randrange(3600, 7200)
+        game = subprocess.Popen([arguments.playtest, "--data-dir", folder, "--now", clock_text(MORNING),
                                  "--seed", str(rng.randrange(1 << 30))], stdin=subprocess.PIPE,
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        game.stdin.write(script)
+        game.stdin.write(script.replace("{idle}", str(idle)))
         game.stdin.close()
         output = []
         seen = threading.Event()
+        needed = marker_count(script, marker)
 
         def read():
+            count = 0
             for line in game.stdout:
                 output.append(line)
                 if any(line.startswith(word) for word in marker.split()):
-                    seen.set()
+                    count += 1
+                    if count == needed:
+                        seen.set()
 
         reader = threading.Thread(target=read)
         reader.start()
@@ -127,8 +184,11 @@ def main():
             unkilled += 1
 
         shown = checkpoints("".join(output))
+        seen_screens = screens("".join(output))
         won = any(line.strip() == "won" for line in "".join(output).splitlines())
-        after, complaint = start_record(arguments.playtest, folder)
+        idled = moment == "idle" and len(seen_screens) == 2
+        returning = MORNING + datetime.timedelta(seconds=idle, minutes=IDLE_RETURN_MINUTES) if idled else MORNING
+        after, complaint = start_record(arguments.playtest, folder, returning)
         if after is None or "cannot be read" in complaint:
             failures.append(f"run {kill + unkilled} ({moment}): the save does not load: {complaint}")
             after, _ = start_record(arguments.playtest, folder)
@@ -149,9 +209,33 @@ def main():
             checked += 1
             if after["wave"] <= shown[0]["wave"]:
                 failures.append(f"run {kill + unkilled} ({moment}): the won level {shown[0]['wave']} is not kept")
+        earned = []
+        # On the hub, random play and the tutorial spend gold.
+        if moment in ("fight", "result", "idle"):
+            earned.append(("gold", last["gold"], after["gold"]))
+        if moment == "result" and seen_screens and "Reward" in seen_screens[0] and shown:
+            # Whether or not Collect was reached, the reward shown is on top of the gold before the fight.
+            earned.append(("gold after the reward shown", shown[0]["gold"] + seen_screens[0]["Reward"], after["gold"]))
+            kept["rewards shown"] += 1
+        if idled and all("OnlineAward" in screen for screen in seen_screens):
+            grown, award = seen_screens[1]["OnlineAward"] - seen_screens[0]["OnlineAward"], seen_screens[1]["OnlineAward"]
+            per_minute = max(grown, 0) * 60 / idle
+            # A start carries over no more than 6000.
+            earned.append(("online award", min(award, 6000) - per_minute * UNWRITTEN_SECONDS / 60, after["DifGold"]))
+            checked += 1
+            kept["awards shown"] += 1
+            if after["_Offlineearnings"] > last["_Offlineearnings"]:
+                failures.append(f"run {kill + unkilled} ({moment}): {idle} s on the hub earned "
+                                f"{after['_Offlineearnings'] - last['_Offlineearnings']} gold as time away")
+        for name, was, now in earned:
+            checked += 1
+            if now < was:
+                failures.append(f"run {kill + unkilled} ({moment}): {name} was {was:.0f}, the next start has {now}")
         before = after
 
     print(f"kills {arguments.kills} (and {unkilled} runs that ended before their kill): " + ", ".join(f"{count} {moment}" for moment, count in tally.items()))
+    print(f"earned and checked after the kill: {kept['rewards shown']} result-screen rewards, "
+          f"{kept['awards shown']} online awards of an idle hub")
     print(f"values checked {checked}; last record: wave {before['wave']}, gold {before['gold']}, "
           f"power {before['fighting']}")
     print(f"failures {len(failures)}")

@@ -121,6 +121,44 @@ TEST_F(Save, AKillLosesNoOfflineEarningsAndPaysNoHoursTwice) {
     EXPECT_EQ(Game().Offlineearnings, 3600) << "ten minutes away earn nothing, and what was owed is still owed";
 }
 
+TEST_F(Save, AKillOnAnIdleHubLosesAtMostAMinuteOfTheOnlineAward) {
+    // Watch the hub for two and a half minutes, be killed, and come back 58 minutes later.
+    Start();
+    Wait(150);
+    const float shown = Game().awaredCount;
+    ASSERT_GE(shown, 140);
+    const std::string atTheKill = files::Read(file).value();
+    Quit();
+    files::Write(file, atTheKill);
+
+    wall_clock::Shift(58 * 60);
+    Start();
+    EXPECT_GE(Game().awaredCount, shown - 60);
+    EXPECT_EQ(Game().Offlineearnings, 0) << "the time the game was open is no time away";
+}
+
+TEST_F(Save, AWriteThatKeepsFailingIsToldOnceUntilOneWorks) {
+    Start();
+    const fs::path blocked = fs::path(file) += ".new";
+    const auto failures = [&] { return log.Containing("Cannot write " + file.string()).size(); };
+    fs::create_directory(blocked);
+    for (int gold = 1; gold <= 3; ++gold) {
+        Player().gold = gold;
+        Step();
+    }
+    EXPECT_EQ(failures(), 1);
+    EXPECT_EQ(OnDisk().gold, 0);
+
+    fs::remove(blocked);
+    Player().gold = 4;
+    Step();
+    EXPECT_EQ(OnDisk().gold, 4);
+    fs::create_directory(blocked);
+    Player().gold = 5;
+    Step();
+    EXPECT_EQ(failures(), 2) << "a write that worked between them";
+}
+
 TEST_F(Save, OpensslReadsOursAndWeReadItsOwn) {
     Start();
     Quit();
@@ -167,6 +205,20 @@ TEST_F(Save, OneThatCannotBeOpenedStopsTheStartAndIsNotReplaced) {
     EXPECT_TRUE(fs::is_symlink(file));
 }
 
+TEST_F(Save, UnreadableFilesStopTheStartInTheSavesOwnWordsWithoutAnAbort) {
+    // Folders in place of the files cannot be read, as the root user meets them too.
+    fs::create_directory(file);
+    fs::create_directory(dataFolder.Path() / "prefs.json");
+    try {
+        Start();
+        ADD_FAILURE() << "the start went on";
+    } catch (const FatalError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(file.string()));
+    }
+    Quit();
+    EXPECT_TRUE(fs::is_directory(file));
+}
+
 TEST_F(Save, AnImpossibleValueIsRepairedAndTheRestIsKept) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     const std::string twentyItems = "[1,1,5,9,0,0,0,0,0,0,0,0,0,0,0,0,0,0,3,7]";
@@ -180,6 +232,8 @@ TEST_F(Save, AnImpossibleValueIsRepairedAndTheRestIsKept) {
         {R"("wave": "12", "tili": "4.0")", "tili", "4"},
         {R"("MusicOpen": null)", "MusicOpen", "true"},
         {R"("diamond": 1e30)", "diamond", "2147483647"},
+        {R"("diamond": -1000)", "diamond", "0"},
+        {R"("cash": -1)", "cash", "0"},
         {R"("HandA": 21)", "HandA", "13"},
         {R"("HandA": 4, "weaponDatas": [{"id": 2}])", "weaponDatas.1.id", "4"},
         {R"("HandA": 2, "weaponDatas": [7, {"id": 99}, {"id": 2}, {"id": 2}])", "weaponDatas.length", "1"},
@@ -217,7 +271,9 @@ TEST_F(Save, TheFileAsItWasStaysBesideARepairedOne) {
     const struct {
         std::string content;
         int gold;
-    } damaged[] = {{R"({"wave": -5, "gold": 77})", 77}, {R"({"wave": 3, "gold": "lots"})", 0}};
+    } damaged[] = {{R"({"wave": -5, "gold": 77})", 77},
+                   {R"({"wave": 3, "gold": "lots"})", 0},
+                   {R"({"wave": 3, "gold": -1000})", 0}};
     for (const auto& [content, gold] : damaged) {
         StartWithFile(content);
         Step();
@@ -225,7 +281,7 @@ TEST_F(Save, TheFileAsItWasStaysBesideARepairedOne) {
         EXPECT_TRUE(FolderKeeps(content)) << content;
         EXPECT_EQ(Player().gold, gold) << content;
     }
-    EXPECT_THAT(log.Containing("they were mended"), SizeIs(2));
+    EXPECT_THAT(log.Containing("they were mended"), SizeIs(std::size(damaged)));
 }
 
 TEST_F(Save, TheDaysCountersLastUntilALaterDay) {

@@ -1,5 +1,6 @@
 #include "core/events/event_manager.h"
 #include "core/panels/ui_manager.h"
+#include "core/save/save_file.h"
 #include "core/tables/constant.h"
 #include "core/tables/data.h"
 #include "hub/main_screen/main_panel.h"
@@ -184,8 +185,12 @@ TEST_F(MainScreen, TroubleWithTheSaveIsToldOnceInADialog) {
     Player().gold = 7;
     Return();
     EXPECT_FALSE(Shows("SaveNotice"));
-    // Each write is still tried: the gold and the scene change of the last frame make one.
-    EXPECT_THAT(log.Containing("Cannot write"), testing::SizeIs(3));
+    // Each write is still tried, but the log too tells of the failure once, and a write that works again goes in.
+    EXPECT_THAT(log.Containing("Cannot write"), testing::SizeIs(1));
+    std::filesystem::remove(dataFolder.Path() / "ZkData.new");
+    Player().gold = 8;
+    Step();
+    EXPECT_EQ(IOhelper::GteData(dataFolder.Path()).value().gold, 8);
 }
 
 }  // namespace

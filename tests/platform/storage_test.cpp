@@ -1,4 +1,7 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "platform/device.h"
 #include "platform/error.h"
@@ -38,6 +41,23 @@ TEST_F(Storage, AFailedWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_FALSE(files::Write(file, "new"));
     EXPECT_EQ(files::Read(file), "old");
     EXPECT_THAT(log.Containing(file.string()), SizeIs(1));
+}
+
+TEST_F(Storage, ACopyThatDoesNotFitLeavesNothingBehind) {
+    const fs::path file = folder / "save";
+    files::Write(file, std::string(4096, 's'));
+    // A disk with room for a few bytes more, as the root user meets it too.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{.rlim_cur = 100, .rlim_max = limit.rlim_max};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    for (int start = 0; start < 2; ++start) EXPECT_THROW(files::KeepCopy(file, "before-repair"), FatalError);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(fs::exists(folder / "save.before-repair-1"));
+    EXPECT_EQ(files::KeepCopy(file, "before-repair"), folder / "save.before-repair-1");
 }
 
 TEST_F(Storage, AFileThatCannotBeReadIsNotTakenForMissing) {
@@ -84,6 +104,16 @@ TEST_F(Storage, DamagedStoresAreSetAsideWithoutReplacingEachOther) {
     }
     EXPECT_EQ(files::Read(folder / "prefs.json.damaged-1"), "{first");
     EXPECT_EQ(files::Read(folder / "prefs.json.damaged-2"), "[second]");
+}
+
+TEST_F(Storage, AStoreThatCannotBeReadStopsTheRunOnceAndIsLeftAlone) {
+    // A folder in its place cannot be read, as the root user meets it too.
+    fs::create_directory(folder / "prefs.json");
+    Restart();
+    EXPECT_THROW(prefs::Has("Rank"), FatalError);
+    prefs::SetInt("Rank", 1);
+    EXPECT_NO_THROW(prefs::Save()) << "as the game quits";
+    EXPECT_TRUE(fs::is_directory(folder / "prefs.json"));
 }
 
 TEST_F(Storage, SettingsKeepTheirDefaultsAndRefuseNonsense) {

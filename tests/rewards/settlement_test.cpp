@@ -1,4 +1,5 @@
 #include "battle/perks/skill_manager.h"
+#include "core/save/save_file.h"
 #include "core/tables/data.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/settings.h"
@@ -71,7 +72,7 @@ TEST_F(ResultScreen, AWinIsCountedAndPaidOnceAndTheInterstitialLeavesTheGameRunn
     EXPECT_EQ(Player().HeadShotNum, 1);
     EXPECT_TRUE(Game().NeedToShowThanks);
     EXPECT_GT(Game().InitDiff, 1);
-    EXPECT_EQ(Player().gold, 0);
+    EXPECT_EQ(Player().gold, WinGold(11)) << "paid with the win, before Collect";
 
     panel.OnceGet();
     panel.OnceGet();
@@ -101,7 +102,7 @@ TEST_F(ResultScreen, OnlyAVideoWatchedToItsEndDoubles) {
     play.WaitFor("AdCard");
     play.Tap("AdClose");
     Wait(1);
-    EXPECT_EQ(Player().gold, 0);
+    EXPECT_EQ(Player().gold, WinGold(6));
 
     play.Tap("Double");
     ASSERT_TRUE(WaitForScene("StartScene"));
@@ -128,7 +129,17 @@ TEST_F(ResultScreen, StaysWithoutAConnection) {
     play.Tap("Double");
     Wait(10);
     EXPECT_EQ(scenes::CurrentName(), "BalanceScene");
-    EXPECT_EQ(Player().gold, 0);
+    EXPECT_EQ(Player().gold, WinGold(6));
+}
+
+TEST_F(ResultScreen, AGameKilledOrClosedHereKeepsTheRewardShown) {
+    for (const bool won : {true, false}) {
+        Player().gold = 100;
+        const int shown = std::stoi(Settle(6, 7, won).text_VirMoney->text);
+        EXPECT_EQ(IOhelper::GteData(dataFolder.Path()).value().gold, 100 + shown) << "killed, won " << won;
+        Restart();
+        EXPECT_EQ(Player().gold, 100 + shown) << "closed, won " << won;
+    }
 }
 
 TEST_F(ResultScreen, TheGoldPerkCountsInTheHeroModeAlone) {

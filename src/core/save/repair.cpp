@@ -1,6 +1,7 @@
 #include "core/save/repair.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -102,6 +103,9 @@ private:
             KeepWithin(*level, 1, sections::kLastLevel);
         }
         for (const auto counter : kCounters) KeepWithin(player.*counter, 0, kMaxCount);
+        // Play can carry these far, but never below nothing.
+        for (int* money : {&player.gold, &player.diamond, &player.cash})
+            KeepWithin(*money, 0, std::numeric_limits<int>::max());
         KeepWithin(player.tili, 0, kFullStamina);
         KeepWithin(player.Sensitivity, 0, kMaxSensitivity);
         KeepWithin(player.CheckInTime, 0, kSignInDayCount);

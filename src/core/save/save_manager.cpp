@@ -1,5 +1,7 @@
 #include "core/save/save_manager.h"
 
+#include <cmath>
+
 #include "core/game_manager/game_manager.h"
 #include "core/long_lived.h"
 #include "core/rules/daily_tasks.h"
@@ -17,6 +19,7 @@
 namespace {
 
 constexpr int kLastTutorialLevel = 3;
+constexpr double kMostSecondsUnwritten = 60;
 
 }  // namespace
 
@@ -66,7 +69,10 @@ void SaveManangr::OnAnimate() {
     // Late in the frame, so that what a tap, a tween or a routine of this frame paid is on the disk before the
     // frame is drawn. A burst of changes within a frame is one write.
     const bool sceneChanged = scene_.Get() != &scenes::Root();
-    if (!sceneChanged && save::Fingerprint(m_playerInfo) == writtenFingerprint_) return;
+    // The online award and the time of the last write grow outside the record: on a hub that is only watched, a kill
+    // would otherwise lose the award and pay the hours since the start as time away.
+    const bool stale = std::abs((wall_clock::Now() - writtenAt_).TotalSeconds()) >= kMostSecondsUnwritten;
+    if (!sceneChanged && !stale && save::Fingerprint(m_playerInfo) == writtenFingerprint_) return;
     scene_ = scenes::Root();
     SetPlayerInfo();
 }
@@ -77,6 +83,7 @@ void SaveManangr::SetPlayerInfo() {
     StoreRunState();
     const bool written = IOhelper::SetData(Constant::SavePaht(), m_playerInfo);
     writtenFingerprint_ = save::Fingerprint(m_playerInfo);
+    writtenAt_ = wall_clock::Now();
     if (!written && !std::exchange(toldWriteFailed_, true)) notices_.push_back(Notice::WriteFailed);
 }
 

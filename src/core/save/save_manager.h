@@ -6,11 +6,13 @@
 
 #include "core/save/player_info.h"
 #include "platform/scene/component.h"
+#include "platform/time/date_time.h"
 
 class Node;
 
 /// Owns the player's record: loads it on first use, and writes it back at the end of every frame in which it changed
-/// or the scene changed, and when the application is paused, resumed or quit. Every write holds what a quit holds, so
+/// or the scene changed or a minute has passed since the last write, and when the application is paused, resumed or
+/// quit. Every write holds what a quit holds, so
 /// that a process that is killed loses no more than what happened since the last one.
 class SaveManangr : public Component {
 public:
@@ -48,6 +50,7 @@ private:
     bool toldWriteFailed_ = false;
     /// Of the record as last written, or as it was when a write failed: a failure is tried again at the next change.
     std::uint64_t writtenFingerprint_ = 0;
+    DateTime writtenAt_;
     Ref<Node> scene_;
 };
 

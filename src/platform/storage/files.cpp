@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include <SDL.h>
@@ -140,12 +141,18 @@ bool Write(const Path& file, std::string_view content) {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
     const Path temporary = Path(file) += ".new";
+    // A file that cannot be written is told of once, not at every try, until a write works again.
+    static std::set<Path> failing;
     if (WriteToDisk(temporary, content) && std::rename(temporary.c_str(), file.c_str()) == 0) {
         SyncFolder(file.parent_path());
+        failing.erase(file);
         return true;
     }
-    logging::Tell("Cannot write {} ({}); it stays as it was. Check the folder's free space and permissions.",
-                  file.string(), std::strerror(errno));
+    const int error = errno;
+    if (failing.insert(file).second) {
+        logging::Tell("Cannot write {} ({}); it stays as it was. Check the folder's free space and permissions.",
+                      file.string(), std::strerror(error));
+    }
     unlink(temporary.c_str());
     return false;
 }
@@ -177,6 +184,9 @@ Path KeepCopy(const Path& file, std::string_view word) {
     std::error_code error;
     fs::copy_file(file, kept, error);
     if (error) {
+        // A full disk leaves the copy begun and empty: it would keep nothing, and another would come at every start.
+        std::error_code ignored;
+        fs::remove(kept, ignored);
         throw FatalError(fmt::format("Cannot keep a copy of {} ({}). Check the folder's free space and permissions.",
                                      file.string(), error.message()));
     }

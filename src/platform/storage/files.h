@@ -33,7 +33,7 @@ std::string ReadAsset(const Path& relative);
 std::optional<std::string> Read(const Path& file);
 
 /// Replaces the file in one step, making its folder if need be: after a crash it is either the old or the new one.
-/// A failure keeps the old file, tells the player so and returns false.
+/// A failure keeps the old file, tells the player so (once, until a write of that file works again) and returns false.
 bool Write(const Path& file, std::string_view content);
 
 /// Keeps other copies of the game off the data folder while it lives, with an advisory lock on a file there. A folder

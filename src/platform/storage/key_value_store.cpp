@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/error.h"
 #include "platform/log.h"
 #include "platform/storage/files.h"
 
@@ -17,6 +18,8 @@ struct Store {
     files::Path file;
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;
+    /// The file is there but could not be read: it is never written over.
+    bool unreadable = false;
 };
 
 Store ReadStore(const files::Path& file) {
@@ -36,11 +39,27 @@ Store ReadStore(const files::Path& file) {
     return store;
 }
 
-/// The store of the current data folder.
-Store& Current() {
+files::Path StoreFile() {
+    return files::DataFolder() / "prefs.json";
+}
+
+/// Whichever store was read last.
+Store& Loaded() {
     static Store store;
-    const files::Path file = files::DataFolder() / "prefs.json";
-    if (store.file != file) store = ReadStore(file);
+    return store;
+}
+
+/// The store of the current data folder. Throws FatalError, once, for a file that cannot be read.
+Store& Current() {
+    Store& store = Loaded();
+    const files::Path file = StoreFile();
+    if (store.file == file) return store;
+    try {
+        store = ReadStore(file);
+    } catch (const FatalError&) {
+        store = Store{.file = file, .unreadable = true};
+        throw;
+    }
     return store;
 }
 
@@ -88,8 +107,9 @@ void DeleteAll() {
 }
 
 void Save() {
-    Store& store = Current();
-    if (!store.changed) return;
+    // Never reads: it runs at quit, also after a start that failed on this very file.
+    Store& store = Loaded();
+    if (store.file != StoreFile() || store.unreadable || !store.changed) return;
     auto json = nlohmann::json::object();
     for (const auto& entry : store.values)
         std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);

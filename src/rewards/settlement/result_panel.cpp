@@ -87,7 +87,7 @@ void UIBalancePanel::Reveal(bool won) {
 
 void UIBalancePanel::TextShow(float count) {
     earnings_.perkFactor = count;
-    moneynum = settlement::Reward(earnings_);
+    PayReward();
     SavedPlayer().HeadShotNum += earnings_.tally.headCount;
 
     text_Kill->text = std::to_string(earnings_.tally.killCount);
@@ -98,6 +98,12 @@ void UIBalancePanel::TextShow(float count) {
     text_VirMoney->text = std::to_string(moneynum);
     text_Money->text = std::to_string(2 * moneynum);
     ShowButtons();
+}
+
+void UIBalancePanel::PayReward() {
+    if (paid_) return;
+    moneynum = settlement::Reward(earnings_);
+    SavedPlayer().gold = SaturatingAdd(SavedPlayer().gold, moneynum - std::exchange(rewardPaid_, moneynum));
 }
 
 void UIBalancePanel::ShowButtons() {
@@ -115,11 +121,11 @@ void UIBalancePanel::ShowButtons() {
 
 void UIBalancePanel::GetAward(int coefficient) {
     if (std::exchange(paid_, true)) return;
-    const int gold = coefficient * moneynum;
+    const int gold = SaturatingMultiply(coefficient, moneynum);
     GameMananger::Get().balanceMoney = gold;
     CashRewardManager::SetRewardCashNotStartGame(true);
-    // Not `AddGold`: the hub shows the gain once it is back.
-    SavedPlayer().gold = SaturatingAdd(SavedPlayer().gold, gold);
+    // Not `AddGold`: the hub shows the whole gain once it is back, the part paid with the settlement too.
+    SavedPlayer().gold = SaturatingAdd(SavedPlayer().gold, gold - rewardPaid_);
 }
 
 void UIBalancePanel::OnceGet() {

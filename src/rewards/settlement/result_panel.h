@@ -5,7 +5,8 @@
 #include "platform/ui/controls.h"
 #include "rewards/settlement/settlement_rules.h"
 
-/// The screen of "BalanceScene": it settles the level that has just ended, and pays its gold on the way to the hub.
+/// The screen of "BalanceScene": it settles the level that has just ended and pays its gold at once, so that a game
+/// closed here keeps it; a video watched before the way back to the hub pays it a second time.
 class UIBalancePanel : public UiBasic {
 public:
     void AddEeve() override;
@@ -13,7 +14,7 @@ public:
 
     /// Fills in the numbers and brings on the buttons. `count` multiplies the gold for kills and head shots.
     void TextShow(float count);
-    /// Pays the reward `coefficient` times over. Only the first call pays.
+    /// Pays the reward `coefficient` times over, counting what was paid with the settlement. Only the first call pays.
     void GetAward(int coefficient);
 
     // The ways out.
@@ -58,6 +59,8 @@ private:
     void OnCreate() override;
     void Reveal(bool won);
     void ShowButtons();
+    /// Brings what the player holds up to the reward as it now stands.
+    void PayReward();
 
     // ---- The first levels' gifts (new_player_gift.cpp) ----
     void OfferGift();
@@ -68,6 +71,7 @@ private:
 
     settlement::Earnings earnings_;
     int moneynum = 0;
+    int rewardPaid_ = 0;
     bool paid_ = false;
     Tween _awardClosePanel;
 };

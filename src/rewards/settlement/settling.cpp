@@ -91,6 +91,8 @@ void UIBalancePanel::OnFirstFrame() {
     ReportStageEnd(game, won);
 
     won ? RecordWin() : RecordLoss();
+    // With the win that is already kept, before the screen has shown the sum.
+    PayReward();
     if (const DiffData* steps = Data::GetDiffData(kDifficultyRow)) {
         game.InitDiff = settlement::NextDifficulty(game.InitDiff, won, *steps);
     }
