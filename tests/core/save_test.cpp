@@ -219,6 +219,20 @@ TEST_F(Save, UnreadableFilesStopTheStartInTheSavesOwnWordsWithoutAnAbort) {
     EXPECT_TRUE(fs::is_directory(file));
 }
 
+TEST_F(Save, UnreadablePreferencesBesideAGoodSaveStopTheStartNotALaterMoment) {
+    Start();
+    Quit();
+    fs::create_directory(dataFolder.Path() / "prefs.json");
+    try {
+        Start();
+        ADD_FAILURE() << "the start went on";
+    } catch (const FatalError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("prefs.json"));
+    }
+    Quit();
+    EXPECT_TRUE(fs::is_directory(dataFolder.Path() / "prefs.json"));
+}
+
 TEST_F(Save, AnImpossibleValueIsRepairedAndTheRestIsKept) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     const std::string twentyItems = "[1,1,5,9,0,0,0,0,0,0,0,0,0,0,0,0,0,0,3,7]";

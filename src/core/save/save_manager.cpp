@@ -46,6 +46,7 @@ bool SaveManangr::Load() {
     IOhelper::ReadReport report;
     if (auto saved = IOhelper::GteData(Constant::SavePaht(), &report)) {
         m_playerInfo = std::move(*saved);
+        prefs::Load();
         return report.misfits;
     }
     if (report.setAside) notices_.push_back(Notice::SetAside);

@@ -106,6 +106,11 @@ void DeleteAll() {
     store.values.clear();
 }
 
+void Load() {
+    Loaded() = Store{};
+    Current();
+}
+
 void Save() {
     // Never reads: it runs at quit, also after a start that failed on this very file.
     Store& store = Loaded();

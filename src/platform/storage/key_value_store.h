@@ -16,6 +16,11 @@ void SetInt(std::string_view key, int value);
 void SetString(std::string_view key, std::string_view value);
 void DeleteAll();
 
+/// Reads the file again now, forgetting what was not saved: for the start of a run, so that a file that is there but
+/// cannot be read stops the start rather than whatever moment first asks. Throws FatalError then, and the file is
+/// never written over.
+void Load();
+
 /// Does nothing when no value changed.
 void Save();
 
