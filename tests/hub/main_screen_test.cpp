@@ -2,6 +2,7 @@
 #include "core/panels/ui_manager.h"
 #include "core/tables/constant.h"
 #include "core/tables/data.h"
+#include "core/text/game_state_help.h"
 #include "hub/main_screen/main_panel.h"
 #include "platform/storage/files.h"
 #include "platform/time/wall_clock.h"
@@ -105,6 +106,22 @@ TEST_F(MainScreen, TheGreetingsWaitForAnInterstitialToClose) {
     ASSERT_TRUE(flyIn);
     EXPECT_TRUE(flyIn->GetNode().Active());
     EXPECT_EQ(Game().balanceMoney, 0);
+}
+
+TEST_F(MainScreen, TheGoldCounterTakesInTheWonGoldAsItsCoinsArrive) {
+    Enter(R"({"wave": 12, "gold": 800, "_iscloseNov": true})");
+    Player().gold += 500;
+    Game().balanceMoney = 500;
+    Game().ShowIntersAd();
+    Return();
+    const Text& counter = *Hub().gold;
+    EXPECT_EQ(counter.text, "800") << "on arrival";
+    Wait(3);
+    EXPECT_EQ(counter.text, "800") << "behind the interstitial";
+    Tap("AdClose");
+    EXPECT_EQ(counter.text, "800") << "as the coins set off";
+    Wait(1.5f);
+    EXPECT_EQ(counter.text, GameStateHelp::INTToK(1300)) << "once they are in";
 }
 
 TEST_F(MainScreen, AGreetingWaitsForTheOneOnScreenAndTheyKeepTheirOrder) {

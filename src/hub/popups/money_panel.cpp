@@ -23,6 +23,7 @@ constexpr float kBurstSeconds = 0.28f;
 constexpr float kHoverSeconds = 0.3f;
 constexpr float kTakeOffInterval = 0.04f;
 constexpr float kFlightSeconds = 0.5f;
+static_assert(UIMoneyPanel::kFirstArrivalSeconds == kHoverSeconds + kFlightSeconds);
 constexpr float kFadeSeconds = 0.52f;
 
 constexpr float kFrameSpacing = 150;

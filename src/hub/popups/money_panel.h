@@ -17,6 +17,9 @@ public:
         std::vector<Ref<Image>> icons;  ///< Made when first needed.
     };
 
+    /// From the opening until the first icon reaches its counter.
+    static constexpr float kFirstArrivalSeconds = 0.3f + 0.5f;
+
     void Active() override;
     /// Shows the equipment that came with the gain, and flies it to its tab.
     Routine AddEquip();
