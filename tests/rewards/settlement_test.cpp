@@ -1,5 +1,6 @@
 #include "battle/perks/skill_manager.h"
 #include "core/tables/data.h"
+#include "core/text/shown_names.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/settings.h"
 #include "platform/time/game_time.h"
@@ -203,6 +204,12 @@ TEST_F(ResultScreen, TheFirstThreeWinsEachBringOneGift) {
     Settle(3, 4, true);
     EXPECT_FALSE(Settle(3, 4, true)._newPlayerAwardCon->Active());
     EXPECT_EQ(itemsHeld(), before + 1);
+}
+
+TEST_F(ResultScreen, TheGiftOfAGunNamesIt) {
+    const GunType gun = Data::GetGunData(Data::GetNewPlayerWaveAward(1)->AwardID)->gunType;
+    const std::vector<Text*> texts = Settle(1, 2, true)._newPlayerAwardCon->GetAllInChildren<Text>();
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const Text* line) { return line->text == text::GunName(gun); }));
 }
 
 TEST_F(ResultScreen, MilestonesTopUpFragmentsButTakeNoneAway) {

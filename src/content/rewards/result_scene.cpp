@@ -143,7 +143,8 @@ void AddGift(Node& root, UIBalancePanel& panel) {
     panel._getnewAwaredEffects = effects::StarBurst(gift, "Burst", stage, 1000);
     effects::Sparkles(panel._getnewAwaredEffects->GetNode(), "Sparkles", {0, 0}, {700, 560});
 
-    panel._awardDes = kit::Label(gift, "Text", {0, -340}, {940, 100}, STR::Recwived, kit::kHeadline.Sized(72));
+    panel._awardDes = kit::Label(gift, "Text", {0, -310}, {940, 100}, STR::Recwived, kit::kHeadline.Sized(72));
+    panel._awardName = kit::Label(gift, "Name", {0, -400}, {800, 70}, "", kit::kTitle.Tinted(kit::kGold));
     panel._awardClose_Button = kit::TextButton(gift, "TakeGift", {0, -530}, STR::OK, kit::Role::Confirm, {400, 130});
     panel._newPlayerAwardCon = gift;
     panel._iconCon = holder;

@@ -46,6 +46,7 @@ public:
     Ref<Node> _newPlayerAwardCon, _iconCon;
     Ref<Image> _awardIocn;
     Ref<Text> _awardDes;
+    Ref<Text> _awardName;  ///< The gun's, when the gift is one.
     Ref<Button> _awardClose_Button;
     Ref<::ParticleSystem> _getnewAwaredEffects;
     const Sprite* _mianBox = nullptr;
