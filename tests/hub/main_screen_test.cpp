@@ -1,3 +1,4 @@
+#include "battle/weapons/weapon_data_manager.h"
 #include "core/events/event_manager.h"
 #include "core/panels/ui_manager.h"
 #include "core/tables/constant.h"
@@ -70,6 +71,21 @@ TEST_F(MainScreen, StaminaStaysAboveZeroAndRecovers) {
     EventManager::Broadcast(UIButtonEvent::TiLiCallBack);
     EXPECT_EQ(Hub().tili->text, "10");
     EXPECT_FALSE(Hub().text_Recover->GetNode().Active());
+}
+
+TEST_F(MainScreen, TheMagazineShownIsTheOneTheFightLoads) {
+    // The magazine talent at 4 % and a clip item make 75 rounds into 78, and then into more.
+    Enter(
+        R"({"wave": 12, "_iscloseNov": true, "HandA": 8, "weaponDatas": [{"id": 8, "lv": 3, "count": 5, "grade": 3}], "gold": 1000,
+              "TalentLevelList": [0, 0, 4, 0, 0, 0], "EquipList": [13, 0, 0, 0, 0], "EquipLevelList": [50, 0, 0, 0, 0]})");
+    const int rounds = WeaponDataMnanger::Get().M_GetGunData(8, false).bulletcount;
+    ASSERT_GT(rounds, 78);
+    EXPECT_EQ(Hub().size.value->text, std::to_string(rounds));
+
+    // A star shows the gun's figures.
+    Tap("Upgrade");
+    EXPECT_NE(Hub().weaponShowObj.bullettext->text.find(">" + std::to_string(rounds) + "<"), std::string::npos)
+        << Hub().weaponShowObj.bullettext->text;
 }
 
 TEST_F(MainScreen, GunsAreOrderedByGradeAndThenByLevel) {
