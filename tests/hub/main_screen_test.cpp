@@ -74,7 +74,7 @@ TEST_F(MainScreen, StaminaStaysAboveZeroAndRecovers) {
 }
 
 TEST_F(MainScreen, TheMagazineShownIsTheOneTheFightLoads) {
-    // The magazine talent at 4 % and a clip item make 75 rounds into 78, and then into more.
+    // The magazine talent and a clip item each add to the 75 rounds of the table.
     Enter(
         R"({"wave": 12, "_iscloseNov": true, "HandA": 8, "weaponDatas": [{"id": 8, "lv": 3, "count": 5, "grade": 3}], "gold": 1000,
               "TalentLevelList": [0, 0, 4, 0, 0, 0], "EquipList": [13, 0, 0, 0, 0], "EquipLevelList": [50, 0, 0, 0, 0]})");
