@@ -293,6 +293,7 @@ private:
     ClassEnum::EquipCompnent& GetEuipCompent(Node& node);
     ClassEnum::EquipCompnent& GetEquipCompnent(int id, std::size_t index);
     void RefuseGunUpgrade(const ClassEnum::EquipCompnent& card, bool lacksGold);
+    Routine NextNovAfterTip();
 
     void WireUpgrades();
     void ShowMainGun();
