@@ -206,6 +206,22 @@ TEST_F(BattleScreens, EachReviveOfAHeroTakesOneVideoAndProtectsHimForAWhile) {
     }
 }
 
+TEST_F(BattleScreens, TheGuideToShootingWaitsUnderTheHerosDialogs) {
+    EnterLevel(1, GameType::Hero);
+    const auto guideShown = [] { return Shown("HardGuide/Shoot") || Shown("HardGuide/Aim"); };
+    Wait(0.3f);
+    EXPECT_FALSE(guideShown()) << "over the perk choice";
+    Tap("Perk1");
+    EXPECT_TRUE(guideShown()) << "in the fight";
+    // A perk may have made him nimble.
+    for (int shot = 0; shot < 20 && Body().hp > 0; ++shot) Body().damage(1e6f);
+    play.WaitFor("Resurrection");
+    EXPECT_FALSE(guideShown()) << "over the revive";
+    Tap("Resurrection");
+    WatchVideo();
+    EXPECT_TRUE(guideShown()) << "after the revive";
+}
+
 TEST_F(BattleScreens, AHeroWhoSkipsTheReviveVideoHasGivenUp) {
     EnterLevel(kLevelWithoutPerk, GameType::Hero);
     Body().damage(1e6f);

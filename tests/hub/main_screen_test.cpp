@@ -1,8 +1,10 @@
+#include "battle/weapons/weapon_data_manager.h"
 #include "core/events/event_manager.h"
 #include "core/panels/ui_manager.h"
 #include "core/save/save_file.h"
 #include "core/tables/constant.h"
 #include "core/tables/data.h"
+#include "core/text/game_state_help.h"
 #include "hub/main_screen/main_panel.h"
 #include "platform/storage/files.h"
 #include "platform/time/wall_clock.h"
@@ -72,6 +74,21 @@ TEST_F(MainScreen, StaminaStaysAboveZeroAndRecovers) {
     EXPECT_FALSE(Hub().text_Recover->GetNode().Active());
 }
 
+TEST_F(MainScreen, TheMagazineShownIsTheOneTheFightLoads) {
+    // The magazine talent and a clip item each add to the 75 rounds of the table.
+    Enter(
+        R"({"wave": 12, "_iscloseNov": true, "HandA": 8, "weaponDatas": [{"id": 8, "lv": 3, "count": 5, "grade": 3}], "gold": 1000,
+              "TalentLevelList": [0, 0, 4, 0, 0, 0], "EquipList": [13, 0, 0, 0, 0], "EquipLevelList": [50, 0, 0, 0, 0]})");
+    const int rounds = WeaponDataMnanger::Get().M_GetGunData(8, false).bulletcount;
+    ASSERT_GT(rounds, 78);
+    EXPECT_EQ(Hub().size.value->text, std::to_string(rounds));
+
+    // A star shows the gun's figures.
+    Tap("Upgrade");
+    EXPECT_NE(Hub().weaponShowObj.bullettext->text.find(">" + std::to_string(rounds) + "<"), std::string::npos)
+        << Hub().weaponShowObj.bullettext->text;
+}
+
 TEST_F(MainScreen, GunsAreOrderedByGradeAndThenByLevel) {
     Enter(R"({"wave": 5, "HandA": 13, "weaponDatas": [{"id": 13, "lv": 9, "grade": 1}, {"id": 2, "lv": 2, "grade": 3},
               {"id": 4, "lv": 5, "grade": 3}, {"id": 9, "lv": 2, "grade": 3}]})");
@@ -106,6 +123,22 @@ TEST_F(MainScreen, TheGreetingsWaitForAnInterstitialToClose) {
     ASSERT_TRUE(flyIn);
     EXPECT_TRUE(flyIn->GetNode().Active());
     EXPECT_EQ(Game().balanceMoney, 0);
+}
+
+TEST_F(MainScreen, TheGoldCounterTakesInTheWonGoldAsItsCoinsArrive) {
+    Enter(R"({"wave": 12, "gold": 800, "_iscloseNov": true})");
+    Player().gold += 500;
+    Game().balanceMoney = 500;
+    Game().ShowIntersAd();
+    Return();
+    const Text& counter = *Hub().gold;
+    EXPECT_EQ(counter.text, "800") << "on arrival";
+    Wait(3);
+    EXPECT_EQ(counter.text, "800") << "behind the interstitial";
+    Tap("AdClose");
+    EXPECT_EQ(counter.text, "800") << "as the coins set off";
+    Wait(1.5f);
+    EXPECT_EQ(counter.text, GameStateHelp::INTToK(1300)) << "once they are in";
 }
 
 TEST_F(MainScreen, AGreetingWaitsForTheOneOnScreenAndTheyKeepTheirOrder) {

@@ -91,6 +91,30 @@ TEST_F(Tutorial, AHandStillPointsAtStartAfterTheFirstLevelWasLeft) {
     }
 }
 
+TEST_F(Tutorial, ARefusedUpgradesTipNeverLiesOverALessonsBubble) {
+    Given(R"({"wave": 2, "gold": 0})");
+    Start();
+    LoadSceneNow(Constant::StartSceneName);
+    const auto overlap = [] {
+        for (const Node* tip : screen::Find("Tip")) {
+            for (const Node* bubble : screen::Find("Bubble")) {
+                if (!Canvas::ScreenRect(*tip).Intersection(Canvas::ScreenRect(*bubble)).Empty()) return true;
+            }
+        }
+        return false;
+    };
+    Wait(2);
+    pointing_hand::Follow(play);  // the new gun
+    Wait(1.5f);
+    pointing_hand::Follow(play);  // its upgrade, which the gold cannot pay
+    ASSERT_FALSE(screen::Find("Tip").empty());
+    for (int frame = 0; frame < 180; ++frame) {
+        ASSERT_FALSE(overlap()) << "frame " << frame << "\n" << screen::Tree();
+        Step();
+    }
+    EXPECT_FALSE(screen::Find("Bubble").empty()) << "the next lesson";
+}
+
 TEST_P(Tutorial, ItSurvivesARestart) {
     PlayThrough(GetParam());
     EXPECT_TRUE(Player()._mainboxIsGet);

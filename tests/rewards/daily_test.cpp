@@ -1,5 +1,6 @@
 #include "core/panels/ui_manager.h"
 #include "core/tables/data.h"
+#include "hub/popups/money_panel.h"
 #include "rewards/daily/daily_chain.h"
 #include "rewards/daily/sign_in_panel.h"
 #include "rewards/daily/task_panel.h"
@@ -54,6 +55,33 @@ TEST_F(Daily, GiftDaysPayDiamondsOnlyAfterTheFirstWeek) {
         EXPECT_EQ(Player().CheckInTime, day + 1);
         EXPECT_EQ(panel._gunfireCon->ActiveSelf(), !laterWeek);
         Quit();
+    }
+}
+
+TEST_F(Daily, TheDiamondsOfADayBurstFromItsOwnTile) {
+    Start();
+    for (const int day : {1, 4}) {
+        Player().CheckInTime = day;
+        Player()._checkInIndex = true;
+        Player().LastCheckTime.clear();
+        auto& panel = *UiMananger::Open<UISignInPanel>(ClassEnum::UIType::UISignInPanel);
+        Step();
+        panel.CheckIn(1);
+        const auto& flyIn = *UiMananger::Find<UIMoneyPanel>(ClassEnum::UIType::UIMoneyPanel);
+        // After the first week every day is a child of the list.
+        const Vec3 tile = panel.Content->Child(day).Position();
+        const auto nearest = [&](Vec3 point) {
+            Vec3 best = panel.Content->Child(0).Position();
+            for (const Node& item : panel.Content->Children()) {
+                if (glm::distance(item.Position(), point) < glm::distance(best, point)) best = item.Position();
+            }
+            return best;
+        };
+        EXPECT_EQ(nearest(flyIn.text_money->GetNode().Position()), tile) << day;
+        EXPECT_EQ(nearest(flyIn.Diamond.icons.front()->GetNode().Position()), tile) << day;
+        Wait(2);
+        panel.ClosePanel();
+        Wait(0.5f);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "battle/perks/skill_manager.h"
 #include "core/save/save_file.h"
 #include "core/tables/data.h"
+#include "core/text/shown_names.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/settings.h"
 #include "platform/time/game_time.h"
@@ -26,6 +27,24 @@ TEST(SettlementRules, Reward) {
          600 + 225},
     };
     for (const auto& [what, earnings, gold] : cases) EXPECT_EQ(settlement::Reward(earnings), gold) << what;
+}
+
+TEST(SettlementRules, TheBonusIsWhatTheLinesAboveTheRewardLeaveOut) {
+    const struct {
+        const char* what;
+        settlement::Earnings earnings;
+        int bonus;
+        int percent;
+    } cases[] = {
+        {"none", {.tally = {2, 7}, .levelGold = 630}, 0, 0},
+        {"talent and gear", {.tally = {2, 7}, .levelGold = 630, .talentLevel = 10, .equipmentBonus = 0.36f}, 367, 50},
+        {"a gold level's extra", {.tally = {1, 3}, .levelGold = 100, .goldLevel = true}, 240, 0},
+        {"the perk is in the lines already", {.tally = {1, 3}, .levelGold = 100, .perkFactor = 1.3f}, 0, 0},
+    };
+    for (const auto& [what, earnings, bonus, percent] : cases) {
+        EXPECT_EQ(settlement::BonusGold(earnings), bonus) << what;
+        EXPECT_EQ(settlement::BonusPercent(earnings), percent) << what;
+    }
 }
 
 TEST(SettlementRules, DifficultyOvershootsItsCeilingOnceButNeverItsFloor) {
@@ -122,6 +141,33 @@ TEST_F(ResultScreen, ADefeatThatEarnedNothingOffersNoDouble) {
     }
 }
 
+TEST_F(ResultScreen, ItsGoldLinesAddUpToTheReward) {
+    Player().TalentLevelList[4] = 10;
+    Player().EquipList[0] = 19;
+    Player().EquipLevelList[0] = 20;
+    for (const bool won : {true, false}) {
+        const UIBalancePanel& panel = Settle(12, 13, won);
+        int sum = 0;
+        for (const Text* line : {panel.text_LevelMoney.Get(), panel.text_AddKillMoney.Get(),
+                                 panel.text_AddHeadMoney.Get(), panel.text_BonusMoney.Get()}) {
+            sum += std::stoi(line->text.substr(line->text.find_first_of("0123456789")));
+        }
+        EXPECT_EQ(sum, std::stoi(panel.text_VirMoney->text)) << won;
+        EXPECT_GT(std::stoi(panel.text_BonusMoney->text.substr(2)), 0) << won;
+    }
+}
+
+TEST_F(ResultScreen, ADefeatThatEarnedNothingRainsNoCoinsAndBringsCollectUp) {
+    const UIBalancePanel& earned = Settle(12, 12, false);
+    const Vec3 offer = earned._doubleButton->LocalPosition();
+    EXPECT_TRUE(earned.coinBurst->Active());
+    EXPECT_NE(earned._GetHomeButotn->LocalPosition(), offer);
+
+    const UIBalancePanel& nothing = Settle(12, 12, false, GameType::Start, {});
+    EXPECT_FALSE(nothing.coinBurst->Active());
+    EXPECT_EQ(nothing._GetHomeButotn->LocalPosition(), offer);
+}
+
 TEST_F(ResultScreen, StaysWithoutAConnection) {
     Settle(6, 7, true);
     settings::Get().online = false;
@@ -169,6 +215,12 @@ TEST_F(ResultScreen, TheFirstThreeWinsEachBringOneGift) {
     Settle(3, 4, true);
     EXPECT_FALSE(Settle(3, 4, true)._newPlayerAwardCon->Active());
     EXPECT_EQ(itemsHeld(), before + 1);
+}
+
+TEST_F(ResultScreen, TheGiftOfAGunNamesIt) {
+    const GunType gun = Data::GetGunData(Data::GetNewPlayerWaveAward(1)->AwardID)->gunType;
+    const std::vector<Text*> texts = Settle(1, 2, true)._newPlayerAwardCon->GetAllInChildren<Text>();
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const Text* line) { return line->text == text::GunName(gun); }));
 }
 
 TEST_F(ResultScreen, MilestonesTopUpFragmentsButTakeNoneAway) {

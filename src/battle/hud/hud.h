@@ -127,6 +127,7 @@ public:
     Ref<Node> ShootRect, HardShootArea, HardGuide;
     Ref<Node> shootMark;     ///< Shows where to shoot; Space and the right mouse button touch its middle.
     Ref<Node> _shoot_guide;  ///< Tells a new player how to shoot, until he has.
+    Ref<CanvasGroup> hardGuideGroup_, shootGuideGroup_;  ///< On the two guides, to keep them out of a dialog's way.
 
     // ---- The hero's run (hero_run.cpp) ----
 
@@ -157,6 +158,7 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnPhysicsStep() override { NpcPointTo(); }
+    void OnAnimate() override { KeepGuidesUnderDialogs(); }
 
     void Listen();
     void PopPanel(const SceneData& level);
@@ -204,6 +206,8 @@ private:
     void HideShootGuide() { _shoot_guide->SetActive(false); }
     void ShootInHard(bool isDown);
     Routine ShowGuideLater();
+    /// A guide that is due stays out of sight while a dialog is up or the level is paused.
+    void KeepGuidesUnderDialogs();
     RoutineHandle _HardGuide;
 
     void SkillInfo();

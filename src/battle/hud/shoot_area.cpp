@@ -2,6 +2,7 @@
 #include "core/game_manager/game_manager.h"
 #include "core/save/save_manager.h"
 #include "platform/input/input.h"
+#include "platform/time/game_time.h"
 
 namespace {
 
@@ -29,4 +30,10 @@ void UICon::ShootInHard(bool isDown) {
 Routine UICon::ShowGuideLater() {
     co_await Seconds{kSecondsBeforeGuide};
     HardGuide->SetActive(true);
+}
+
+void UICon::KeepGuidesUnderDialogs() {
+    const bool covered = game_time::Scale() == 0 || skillButonConObj->GetNode().Active() ||
+                         ResurrectionPanel.node->Active() || HeroExitPanel.node->Active();
+    for (CanvasGroup* guide : {hardGuideGroup_.Get(), shootGuideGroup_.Get()}) guide->alpha = covered ? 0 : 1;
 }

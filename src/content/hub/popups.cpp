@@ -59,6 +59,7 @@ void BuildMoneyPanel(Node& root) {
     auto& panel = root.Add<UIMoneyPanel>();
     panel.Bg = kit::Dimmer(root);
     panel.text_money = kit::Label(root, "Amount", {0, 230}, {900, 130}, "", kit::kHeadline);
+    panel.amountPos = {0, 230, 0};
     panel.OriginalPos = {0, 400, 0};
     panel.Gold = FlockOf(Currency::Gold, hub_layout::kGoldCounter);
     panel.Diamond = FlockOf(Currency::Diamond, hub_layout::kDiamondCounter);

@@ -18,7 +18,7 @@ namespace {
 constexpr Vec2 kEmblemPlace{0, 620};
 constexpr Vec2 kBannerPlace{0, 385};
 constexpr Vec2 kTallyPlace{0, -90};
-constexpr Vec2 kRewardPlace{0, -225};  ///< On the tally.
+constexpr Vec2 kRewardPlace{0, -256};  ///< On the tally.
 
 /// The panel shows banners and buttons at the layout's scale. This child of one undoes that, for the kit's sizes.
 Node& AtCanvasScale(Node& scaled) {
@@ -67,11 +67,11 @@ struct TallyRow {
 };
 
 TallyRow AddTallyRow(Node& tally, std::string name, float y, std::string_view icon, kit::Words words) {
-    Node& row = kit::Plate(tally, std::move(name), {0, y}, {820, 116}, kit::Surface::Light);
-    kit::Icon(row, "Icon", {-340, 3}, 88, icon);
+    Node& row = kit::Plate(tally, std::move(name), {0, y}, {820, 104}, kit::Surface::Light);
+    kit::Icon(row, "Icon", {-340, 3}, 80, icon);
     kit::Label(row, "Name", {-130, 3}, {300, 64}, std::move(words), kit::kHeading.Left());
     kit::Icon(row, "Coin", {355, 3}, 58, "icons/gold");
-    return {kit::Label(row, "Count", {75, 3}, {110, 70}, "", kit::kTitle),
+    return {kit::Label(row, "Count", {75, 3}, {110, 64}, "", kit::kTitle),
             kit::Label(row, "Gold", {225, 3}, {180, 64}, "", kit::kHeading.Tinted(kit::kGold).Right())};
 }
 
@@ -82,18 +82,22 @@ void AddTally(Node& root, UIBalancePanel& panel, int level) {
     const int section = sections::SectionOf(level);
     const std::string stage = fmt::format("{} {}-{}", MyGame::GetStrLanguage(STR::STAGE), section,
                                           level - sections::FirstLevelOf(section) + 1);
-    panel.text_LevelMoney = AddTallyRow(tally, "Level", 250, "icons/flag", stage).gold;
-    const TallyRow kills = AddTallyRow(tally, "Kills", 122, "icons/skull", STR::KILL);
+    panel.text_LevelMoney = AddTallyRow(tally, "Level", 262, "icons/flag", stage).gold;
+    const TallyRow kills = AddTallyRow(tally, "Kills", 150, "icons/skull", STR::KILL);
     panel.text_Kill = kills.count;
     panel.text_AddKillMoney = kills.gold;
-    const TallyRow headShots = AddTallyRow(tally, "HeadShots", -6, "icons/headshot", STR::HEADSHOT);
+    const TallyRow headShots = AddTallyRow(tally, "HeadShots", 38, "icons/headshot", STR::HEADSHOT);
     panel.text_Head = headShots.count;
     panel.text_AddHeadMoney = headShots.gold;
+    const TallyRow bonus = AddTallyRow(tally, "Bonus", -74, "icons/upgrade", STR::GOLD_GAIN);
+    bonus.count.color = kit::kGain;
+    panel.text_BonusShare = bonus.count;
+    panel.text_BonusMoney = bonus.gold;
 
-    kit::Plate(tally, "Well", {0, -197}, {820, 226}, kit::Surface::Inset);
-    kit::Label(tally, "Caption", {0, -124}, {400, 48}, STR::Reward, kit::kQuiet.Sized(36));
+    kit::Plate(tally, "Well", {0, -236}, {820, 196}, kit::Surface::Inset);
+    kit::Label(tally, "Caption", {0, -170}, {400, 44}, STR::Reward, kit::kQuiet.Sized(34));
     panel.text_VirMoney =
-        kit::Amount(tally, "Reward", kRewardPlace, {740, 140}, "icons/gold_pile", "", kit::kHeadline.Sized(120)).label;
+        kit::Amount(tally, "Reward", kRewardPlace, {740, 120}, "icons/gold_pile", "", kit::kHeadline.Sized(104)).label;
 }
 
 void AddDoubleButton(Node& buttons, UIBalancePanel& panel) {
@@ -111,7 +115,9 @@ void AddDoubleButton(Node& buttons, UIBalancePanel& panel) {
 void AddButtons(Node& root, UIBalancePanel& panel) {
     Node& buttons = root.AddRect("Buttons", {0, 0}, {});
     panel._buttonConTran = buttons;
-    effects::CoinBurst(buttons, "Coins", kTallyPlace + kRewardPlace, "icons/gold", effects::Start::WhenShown);
+    panel.coinBurst =
+        effects::CoinBurst(buttons, "Coins", kTallyPlace + kRewardPlace, "icons/gold", effects::Start::WhenShown)
+            .GetNode();
     AddDoubleButton(buttons, panel);
 
     const bool alone = settlement::IsNewPlayer(SavedPlayer().wave);
@@ -137,7 +143,8 @@ void AddGift(Node& root, UIBalancePanel& panel) {
     panel._getnewAwaredEffects = effects::StarBurst(gift, "Burst", stage, 1000);
     effects::Sparkles(panel._getnewAwaredEffects->GetNode(), "Sparkles", {0, 0}, {700, 560});
 
-    panel._awardDes = kit::Label(gift, "Text", {0, -340}, {940, 100}, STR::Recwived, kit::kHeadline.Sized(72));
+    panel._awardDes = kit::Label(gift, "Text", {0, -310}, {940, 100}, STR::Recwived, kit::kHeadline.Sized(72));
+    panel._awardName = kit::Label(gift, "Name", {0, -400}, {800, 70}, "", kit::kTitle.Tinted(kit::kGold));
     panel._awardClose_Button = kit::TextButton(gift, "TakeGift", {0, -530}, STR::OK, kit::Role::Confirm, {400, 130});
     panel._newPlayerAwardCon = gift;
     panel._iconCon = holder;

@@ -15,7 +15,6 @@ namespace {
 constexpr float kRiseHeight = 100;
 constexpr float kRiseSeconds = 0.5f;
 constexpr float kTipRestSeconds = 0.2f;
-constexpr float kTipSeconds = 1;
 constexpr float kPowerCountSeconds = 1;
 constexpr float kPowerLingerSeconds = 0.5f;
 
@@ -60,7 +59,7 @@ void GameMananger::ShowTips(std::string content) {
     Node& tip = TakePopUp(*idleTips_, TipsContent, *canvas);
     tip.At<Text>("Text").text = std::move(content);
     RiseAndFade(tip, kTipRestSeconds);
-    ParkAfter(tip, *idleTips_, kTipSeconds);
+    ParkAfter(tip, *idleTips_, GameMananger::kTipSeconds);
 }
 
 void GameMananger::ShowPower(int index, int last) {

@@ -139,6 +139,8 @@ public:
 
     void ShowTips(std::string content);
     void ShowTips(STR key);
+    /// How long a tip stays on the screen.
+    static constexpr float kTipSeconds = 1;
     /// Counts the combat power from `index` to `last`.
     void ShowPower(int index, int last);
     /// A button's press, during which `CanClick` is false.

@@ -10,6 +10,7 @@
 #include "core/tables/data.h"
 #include "hub/main_screen/main_panel.h"
 #include "hub/main_screen/tutorial_steps.h"
+#include "hub/popups/money_panel.h"
 #include "hub/popups/new_item_panel.h"
 #include "hub/tutorial/tapping_hand.h"
 #include "platform/scene/scenes.h"
@@ -159,10 +160,17 @@ void UiMainPanel::BalanceAwared() {
 
 void UiMainPanel::waitToFlyMoney() {
     GameMananger& game = GameMananger::Get();
-    game.NeedShowMoney = std::exchange(game.balanceMoney, 0);
+    goldFlying_ = game.NeedShowMoney = std::exchange(game.balanceMoney, 0);
     game.WhitchRewardShow = GameMananger::kGoldReward;
     UiMananger::Get().OpenUi(Panel::UIMoneyPanel);
     AudioMananger::GetAudioMananger().SoundPlay(DBMusic::GetMoney);
+    Start(CountInWonGold());
+}
+
+Routine UiMainPanel::CountInWonGold() {
+    co_await RealSeconds{UIMoneyPanel::kFirstArrivalSeconds};
+    goldFlying_ = 0;
+    AddGoldAndDiamondAndCash(true);
 }
 
 void UiMainPanel::UnfoldBox() {

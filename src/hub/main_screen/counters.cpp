@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -46,8 +47,13 @@ void UiMainPanel::InfoComponent() {
     tili->text = std::to_string(SavedPlayer().tili);
 }
 
+int UiMainPanel::ShownGold() const {
+    const int coming = goldFlying_ + GameMananger::Get().balanceMoney;
+    return std::max(SavedPlayer().gold - std::max(coming, 0), 0);
+}
+
 void UiMainPanel::FreshGold() {
-    gold->text = GameStateHelp::INTToK(SavedPlayer().gold);
+    gold->text = GameStateHelp::INTToK(ShownGold());
 }
 
 void UiMainPanel::FreshDiamond() {
@@ -64,7 +70,7 @@ void UiMainPanel::FreshFight() {
 
 void UiMainPanel::AddGoldAndDiamondAndCash(bool) {
     const PlayerInfo& player = SavedPlayer();
-    Roll(*gold, player.gold, ShortAmount).OnComplete([this] { FreshGold(); });
+    Roll(*gold, ShownGold(), ShortAmount).OnComplete([this] { FreshGold(); });
     Roll(*Diamond, player.diamond, ShortAmount).OnComplete([this] { FreshDiamond(); });
     Roll(*Cash, player.cash / 100.0, CashAmount).OnComplete([this] { FreshCash(); });
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/weapons/weapon_data_manager.h"
 #include "core/resources/resource.h"
 #include "core/resources/resource_manager.h"
 #include "core/save/save_manager.h"
@@ -82,7 +83,9 @@ void WeaponShowObj::Show(const EquipCompnent& card, const WeaponData& weapon) co
     sliderDmage2->fillAmount = Clamp01(next / fullBar);
     sliderbullet1->fillAmount = sliderbullet2->fillAmount = kMagazineBarShare;
     damatext->text = ValueAndGain(now, next - now);
-    bullettext->text = ValueAndGain(static_cast<float>(gun.BulletCount), 0);
+    // As many rounds as the fight loads, with the talent, the gun's tuning and the equipment.
+    const int magazine = WeaponDataMnanger::Get().M_GetGunData(card.id, false).bulletcount;
+    bullettext->text = ValueAndGain(static_cast<float>(magazine), 0);
 }
 
 }  // namespace ClassEnum

@@ -149,11 +149,17 @@ void UiMainPanel::UpgradeWeapon(EquipCompnent& card) {
 
 void UiMainPanel::RefuseGunUpgrade(const EquipCompnent& card, bool lacksGold) {
     if (SavedPlayer().wave >= kFirstLevelWithGoldOffer) UiMananger::Get().OpenUi(ClassEnum::UIType::UIGetGoldPanel);
-    NextNov();
+    // The tip stands in the middle of the screen, where the next lesson's bubble may come: that waits for it.
+    Start(NextNovAfterTip());
     LogServerManager::LogStringEvent("武器_升级武器失败");
     AttributionEventManager::AttributionEvent(AttributionEventType::WeaponUpgradeFailed, {{"id", card.name->text}});
     GameMananger::Get().ShowTips(lacksGold ? STR::Tip_MoneyNotEnough : STR::Tip_NoGunChip);
     OfferUpgradeIfDue(card);
+}
+
+Routine UiMainPanel::NextNovAfterTip() {
+    co_await RealSeconds{GameMananger::kTipSeconds};
+    NextNov();
 }
 
 void UiMainPanel::ShowWeaponData(const EquipCompnent& card, const ClassEnum::WeaponData& weapon) {

@@ -268,6 +268,10 @@ private:
     void GiveTutorialGun();
     void ShowGuides();
     void waitToFlyMoney();
+    /// The counter takes in the gold won in battle as its coins arrive, not before.
+    Routine CountInWonGold();
+    /// What the gold counter should read: the saved gold, less the gold won in battle that has yet to fly in.
+    int ShownGold() const;
     void ComputeToShowThanks();
     void WaitSendingWeapons(int id);
     void OfferDailyChain();
@@ -289,6 +293,7 @@ private:
     ClassEnum::EquipCompnent& GetEuipCompent(Node& node);
     ClassEnum::EquipCompnent& GetEquipCompnent(int id, std::size_t index);
     void RefuseGunUpgrade(const ClassEnum::EquipCompnent& card, bool lacksGold);
+    Routine NextNovAfterTip();
 
     void WireUpgrades();
     void ShowMainGun();
@@ -297,6 +302,7 @@ private:
 
     DateTime FutureTime;  ///< When stamina is full again.
     RoutineHandle recovery_, cashGlow_;
+    int goldFlying_ = 0;  ///< Of the gold won in battle.
     Ref<AudioSource> bg;
 
     ClassEnum::EquipType equipType = ClassEnum::EquipType::None;  ///< The open page.

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "battle/weapons/weapon_data_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/game_manager/game_manager.h"
 #include "core/panels/ui_manager.h"
@@ -135,6 +136,8 @@ void UiMainPanel::ShowMainGun() {
     ShowTuning(damage, DamageLevel(), armoury::DamagePrice(gun, DamageLevel()), gun.Damage, gun.DamageAdd);
     ShowTuning(size, MagazineLevel(), armoury::MagazinePrice(gun, MagazineLevel()), static_cast<float>(gun.BulletCount),
                gun.BulletAdd);
+    // As many rounds as the fight loads, with the talent and the equipment.
+    size.value->text = std::to_string(WeaponDataMnanger::Get().M_GetGunData(gun.ID, false).bulletcount);
     Show3DWeaponCon->Show(gun.HeroesName);
 }
 

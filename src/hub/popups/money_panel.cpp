@@ -19,10 +19,12 @@ namespace {
 constexpr Color kShade = Color::Bytes(0, 0, 0, 80);
 constexpr std::size_t kIconCount = 10;
 constexpr Vec2 kScatter{70, 50};
+constexpr Vec3 kAmountBelowPlace{0, -90, 0};
 constexpr float kBurstSeconds = 0.28f;
 constexpr float kHoverSeconds = 0.3f;
 constexpr float kTakeOffInterval = 0.04f;
 constexpr float kFlightSeconds = 0.5f;
+static_assert(UIMoneyPanel::kFirstArrivalSeconds == kHoverSeconds + kFlightSeconds);
 constexpr float kFadeSeconds = 0.52f;
 
 constexpr float kFrameSpacing = 150;
@@ -55,10 +57,18 @@ void UIMoneyPanel::Active() {
     Bg->color = kShade;
     text_money->color = kWhite;
     text_money->text = "+" + std::to_string(GameMananger::Get().NeedShowMoney);
-    text_money->GetNode().SetLocalScale(0);
+    text_money->GetNode().SetLocalPose(amountPos, kNoRotation, Vec3(0));
     ChooseFlock();
-    Burst();
+    Burst(OriginalPos);
     Start(FlyToCounter());
+}
+
+void UIMoneyPanel::BurstFrom(Vec3 worldPoint) {
+    const Vec3 origin = GetNode().ToLocal(worldPoint);
+    // Low on that place, clear of the icons as they burst.
+    text_money->GetNode().SetLocalPosition(origin + kAmountBelowPlace);
+    for (Image* icon : flock_->icons) tween::KillAll(icon->GetNode());
+    Burst(origin);
 }
 
 void UIMoneyPanel::ChooseFlock() {
@@ -70,13 +80,13 @@ void UIMoneyPanel::ChooseFlock() {
     while (flock_->icons.size() < kIconCount) flock_->icons.push_back(GetNode().Instantiate(flock_->icon).Get<Image>());
 }
 
-void UIMoneyPanel::Burst() {
+void UIMoneyPanel::Burst(Vec3 origin) {
     static PerRun<Random> scatter;
     for (Image* icon : flock_->icons) {
         icon->color = kWhite;
-        icon->GetNode().SetLocalPose(OriginalPos, kNoRotation, Vec3(1));
+        icon->GetNode().SetLocalPose(origin, kNoRotation, Vec3(1));
         const Vec3 offset{scatter->Float(-kScatter.x, kScatter.x), scatter->Float(-kScatter.y, kScatter.y), 0};
-        tween::LocalMove(icon->GetNode(), OriginalPos + offset, kBurstSeconds).SetUnscaled();
+        tween::LocalMove(icon->GetNode(), origin + offset, kBurstSeconds).SetUnscaled();
     }
 }
 

@@ -17,7 +17,13 @@ public:
         std::vector<Ref<Image>> icons;  ///< Made when first needed.
     };
 
+    /// From the opening until the first icon reaches its counter.
+    static constexpr float kFirstArrivalSeconds = 0.3f + 0.5f;
+
     void Active() override;
+    /// Bursts out of that point of the world, the place that paid the gain, rather than the middle of the screen. For
+    /// just this showing.
+    void BurstFrom(Vec3 worldPoint);
     /// Shows the equipment that came with the gain, and flies it to its tab.
     Routine AddEquip();
 
@@ -25,13 +31,14 @@ public:
     Ref<Text> text_money;
     Flock Gold, Diamond, Cash;
     Vec3 OriginalPos{0};
+    Vec3 amountPos{0};  ///< Where the amount stands, unless the gain bursts from somewhere else.
 
     Ref<Node> EquipPool;  ///< Three frames, each with "LightBg" and "Equip".
     Vec3 EquipPos{0}, EquipEndPos{0};
 
 private:
     void ChooseFlock();
-    void Burst();
+    void Burst(Vec3 origin);
     Routine FlyToCounter();
     void ShowEquipFrame(int index, int count);
     void FlyEquipFrame(Node& frame);

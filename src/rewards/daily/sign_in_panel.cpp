@@ -8,6 +8,7 @@
 #include "core/save/save_manager.h"
 #include "core/tables/data.h"
 #include "core/text/my_game.h"
+#include "hub/popups/money_panel.h"
 #include "hub/popups/new_item_panel.h"
 #include "platform/log.h"
 #include "platform/particles/particle_system.h"
@@ -27,9 +28,15 @@ const SignInGift* GiftOn(int day) {
     return SavedPlayer()._checkInIndex || gift == UISignInPanel::kGifts.end() ? nullptr : &*gift;
 }
 
-void PayDay(int day, int times) {
+void PayDay(int day, int times, const Node& tile) {
     const SignInGift* gift = GiftOn(day);
-    if (!gift) return GameMananger::Get().AddDiamond(times * Data::SignInData().at(day).Num);
+    if (!gift) {
+        GameMananger::Get().AddDiamond(times * Data::SignInData().at(day).Num);
+        if (auto* flyIn = UiMananger::Find<UIMoneyPanel>(ClassEnum::UIType::UIMoneyPanel)) {
+            flyIn->BurstFrom(tile.Position());
+        }
+        return;
+    }
 
     if (auto* panel = UiMananger::Open<UiNewEquip>(ClassEnum::UIType::UiNewEquip)) panel->Info(gift->id, gift->type);
     if (day == UISignInPanel::kDays - 1) SavedPlayer()._checkInIndex = true;
@@ -120,7 +127,7 @@ void UISignInPanel::CheckIn(int index) {
     PlayerInfo& player = SavedPlayer();
     celebration->GetNode().SetPosition(ItemPool.at(player.CheckInTime)->Position());
     celebration->Play();
-    PayDay(player.CheckInTime, index);
+    PayDay(player.CheckInTime, index, *ItemPool.at(player.CheckInTime));
     ++player.CheckInTime;
     player.LastCheckTime = calendar::NowText();
     ShowButtons();

@@ -5,6 +5,7 @@
 #include "core/save/save_manager.h"
 #include "core/tables/data.h"
 #include "core/text/my_game.h"
+#include "core/text/shown_names.h"
 #include "rewards/settlement/result_panel.h"
 
 namespace {
@@ -49,6 +50,7 @@ void UIBalancePanel::GiveGun(int id) {
         player.weaponDatas.push_back({.id = id, .lv = kGiftGunLevel, .count = kGiftGunFragments, .grade = gun.Grade});
     }
     _awardDes->text = MyGame::GetStrLanguage(STR::new_Weapon);
+    _awardName->text = text::GunName(gun.gunType);
     ShowGift(ResourceMananger::GetWeaponIconSprite(gun.gunType), kGunIconScale);
 }
 

@@ -95,6 +95,9 @@ void UIBalancePanel::TextShow(float count) {
     text_AddKillMoney->text = GainText(earnings_.KillGold());
     text_AddHeadMoney->text = GainText(earnings_.HeadShotGold());
     text_LevelMoney->text = GainText(earnings_.levelGold);
+    const int share = settlement::BonusPercent(earnings_);
+    text_BonusShare->text = share > 0 ? fmt::format("+{}%", share) : "";
+    text_BonusMoney->text = GainText(static_cast<float>(settlement::BonusGold(earnings_)));
     text_VirMoney->text = std::to_string(moneynum);
     text_Money->text = std::to_string(2 * moneynum);
     ShowButtons();
@@ -107,10 +110,13 @@ void UIBalancePanel::PayReward() {
 }
 
 void UIBalancePanel::ShowButtons() {
+    coinBurst->SetActive(moneynum > 0);
     _buttonConTran->SetActive(true);
     // Nothing to double, or too early for videos: collecting is the only way on.
     if (settlement::IsNewPlayer(SavedPlayer().wave) || moneynum <= 0) {
         _doublegoldText_con->SetActive(false);
+        // Where the offer to double would have been, rather than under a gap.
+        if (moneynum <= 0) _GetHomeButotn->SetLocalPosition(_doubleButton->LocalPosition());
         PopIn(*_GetHomeButotn);
         return;
     }

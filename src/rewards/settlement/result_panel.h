@@ -36,15 +36,18 @@ public:
 
     Ref<Node> _infoBgTran;
     Ref<Text> text_Kill, text_Head, text_AddKillMoney, text_AddHeadMoney, text_LevelMoney;
-    Ref<Text> text_VirMoney, text_Money;  ///< The reward, and its double.
+    Ref<Text> text_BonusShare, text_BonusMoney;  ///< What the talent, the equipment and a gold level add.
+    Ref<Text> text_VirMoney, text_Money;         ///< The reward, and its double.
 
     Ref<Node> _buttonConTran, _doubleButton, _doublegoldText_con, _GetHomeButotn;
+    Ref<Node> coinBurst;  ///< Rains coins as the buttons come, when there is a reward.
     Ref<Button> btn_DoubleGet, btn_Get, _skip_button;
 
     // The gift pop-up.
     Ref<Node> _newPlayerAwardCon, _iconCon;
     Ref<Image> _awardIocn;
     Ref<Text> _awardDes;
+    Ref<Text> _awardName;  ///< The gun's, when the gift is one.
     Ref<Button> _awardClose_Button;
     Ref<::ParticleSystem> _getnewAwaredEffects;
     const Sprite* _mianBox = nullptr;

@@ -24,6 +24,11 @@ struct Earnings {
 
 /// Truncated, never rounded. What a gold level adds is raised by no bonus.
 int Reward(const Earnings& earnings);
+/// The reward less the level's gold and the gold for kills and head shots, as the screen shows them: what the talent,
+/// the equipment and a gold level add. With it the screen's lines add up to the reward.
+int BonusGold(const Earnings& earnings);
+/// What the talent and the equipment together add to the gold, in whole percent.
+int BonusPercent(const Earnings& earnings);
 
 /// The enemies' damage factor after a level. A win can carry it one step past the upper limit.
 float NextDifficulty(float difficulty, bool won, const DiffData& steps);

@@ -147,11 +147,13 @@ void AddShootArea(Node& root, UICon& hud) {
     constexpr Vec2 kShootMark{-380, -640};
     Node& area = root.AddChild("HardShootArea");
     hud.HardGuide = Guide(area, shootRect, kShootMark);
+    hud.hardGuideGroup_ = hud.HardGuide->Add<CanvasGroup>();
     hud.shootMark = kit::Icon(area, "Fire", kShootMark, 220, "hud/fire").GetNode();
     hud.HardShootArea = area;
     area.SetActive(false);
 
     hud._shoot_guide = DragHint(root, "ShootGuide", {0, -640}, 720, {"Hold and drag to aim", "按住并拖动瞄准"},
                                 {"Your gun fires by itself when it is on an enemy", "对准敌人就会自动开火"});
+    hud.shootGuideGroup_ = hud._shoot_guide->Add<CanvasGroup>();
     hud._shoot_guide->SetActive(false);
 }
