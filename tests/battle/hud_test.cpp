@@ -9,6 +9,7 @@
 #include "core/tables/data.h"
 #include "core/text/my_game.h"
 #include "hub/popups/weapon_trial_panel.h"
+#include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scenes.h"
 #include "platform/sdk/ad_card.h"
@@ -232,6 +233,19 @@ TEST_F(BattleScreens, AMachineGunsBurstOnANearEnemyLeavesHimAndTheCrosshairInSig
             EXPECT_GT(framesNear, 60) << EnumName(gun) << " at level " << level;
             EXPECT_EQ(faults, 0) << EnumName(gun) << " at level " << level << ", first: " << firstFault;
         }
+    }
+}
+
+TEST_F(BattleScreens, TheFireMarkOfTheHardModeLooksPressedWhileItIsHeld) {
+    EnterLevel(1, GameType::True);
+    Wait(0.5f);
+    const Node& mark = *Hud().shootMark;
+    const Rect resting = Canvas::ScreenRect(mark);
+    for (const bool held : {true, false}) {
+        input::Push({held ? InputEvent::Kind::SecondFingerDown : InputEvent::Kind::SecondFingerUp});
+        Wait(0.2f);
+        EXPECT_EQ(Canvas::ScreenRect(mark).Size().x < resting.Size().x, held);
+        EXPECT_EQ(mark.Get<Image>()->color.r < 1, held);
     }
 }
 
