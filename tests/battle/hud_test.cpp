@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "battle/enemies/npc_basic.h"
 #include "battle/hud/kill_feed.h"
@@ -115,6 +116,20 @@ TEST_F(BattleScreens, TheKillFeedNamesThePlayerInHisLanguage) {
         EXPECT_EQ(Hud().gridPanel->gridParent->Child(0).Get<GridCon>()->playerText->text, you);
     }
     MyGame::Language = "EN";
+}
+
+TEST_F(BattleScreens, TheKillFeedShowsTheKindOfGunInHand) {
+    std::vector<const Sprite*> shown;
+    for (const GunType gun : {GunType::M9, GunType::AK47, GunType::M870, GunType::AWM, GunType::UMP9, GunType::XDM}) {
+        Arm(gun);
+        EnterLevel(7);
+        EventManager::Broadcast(UIButtonEvent::IsHead, false);
+        shown.push_back(Hud().gridPanel->gridParent->Child(0).Get<GridCon>()->gunImage->sprite);
+        ASSERT_NE(shown.back(), nullptr) << EnumName(gun);
+    }
+    // Two pistols, a rifle, a shotgun, a sniper rifle and a submachine gun.
+    EXPECT_EQ(shown[0], shown[5]);
+    EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), 5);
 }
 
 TEST_F(BattleScreens, AHeadShotsNumberStandsOutAndItsReuseForABodyHitDoesNot) {
