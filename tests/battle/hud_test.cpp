@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <set>
 
+#include "battle/enemies/npc_basic.h"
 #include "battle/hud/kill_feed.h"
 #include "battle/hud/world_marks.h"
 #include "core/events/event_manager.h"
@@ -8,6 +10,9 @@
 #include "core/tables/data.h"
 #include "core/text/my_game.h"
 #include "hub/popups/weapon_trial_panel.h"
+#include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/scenes.h"
 #include "platform/sdk/ad_card.h"
 #include "platform/time/game_time.h"
 #include "playtest/screen.h"
@@ -32,6 +37,45 @@ protected:
     static bool Paused() { return game_time::Scale() == 0; }
     static bool Shown(std::string_view name) { return !screen::Find(name).empty(); }
 };
+
+/// Where the letters of a text are drawn, which may be far narrower than its rectangle.
+Rect LettersOf(const Text& text) {
+    const Rect box = Canvas::ScreenRect(text.GetNode());
+    const Vec2 shown = text.Layout().extent / text.GetNode().Size() * box.Size();
+    const float left = text.format.align == Align::Left    ? box.min.x
+                       : text.format.align == Align::Right ? box.max.x - shown.x
+                                                           : (box.min.x + box.max.x - shown.x) / 2;
+    const float bottom = (box.min.y + box.max.y - shown.y) / 2;
+    return {{left, bottom}, {left + shown.x, bottom + shown.y}};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+std::string Describe(const Rect& rect) {
+    return fmt::format("({:.0f} {:.0f})..({:.0f} {:.0f})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+}
+
+/// The soldier under the crosshair, when he is no farther than `range`.
+const NpcBasic* SoldierAimedAt(float range) {
+    const RayHit hit = physics::Raycast(Camera::Main()->ScreenPointToRay(kScreenCentre), range, 1u << kShootableLayer);
+    return hit ? hit.collider->GetNode().GetInParents<NpcBasic>() : nullptr;
+}
+
+/// His chest and belly as the player sees them.
+Rect MiddleOf(const NpcBasic& soldier) {
+    const Vec3 feet = soldier.GetNode().Position();
+    const Vec3 across = Camera::Main()->GetNode().Right() * 0.2f;
+    Rect middle{Vec2(kScreenSize), Vec2(0)};
+    for (const float height : {0.9f, 1.5f}) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec2 seen{Camera::Main()->WorldToScreenPoint(feet + kUp * height + across * side)};
+            middle = {glm::min(middle.min, seen), glm::max(middle.max, seen)};
+        }
+    }
+    return middle;
+}
 
 TEST_F(BattleScreens, CountersLoseNothingWhenKillsComeQuickly) {
     EnterLevel(7);
@@ -72,6 +116,20 @@ TEST_F(BattleScreens, TheKillFeedNamesThePlayerInHisLanguage) {
         EXPECT_EQ(Hud().gridPanel->gridParent->Child(0).Get<GridCon>()->playerText->text, you);
     }
     MyGame::Language = "EN";
+}
+
+TEST_F(BattleScreens, TheKillFeedShowsTheKindOfGunInHand) {
+    std::vector<const Sprite*> shown;
+    for (const GunType gun : {GunType::M9, GunType::AK47, GunType::M870, GunType::AWM, GunType::UMP9, GunType::XDM}) {
+        Arm(gun);
+        EnterLevel(7);
+        EventManager::Broadcast(UIButtonEvent::IsHead, false);
+        shown.push_back(Hud().gridPanel->gridParent->Child(0).Get<GridCon>()->gunImage->sprite);
+        ASSERT_NE(shown.back(), nullptr) << EnumName(gun);
+    }
+    // Two pistols, a rifle, a shotgun, a sniper rifle and a submachine gun.
+    EXPECT_EQ(shown[0], shown[5]);
+    EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), 5);
 }
 
 TEST_F(BattleScreens, AHeadShotsNumberStandsOutAndItsReuseForABodyHitDoesNot) {
@@ -147,6 +205,62 @@ TEST_F(BattleScreens, AFarEnemysBurstStartsEachNumberInAPlaceOfItsOwn) {
         for (std::size_t j = i + 1; j < starts.size(); ++j) {
             EXPECT_GT(glm::distance(starts[i], starts[j]), 30) << "numbers " << i << " and " << j;
         }
+    }
+}
+
+TEST_F(BattleScreens, AMachineGunsBurstOnANearEnemyLeavesHimAndTheCrosshairInSightAndEachNumberReadable) {
+    // The stops where a machine gun's fire lands nearest, at about seven metres.
+    constexpr int kNearestStops[] = {45, 48};
+    constexpr float kNear = 9;
+    for (const GunType gun : {GunType::MG34, GunType::M249}) {
+        for (const int level : kNearestStops) {
+            Arm(gun, AdvisedAttack(level));
+            EnterLevel(level);
+            Game()._IsInvincible = true;
+            int framesNear = 0, faults = 0;
+            std::string firstFault;
+            const auto fault = [&](std::string what) {
+                if (faults++ == 0) firstFault = std::move(what);
+            };
+            fighter.FightUntil(
+                [&] {
+                    if (scenes::CurrentName() == Constant::BalanceSceneName) return true;
+                    const NpcBasic* soldier = UICon::instance ? SoldierAimedAt(kNear) : nullptr;
+                    if (!soldier) return false;
+                    ++framesNear;
+                    const Rect crosshair = Canvas::ScreenRect(Hud().sightBeadImage->GetNode());
+                    const Rect middle = MiddleOf(*soldier);
+                    std::vector<Rect> readable;
+                    for (const Node& number : Hud().floatingTexts->Children()) {
+                        const Text& text = *number.Get<TextMove>()->text;
+                        if (number.Get<TextMove>()->IsOpen || text.color.a < 0.5f) continue;
+                        const Rect letters = LettersOf(text);
+                        if (Overlap(letters, crosshair)) fault(text.text + " on the crosshair " + Describe(letters));
+                        if (Overlap(letters, middle)) fault(text.text + " on the enemy " + Describe(letters));
+                        for (const Rect& other : readable) {
+                            if (Overlap(letters, other)) fault(text.text + " on another number " + Describe(letters));
+                        }
+                        readable.push_back(letters);
+                    }
+                    return false;
+                },
+                90);
+            EXPECT_GT(framesNear, 60) << EnumName(gun) << " at level " << level;
+            EXPECT_EQ(faults, 0) << EnumName(gun) << " at level " << level << ", first: " << firstFault;
+        }
+    }
+}
+
+TEST_F(BattleScreens, TheFireMarkOfTheHardModeLooksPressedWhileItIsHeld) {
+    EnterLevel(1, GameType::True);
+    Wait(0.5f);
+    const Node& mark = *Hud().shootMark;
+    const Rect resting = Canvas::ScreenRect(mark);
+    for (const bool held : {true, false}) {
+        input::Push({held ? InputEvent::Kind::SecondFingerDown : InputEvent::Kind::SecondFingerUp});
+        Wait(0.2f);
+        EXPECT_EQ(Canvas::ScreenRect(mark).Size().x < resting.Size().x, held);
+        EXPECT_EQ(mark.Get<Image>()->color.r < 1, held);
     }
 }
 

@@ -57,7 +57,7 @@ void Npc::Damge(std::string_view tag, float damege, Vec3 pos) {
         ClearAway(GetNode());
     } else {
         m_hp -= damege;
-        hud.HpMove(damege, GetNode().Position(), false, headShot);
+        hud.HpMove(damege, GetNode().Position(), false, headShot, &GetNode());
     }
     hud.HpShow(this, 0, false, false);
 }

@@ -18,6 +18,8 @@ constexpr float kBobHeight = 0.04f;
 constexpr float kBobSeconds = 1.5f;
 constexpr float kDroneCrashVolume = 0.5f;
 constexpr Vec3 kDamageNumberOffset{0, -1.5f, 0};
+/// Of a drone, from its middle to the tips of its rotors.
+constexpr float kDroneHalfWidth = 0.7f;
 
 constexpr float kDropSeconds = 0.7f;
 constexpr Vec3 kDroppedShieldPlace{-0.45f, 0.04f, 0.5f};
@@ -84,7 +86,8 @@ void Weapon::Shatter(Vec3 pos) {
 
 void Weapon::ShowDroneHit(float damage) {
     ThisNpcBasic->m_hp = hp;
-    UICon::instance->HpMove(damage, GetNode().Position() + kDamageNumberOffset, false, false);
+    UICon::instance->HpMove(damage, GetNode().Position() + kDamageNumberOffset, false, false, &ThisNpcBasic->GetNode(),
+                            kDroneHalfWidth);
     UICon::instance->HpShow(ThisNpcBasic, 0, true, false);
     npcBasic->HitMove();
 }

@@ -6,6 +6,7 @@
 #include "battle/hud/world_marks.h"
 #include "battle/player/player_body.h"
 #include "battle/waves/wave_manager.h"
+#include "platform/physics/collider.h"
 #include "platform/ui/ui_tweens.h"
 
 namespace {
@@ -17,6 +18,9 @@ constexpr float kBarFullSizeDistance = 9;
 constexpr float kSmallestBarScale = 0.5f;
 constexpr float kBarGlimpseSeconds = 0.1f;
 constexpr float kBarDrainSeconds = 0.2f;
+
+/// Beyond any enemy of a level.
+constexpr float kCrosshairRange = 1000;
 
 constexpr float kArrowFadeInSeconds = 0.3f;
 constexpr float kArrowFadeOutSeconds = 0.1f;
@@ -58,8 +62,19 @@ void UICon::SliderUpdateReset() {
     PlaceOver(HpCanvasGroup->GetNode(), barEnemy_->GetNode().Position() + kUp * height);
 }
 
-void UICon::HpMove(float damage, Vec3 pos, bool isGold, bool ishead) {
-    FreeFloatingText().Move(damage, pos, isGold, ishead);
+void UICon::HpMove(float damage, Vec3 pos, bool isGold, bool ishead, Node* over, float overHalfWidth) {
+    // A bullet that was still in flight when the player turned to another enemy: its number would lie across him.
+    if (!isGold && over && aimedAt_ && aimedAt_.Get() != over) return;
+    FreeFloatingText().Move(damage, pos, isGold, ishead, over, overHalfWidth);
+}
+
+void UICon::FollowCrosshair() {
+    const Camera* eye = Camera::Main();
+    if (!eye) return;
+    const RayHit hit = physics::Raycast(eye->ScreenPointToRay(kScreenCentre), kCrosshairRange, 1u << kShootableLayer);
+    NpcBasic* enemy = hit ? hit.collider->GetNode().GetInParents<NpcBasic>() : nullptr;
+    if (!enemy || std::exchange(aimedAt_, &enemy->GetNode()) == &enemy->GetNode()) return;
+    for (Node& number : floatingTexts->Children()) number.Get<TextMove>()->MakeWayFor(&enemy->GetNode());
 }
 
 TextMove& UICon::FreeFloatingText() {

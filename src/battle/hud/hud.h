@@ -85,8 +85,11 @@ public:
     /// Shows an enemy's bar: briefly (`IsShow`), sized for the distance `dir`, or draining after a hit. `Islower` is
     /// for drones.
     void HpShow(NpcBasic* npcBasic, float dir, bool Islower, bool IsShow);
-    /// Floats a damage or gold number from a point in the world.
-    void HpMove(float damage, Vec3 pos, bool isGold, bool ishead);
+    /// Floats a damage or gold number from a point in the world. A damage number keeps beside the enemy `over`, when
+    /// given, as he moves, clear of his sides, which stand out this far from his middle.
+    void HpMove(float damage, Vec3 pos, bool isGold, bool ishead, Node* over = nullptr,
+                float overHalfWidth = kSoldierHalfWidth);
+    static constexpr float kSoldierHalfWidth = 0.3f;
     /// One frame of the ring over a marksman, or over a rocket trooper, who has aimed for `time` seconds. The ring is
     /// drawn at the end of the frame, over whichever of them shoots first.
     void SpineTime(float time, Vec3 vector3);
@@ -158,6 +161,7 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnPhysicsStep() override { NpcPointTo(); }
+    void OnFrame() override { FollowCrosshair(); }
     void OnAnimate() override { KeepGuidesUnderDialogs(); }
 
     void Listen();
@@ -187,8 +191,11 @@ private:
     void DrainEnemyBar();
     void SliderUpdateReset();
     void NpcPointTo();
+    /// When the crosshair has come onto another enemy, the numbers of any other enemy make way for him.
+    void FollowCrosshair();
     TextMove& FreeFloatingText();
     Ref<NpcBasic> barEnemy_;
+    Ref<Node> aimedAt_;  ///< The enemy last under the crosshair, alive or dead.
     bool barIsLower_ = false;
     Tween enemyBarTween_, arrowFade_;
     bool arrowShown_ = false;

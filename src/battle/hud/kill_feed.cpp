@@ -20,6 +20,12 @@ void GridPanel::ShowKillMsg(std::string playerName, std::string enemyName, bool 
     row.Get<GridCon>()->SetGrid(std::move(playerName), std::move(enemyName), isHeadShot);
 }
 
+void GridPanel::ShowGun(GunProp kind) {
+    const auto index = static_cast<std::size_t>(static_cast<int>(kind) - FirstEnumValue(kind));
+    if (gridParent->ChildCount() == 0 || index >= gunSprites.size() || !gunSprites[index]) return;
+    gridParent->Child(0).Get<GridCon>()->gunImage->sprite = gunSprites[index];
+}
+
 void GridCon::SetGrid(std::string playerName, std::string enemyName, bool isHeadShot) {
     playerText->text = std::move(playerName);
     EnemyText->text = std::move(enemyName);

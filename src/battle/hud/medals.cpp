@@ -2,7 +2,9 @@
 
 #include "battle/hud/hud.h"
 #include "battle/hud/kill_feed.h"
+#include "battle/player/gun_controller.h"
 #include "core/game_manager/game_manager.h"
+#include "core/tables/battle_rows.h"
 #include "core/tables/data.h"
 #include "core/text/my_game.h"
 #include "platform/particles/particle_system.h"
@@ -33,6 +35,8 @@ void UICon::TestShowKillMsg(bool isHead) {
 
 void UICon::ShowKillMsg(std::string playerName, std::string enemyName, bool isHeadShot) {
     gridPanel->ShowKillMsg(std::move(playerName), std::move(enemyName), isHeadShot);
+    if (const PlayerCon* gun = PlayerCon::_instance.Get(); gun && gun->_gundata)
+        gridPanel->ShowGun(gun->_gundata->gunProp);
     MedalSequenceTween(isHeadShot);
 }
 

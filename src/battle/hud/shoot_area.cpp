@@ -7,6 +7,9 @@
 namespace {
 
 constexpr float kSecondsBeforeGuide = 10;
+/// The fire mark sinks and darkens a little while it is held.
+constexpr float kPressedScale = 0.88f;
+constexpr Color kPressedTint = Color::Bytes(190, 190, 190);
 
 }  // namespace
 
@@ -22,6 +25,8 @@ void UICon::SetUpShootArea() {
 }
 
 void UICon::ShootInHard(bool isDown) {
+    shootMark->SetLocalScale(isDown ? kPressedScale : 1);
+    shootMark->Get<Image>()->color = isDown ? kPressedTint : kWhite;
     _HardGuide.Stop();
     if (!isDown) _HardGuide = Start(ShowGuideLater());
     HardGuide->SetActive(false);

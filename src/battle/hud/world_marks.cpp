@@ -1,6 +1,7 @@
 #include "battle/hud/world_marks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -21,15 +22,26 @@ constexpr float kSecondsAfterShot = 1;
 constexpr float kRingShrinkPerFrame = game_time::kPhysicsStep * 5;
 
 constexpr Vec3 kNumberOffset{0, 1.3f, 0};
-constexpr float kNumberScatter = 1.1f;
-/// Heights above the template's place, in canvas units, that damage numbers take in turn. With the two sides they make
-/// six places where a burst's numbers start, so that it spreads even on a far enemy, whose drift looks small.
-constexpr float kNumberRows[] = {0, 40, 80};
+/// How far past an enemy's side his numbers keep, in metres, so that they also clear the crosshair while it is on his
+/// edge. Far off this is next to nothing, and the template's own offset keeps them apart.
+constexpr float kPastHisSide = 0.25f;
+/// Heights from the point, in canvas units, of the rows that damage numbers take in turn on the two sides of their
+/// enemy. The rows are far enough apart for two head-shot numbers at their largest.
+constexpr float kNumberRows[] = {-72, 0, 72, 144};
+constexpr int kNumberPlaces = 2 * std::size(kNumberRows);
+/// How far a damage number drifts outwards, in canvas units: never into the next place of its row.
+constexpr float kLeastDrift = 40, kMostDrift = 80;
+constexpr float kLeastScale = 1, kMostScale = 1.2f;
+/// Letters keep this far inside the screen's sides, and below the medals, which stand from this height up.
+constexpr float kScreenMargin = 12;
+constexpr float kMedalsBottom = 430;
 constexpr Color kGoldColor = Color::Bytes(238, 185, 0);
 constexpr Color kHeadShotColor = Color::Hex(0xF01818);
 
 PerRun<Random> scatter;
 PerRun<int> damageNumbersShown;
+/// The damage number that holds each place.
+PerRun<std::array<Ref<TextMove>, kNumberPlaces>> placeHolders;
 
 /// Level, to the right of where the main camera looks.
 Vec3 AcrossTheView() {
@@ -91,9 +103,12 @@ void CdTime::Hide() {
     shownTime_ = 0;
 }
 
-void TextMove::Move(float damage, Vec3 pos, bool isGold, bool isHead) {
+void TextMove::Move(float damage, Vec3 pos, bool isGold, bool isHead, Node* over, float halfWidth) {
     IsOpen = false;
+    besideHim_ = halfWidth + kPastHisSide;
     worldPoint_ = pos + kNumberOffset;
+    over_ = isGold ? nullptr : over;
+    if (over) aboveHim_ = worldPoint_ - over->Position();
     // A gold amount grows out of its point with its coin. A damage number grows where it stands, beside its point, so
     // that even a fresh one leaves the enemy under the crosshair in sight.
     GetNode().SetLocalScale(isGold ? 0 : 1);
@@ -102,55 +117,100 @@ void TextMove::Move(float damage, Vec3 pos, bool isGold, bool isHead) {
     // Red letters drown in a dark outline.
     text->outlineColor = isHead ? kWhite : kBlack;
     text->format.size = isGold ? goldSize : isHead ? headShotSize : damageSize;
-    // Damage numbers take turns on the two sides of their point and at three heights above it, so that a fast gun's
-    // burst spreads over all of them; a gold amount stays beside its coin.
-    const int turn = isGold ? 0 : ++*damageNumbersShown;
-    const bool left = !isGold && turn % 2 == 0;
-    Place(left, kNumberRows[turn / 2 % std::size(kNumberRows)]);
+    gold_ = isGold;
+    place_ = Vec2(0);
+    placeTaken_ = -1;
+    // Damage numbers take turns on the two sides of their enemy, in rows above one another, so that a fast gun's burst
+    // fills a column on each side. A number still showing in the place taken makes way; a gold amount stays beside
+    // its coin.
+    left_ = false;
+    if (!isGold) {
+        for (Node& sibling : GetNode().Parent()->Children()) {
+            if (&sibling != &GetNode()) sibling.Get<TextMove>()->MakeWayFor(over);
+        }
+        const int turn = (*damageNumbersShown)++;
+        left_ = turn % 2 == 1;
+        place_.y = kNumberRows[turn / 2 % std::size(kNumberRows)];
+        placeTaken_ = turn % kNumberPlaces;
+        Ref<TextMove>& holder = (*placeHolders)[placeTaken_];
+        if (holder && holder.Get() != this && !holder->IsOpen && holder->placeTaken_ == placeTaken_) holder->Retire();
+        holder = this;
+    }
+    Place(left_);
+    show_.Kill();
     if (isGold) {
         ShowGold(damage);
     } else {
-        ShowDamage(damage, isHead, left);
+        ShowDamage(damage, isHead);
     }
+    OnAnimate();
 }
 
-void TextMove::Place(bool left, float above) {
+void TextMove::Place(bool left) {
     Node& box = text->GetNode();
     if (!templatePlace_) templatePlace_ = box.LocalPosition();
     const Vec3 at = *templatePlace_;
-    box.SetLocalPosition({left ? -at.x : at.x, at.y + above, at.z});
+    box.SetLocalPosition({left ? -at.x : at.x, at.y, at.z});
     box.SetPivot({left ? 1.0f : 0.0f, box.Pivot().y});
     text->format.align = left ? Align::Right : Align::Left;
 }
 
+void TextMove::MakeWayFor(const Node* enemy) {
+    if (!IsOpen && !gold_ && placeTaken_ >= 0 && over_.Get() != enemy) Retire();
+}
+
+void TextMove::Retire() {
+    show_.Kill();
+    placeTaken_ = -1;
+    text->color.a = 0;
+    IsOpen = true;
+}
+
 void TextMove::OnAnimate() {
-    if (!IsOpen) PlaceOver(GetNode(), worldPoint_);
+    if (IsOpen) return;
+    if (over_) worldPoint_ = over_->Position() + aboveHim_;
+    const Camera& eye = *Camera::Main();
+    const Vec3 seen = eye.WorldToScreenPoint(worldPoint_);
+    if (seen.z <= 0) return GetNode().SetPosition(Canvas::ScreenToWorld(kOffScreen));
+    const float clearance =
+        gold_ ? 0 : glm::distance(Vec2(seen), Vec2(eye.WorldToScreenPoint(worldPoint_ + AcrossTheView() * besideHim_)));
+    GetNode().SetPosition(Canvas::ScreenToWorld(OnScreen(Vec2(seen), clearance)));
+}
+
+Vec2 TextMove::OnScreen(Vec2 point, float clearance) const {
+    Vec2 at = point + Vec2{left_ ? -clearance - place_.x : clearance + place_.x, place_.y};
+    // The letters at their largest, from the node.
+    const Vec3 template_ = templatePlace_.value_or(Vec3(0));
+    const Vec2 letters = text->Layout().extent * endScale_;
+    const float inner = left_ ? -template_.x : template_.x;
+    const float least = left_ ? inner - letters.x : inner, most = left_ ? inner : inner + letters.x;
+    at.x = std::clamp(at.x, kScreenMargin - least, kScreenSize.x - kScreenMargin - most);
+    at.y = std::min(at.y, kScreenCentre.y + kMedalsBottom - template_.y - letters.y / 2);
+    return at;
 }
 
 void TextMove::ShowGold(float amount) {
     text->text = fmt::format("+{:.0f}", amount);
     text->color = kGoldColor;
-    Sequence(*this)
-        .Append(tween::Scale(GetNode(), 1, 1.5f))
-        .Join(tween::Field(*this, worldPoint_, worldPoint_ + kUp, 1))
-        .Append(tween::Fade(*text, 0, 0.1f))
-        .Join(tween::Fade(*_Gold, 0, 0.1f))
-        .OnComplete([this] { IsOpen = true; });
+    endScale_ = 1;
+    show_ = Sequence(*this)
+                .Append(tween::Scale(GetNode(), 1, 1.5f))
+                .Join(tween::Field(*this, worldPoint_, worldPoint_ + kUp, 1))
+                .Append(tween::Fade(*text, 0, 0.1f))
+                .Join(tween::Fade(*_Gold, 0, 0.1f))
+                .OnComplete([this] { IsOpen = true; });
 }
 
-void TextMove::ShowDamage(float amount, bool isHead, bool left) {
+void TextMove::ShowDamage(float amount, bool isHead) {
     text->text = fmt::format("- {:.0f}", amount);
     text->color = (isHead ? kHeadShotColor : kWhite).WithAlpha(0);
-    // The sideways part of the drift runs across the view rather than along a world axis, which may point at the
-    // player, and away from the side the number sits on: a burst fans out to both sides of the target, whichever
-    // way he looks, and leaves it in sight.
-    const float across = std::abs(scatter->Float(-kNumberScatter, kNumberScatter));
-    const float up = scatter->Float(-kNumberScatter, kNumberScatter);
-    const Vec3 drift = AcrossTheView() * (left ? -across : across) + kUp * up;
-    Sequence(*this)
-        .Append(tween::Fade(*text, 1, 0.1f))
-        .Join(tween::Scale(text->GetNode(), scatter->Float(0.8f, 1.8f), 0.8f))
-        .Join(tween::Field(*this, worldPoint_, worldPoint_ + drift, 0.7f))
-        .Insert(0.1f, tween::Fade(*text, 0, 1.4f).SetEase(Ease::InQuad))
-        .OnComplete([this] { IsOpen = true; });
+    endScale_ = scatter->Float(kLeastScale, kMostScale);
+    // Outwards, away from the enemy, whichever side of him the number is on and whichever way the player looks.
+    const float drift = scatter->Float(kLeastDrift, kMostDrift);
+    show_ = Sequence(*this)
+                .Append(tween::Fade(*text, 1, 0.1f))
+                .Join(tween::Scale(text->GetNode(), endScale_, 0.8f))
+                .Join(tween::Field(*this, place_.x, drift, 0.7f))
+                .Insert(0.1f, tween::Fade(*text, 0, 1.4f).SetEase(Ease::InQuad))
+                .OnComplete([this] { IsOpen = true; });
 }

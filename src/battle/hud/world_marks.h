@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/tables/class_enum.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -42,7 +43,13 @@ private:
 /// A damage or gold number that floats from a point in the world. It is used again once it has faded.
 class TextMove : public Component {
 public:
-    void Move(float damage, Vec3 pos, bool isGold, bool isHead);
+    /// `over`, when given, is the enemy hit at `pos`: a damage number keeps beside him as he moves. A damage number
+    /// keeps clear of his sides, which stand out `halfWidth` from his middle.
+    void Move(float damage, Vec3 pos, bool isGold, bool isHead, Node* over, float halfWidth);
+
+    /// A damage number of any other enemy than `enemy` fades at once: the player has turned to him, and it may lie
+    /// across him.
+    void MakeWayFor(const Node* enemy);
 
     bool IsOpen = true;  ///< Free for another number.
     Ref<Text> text;
@@ -53,10 +60,23 @@ public:
 private:
     void OnAnimate() override;
     void ShowGold(float amount);
-    void ShowDamage(float amount, bool isHead, bool left);
-    /// Puts the text on the left of its point or on the right, where the template has it, and so far above that.
-    void Place(bool left, float above);
+    void ShowDamage(float amount, bool isHead);
+    /// Puts the text on the left of its point or on the right, where the template has it.
+    void Place(bool left);
+    /// Makes way at once for a newer number in its place.
+    void Retire();
+    /// Where on the screen the node goes: beside its point, in its place, shifted so that its letters stay on the
+    /// screen and below the medals.
+    Vec2 OnScreen(Vec2 point, float clearance) const;
 
     Vec3 worldPoint_{0};
+    Ref<Node> over_;
+    Vec3 aboveHim_{0};     ///< Where the point is, from the enemy followed.
+    float besideHim_ = 0;  ///< In metres across the view, from the point.
+    bool gold_ = false, left_ = false;
+    int placeTaken_ = -1;  ///< Of a damage number, among the places beside its enemy.
+    Vec2 place_{0};        ///< On the screen, from the point: the row taken and the drift.
+    float endScale_ = 1;
+    Tween show_;
     std::optional<Vec3> templatePlace_;  ///< Where the template puts the text, right of its point.
 };

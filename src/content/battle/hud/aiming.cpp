@@ -112,7 +112,6 @@ Node& Guide(Node& area, const Node& shootRect, Vec2 shootMark) {
 }  // namespace
 
 void AddOverlays(Node& root, UICon& hud) {
-    hud.image_Sniper = Scope(root);
     hud._HpzTip_image = Overlay(root, "LowHealth", "hud/vignette");
     hud.playerHitImage = Overlay(root, "Hit", "hud/warning_edge", kWhite.Shaded(0.8f));
     hud.playerHitImage->borderScale = 3;
@@ -132,6 +131,8 @@ void AddAimingMarks(Node& root, UICon& hud) {
     hud.SpinCdTime = CountdownRing(root, "MarksmanRing", 3, kit::kRed);
     hud.HuoJianTime = CountdownRing(root, "RocketRing", 5, kit::kOrange);
     hud.pointToIamge = kit::Picture(root, "Arrow", {0, 0}, Vec2(104), "hud/arrow", kClear);
+    // Over what marks the world, which is seen only through the lens; under the crosshair and the readouts.
+    hud.image_Sniper = Scope(root);
 
     hud.sightBeadImage = kit::Icon(root, "Crosshair", {0, 0}, 84, "hud/crosshair");
     hud._SightHitNpc_image = Marker(root, "HitMark", 120, "hud/hit_mark");

@@ -18,7 +18,7 @@ void BuildFeedRow(Node& root) {
     row.CanvasGroup = root.Add<CanvasGroup>();
     kit::Plate(root, "Plate", {0, 0}, kFeedRow, kit::Surface::Pill).Get<Image>()->color.a = 0.85f;
     row.playerText = kit::Label(root, "Player", {-148, 0}, {70, 44}, "", kit::kCaption.Tinted(kit::kDiamond));
-    kit::Picture(root, "Gun", {-64, 0}, {88, 34}, "hud/feed_rifle");
+    row.gunImage = kit::Picture(root, "Gun", {-64, 0}, {88, 34}, "hud/feed_rifle");
     row.headShotImage = kit::Icon(root, "HeadShot", {10, 0}, 50, "icons/headshot").GetNode();
     const kit::TextStyle enemyStyle = kit::kCaption.Tinted(Color::Hex(0xFF8468)).Right();
     row.EnemyText = kit::Label(root, "Enemy", {108, 0}, {144, 44}, "", enemyStyle);
@@ -32,6 +32,10 @@ GridPanel& KillFeed(Node& root) {
     feed.gridPrefabs = Template("Kill", BuildFeedRow);
     feed.gridParent = kit::Grid(window, "Rows", {0, size.y / 2}, {.cell = kFeedRow, .gap = Vec2(kFeedGap)});
     feed.gridParent->SetPivot({0.5f, 1});
+    for (const GunProp kind : EnumValues<GunProp>()) {
+        feed.gunSprites[static_cast<int>(kind) - FirstEnumValue(kind)] =
+            LoadSprite("hud/feed_" + std::string(EnumName(kind)));
+    }
     return feed;
 }
 
