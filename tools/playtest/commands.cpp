@@ -1,5 +1,7 @@
 #include "playtest/commands.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/time/wall_clock.h"
@@ -32,6 +34,19 @@ void Fight(Script& script, Arguments& arguments) {
         fmt::print("{}\n", fighter.Fight() ? "won" : "lost");
     } else {
         fighter.FightUntil([] { return false; }, static_cast<float>(arguments.Number()));
+    }
+}
+
+/// For a picture of a moment in a fight, such as the scope up over an enemy's bar.
+void FightUntilSeen(Script& script, Arguments& arguments) {
+    std::vector<std::string> names;
+    while (!arguments.Empty()) names.push_back(arguments.Word());
+    if (names.empty()) throw PlayFailure("an argument is missing");
+    const auto allSeen = [&] {
+        return std::ranges::all_of(names, [](const std::string& name) { return !screen::Find(name).empty(); });
+    };
+    if (!Fighter(script.Play()).FightUntil(allSeen, Driver::kPatienceSeconds)) {
+        throw PlayFailure("they were not all seen at once");
     }
 }
 
@@ -118,6 +133,8 @@ constexpr Command kCommands[] = {
     {"type", "TEXT", "Type into the text field that was tapped",
      [](Script& script, Arguments& with) { script.Play().Type(with.Rest()); }},
     {"fight", "[SECONDS]", "Let a bot play the level or hero chain to its result, or for a time", Fight},
+    {"fight-until", "NAME...",
+     "Let the bot fight until all these nodes are visible at once, up to 60 s; his fingers lift after", FightUntilSeen},
     {"monkey", "N", "Do N random things; fail on a broken record or a dead end", LetMonkeyPlay},
     {"bench", "[LEVEL]", "Measure the start, the hub and a fight; print one line of JSON", Bench, false},
     {"reach-start", "", "From the result or the hub, get past every pop-up to the start button",
