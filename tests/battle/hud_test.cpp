@@ -251,6 +251,79 @@ TEST_F(BattleScreens, AMachineGunsBurstOnANearEnemyLeavesHimAndTheCrosshairInSig
     }
 }
 
+TEST_F(BattleScreens, DamageNumbersStayWhollyOnTheScreenAndOffTheKillMedals) {
+    // Fast guns heap numbers on the sides; a sniper's head shots are the widest numbers.
+    constexpr std::pair<GunType, int> kFights[] = {
+        {GunType::MG34, 45}, {GunType::M249, 12}, {GunType::M870, 48},
+        {GunType::M1216, 8}, {GunType::AWM, 30},  {GunType::Kar98K, 13},
+    };
+    constexpr Rect kScreen{{0, 0}, kScreenSize};
+    for (const auto& [gun, level] : kFights) {
+        Arm(gun, AdvisedAttack(level));
+        EnterLevel(level);
+        Game()._IsInvincible = true;
+        int numbers = 0, medalFrames = 0, faults = 0;
+        std::string firstFault;
+        fighter.FightUntil(
+            [&] {
+                if (scenes::CurrentName() == Constant::BalanceSceneName) return true;
+                std::vector<Rect> medals;
+                for (const Image* medal : {Hud().headShotImage.Get(), Hud().notHeadShotImage.Get()}) {
+                    if (screen::IsVisible(medal->GetNode()) && medal->color.a > 0.1f)
+                        medals.push_back(Canvas::ScreenRect(medal->GetNode()));
+                }
+                if (screen::IsVisible(*Hud()._headcounttext_con)) medals.push_back(LettersOf(*Hud()._headcount_text));
+                medalFrames += !medals.empty();
+                for (const Node& number : Hud().floatingTexts->Children()) {
+                    const Text& text = *number.Get<TextMove>()->text;
+                    if (number.Get<TextMove>()->IsOpen || text.color.a < 0.1f || !screen::IsVisible(number)) continue;
+                    ++numbers;
+                    const Rect letters = LettersOf(text);
+                    const std::string where = text.text + " at " + Describe(letters);
+                    if (kScreen.Intersection(letters) != letters && faults++ == 0)
+                        firstFault = where + " off the screen";
+                    for (const Rect& medal : medals) {
+                        if (Overlap(letters, medal) && faults++ == 0) firstFault = where + " on " + Describe(medal);
+                    }
+                }
+                return false;
+            },
+            60);
+        EXPECT_GT(numbers, 100) << EnumName(gun);
+        EXPECT_GT(medalFrames, 60) << EnumName(gun);
+        EXPECT_EQ(faults, 0) << EnumName(gun) << " at level " << level << ", first: " << firstFault;
+    }
+}
+
+TEST_F(BattleScreens, BigHeadShotNumbersAtTheSidesAndUnderTheMedalAreShownWhole) {
+    EnterLevel(1);
+    Game()._IsInvincible = true;
+    constexpr Rect kScreen{{0, 0}, kScreenSize};
+    // Hits at the screen's edges and just under the medals, near and far.
+    constexpr Vec2 kHitsOnScreen[] = {{10, 700}, {1070, 1200}, {540, 1150}, {400, 1300}};
+    for (const Vec2& onScreen : kHitsOnScreen) {
+        for (const float distance : {4.0f, 25.0f}) {
+            const Vec3 hit = Camera::Main()->ScreenPointToRay(onScreen).At(distance);
+            EventManager::Broadcast(UIButtonEvent::IsHead, true);
+            for (int shot = 0; shot < 8; ++shot) Hud().HpMove(1288, hit, false, true);
+            for (int frame = 0; frame < 50; ++frame) {
+                Step();
+                const Rect medal = Canvas::ScreenRect(Hud().headShotImage->GetNode());
+                for (const Node& number : Hud().floatingTexts->Children()) {
+                    const Text& text = *number.Get<TextMove>()->text;
+                    if (number.Get<TextMove>()->IsOpen || text.color.a < 0.1f) continue;
+                    const Rect letters = LettersOf(text);
+                    const std::string where = fmt::format("hit at {} {}, {} m, frame {}: {}", onScreen.x, onScreen.y,
+                                                          distance, frame, Describe(letters));
+                    EXPECT_EQ(kScreen.Intersection(letters), letters) << where;
+                    EXPECT_FALSE(Overlap(letters, medal)) << where << " on the medal " << Describe(medal);
+                }
+            }
+            Wait(2);
+        }
+    }
+}
+
 TEST_F(BattleScreens, TheFireMarkOfTheHardModeLooksPressedWhileItIsHeld) {
     EnterLevel(1, GameType::True);
     Wait(0.5f);
