@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "battle/enemies/npc_basic.h"
@@ -12,9 +13,11 @@
 #include "hub/popups/weapon_trial_panel.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
+#include "platform/render/bitmap.h"
 #include "platform/scene/scenes.h"
 #include "platform/sdk/ad_card.h"
 #include "platform/time/game_time.h"
+#include "platform/window/window.h"
 #include "playtest/screen.h"
 #include "support/battle_test.h"
 
@@ -321,6 +324,57 @@ TEST_F(BattleScreens, BigHeadShotNumbersAtTheSidesAndUnderTheMedalAreShownWhole)
             }
             Wait(2);
         }
+    }
+}
+
+TEST_F(BattleScreens, ThroughTheScopeAnEnemysBarShowsOnlyInTheLensAndHisNumbersWhollyInItsClearPart) {
+    constexpr int kLevel = 13;
+    for (const GunType gun : {GunType::Kar98K, GunType::AWM}) {
+        Arm(gun, AdvisedAttack(kLevel));
+        EnterLevel(kLevel, GameType::True);
+        Game()._IsInvincible = true;
+        int scopedNumbers = 0, faults = 0;
+        std::string firstFault;
+        std::optional<Vec2> barOutside;
+        std::optional<std::array<std::uint8_t, 3>> seenThere;
+        fighter.FightUntil(
+            [&] {
+                if (scenes::CurrentName() == Constant::BalanceSceneName) return true;
+                if (!Hud().image_Sniper->Active()) return false;
+                for (const Node& number : Hud().floatingTexts->Children()) {
+                    const Text& text = *number.Get<TextMove>()->text;
+                    if (number.Get<TextMove>()->IsOpen || text.color.a < 0.1f || !screen::IsVisible(number)) continue;
+                    ++scopedNumbers;
+                    const Rect letters = LettersOf(text);
+                    for (const Vec2& corner : {letters.min, letters.max, Vec2{letters.min.x, letters.max.y},
+                                               Vec2{letters.max.x, letters.min.y}}) {
+                        if (glm::distance(corner, kScreenCentre) > UICon::kClearLensRadius + 1 && faults++ == 0)
+                            firstFault = text.text + " at " + Describe(letters);
+                    }
+                }
+                // Once, a picture of the bar where the lens does not reach, while no medal is drawn over it.
+                const Rect bar = Canvas::ScreenRect(Hud().HpCanvasGroup->GetNode());
+                const bool medal = std::ranges::any_of(
+                    std::array{Hud().headShotImage.Get(), Hud().notHeadShotImage.Get(), Hud().headGoldShow_Image.Get()},
+                    [](const Image* image) { return screen::IsVisible(image->GetNode()) && image->color.a > 0; });
+                const bool shown =
+                    !medal && Hud().HpCanvasGroup->alpha > 0 && Rect{{0, 0}, kScreenSize}.Contains(bar.Centre());
+                if (!seenThere && shown && glm::distance(bar.Centre(), kScreenCentre) > UICon::kLensRadius + 40) {
+                    const Bitmap picture = play.GetWindow().Screenshot();
+                    const Vec2 pixel = bar.Centre() / kScreenSize * Vec2(picture.width, picture.height);
+                    const std::uint8_t* there =
+                        picture.At(static_cast<int>(pixel.x), picture.height - 1 - static_cast<int>(pixel.y));
+                    seenThere = {there[0], there[1], there[2]};
+                    barOutside = bar.Centre();
+                }
+                return false;
+            },
+            60);
+        EXPECT_GT(scopedNumbers, 20) << EnumName(gun);
+        EXPECT_EQ(faults, 0) << EnumName(gun) << ", first: " << firstFault;
+        ASSERT_TRUE(seenThere) << EnumName(gun) << ": the bar never stood outside the lens";
+        EXPECT_LT(std::ranges::max(*seenThere), 24)
+            << EnumName(gun) << ": the scope's body does not hide the bar at " << barOutside->x << " " << barOutside->y;
     }
 }
 

@@ -81,7 +81,9 @@ TextMove& UICon::FreeFloatingText() {
     for (Node& node : floatingTexts->Children()) {
         if (TextMove& number = *node.Get<TextMove>(); number.IsOpen) return number;
     }
-    return *floatingTexts->Instantiate(hpshowPre).Get<TextMove>();
+    TextMove& made = *floatingTexts->Instantiate(hpshowPre).Get<TextMove>();
+    made.scope = image_Sniper;
+    return made;
 }
 
 void UICon::SpineTime(float time, Vec3 vector3) {

@@ -79,6 +79,10 @@ public:
 
     Ref<Image> sightBeadImage, _SightHitNpc_image, _SightKillNpc_image;
     Ref<Node> image_Sniper;  ///< The scope.
+    /// The scope's lens is a circle round the screen's middle, as wide as the screen. It is clear out to a little
+    /// way from its rim, and darkens from there.
+    static constexpr float kLensRadius = kScreenCentre.x;
+    static constexpr float kClearLensRadius = kLensRadius * 0.84f;
 
     // ---- Marks on enemies (enemy_marks.cpp) ----
 

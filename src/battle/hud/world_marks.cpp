@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/hud/hud.h"
 #include "core/resources/resource.h"
 #include "platform/per_run.h"
 #include "platform/random.h"
@@ -186,7 +187,20 @@ Vec2 TextMove::OnScreen(Vec2 point, float clearance) const {
     const float least = left_ ? inner - letters.x : inner, most = left_ ? inner : inner + letters.x;
     at.x = std::clamp(at.x, kScreenMargin - least, kScreenSize.x - kScreenMargin - most);
     at.y = std::min(at.y, kScreenCentre.y + kMedalsBottom - template_.y - letters.y / 2);
-    return at;
+    if (!scope || !scope->Active()) return at;
+
+    // Moved as little as it takes towards the middle: first its rows, far enough in for its width to fit across the
+    // lens there, then along them.
+    const float radius = UICon::kClearLensRadius;
+    const Vec2 half = letters / 2.0f;
+    const Vec2 middle = at + Vec2{(least + most) / 2, template_.y} - kScreenCentre;
+    Vec2 kept = middle;
+    const float highest = std::sqrt(std::max(radius * radius - half.x * half.x, 0.0f)) - half.y;
+    kept.y = std::clamp(kept.y, -std::max(highest, 0.0f), std::max(highest, 0.0f));
+    const float farthestRow = std::abs(kept.y) + half.y;
+    const float widest = std::sqrt(std::max(radius * radius - farthestRow * farthestRow, 0.0f)) - half.x;
+    kept.x = std::clamp(kept.x, -std::max(widest, 0.0f), std::max(widest, 0.0f));
+    return at + kept - middle;
 }
 
 void TextMove::ShowGold(float amount) {

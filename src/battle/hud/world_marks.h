@@ -56,6 +56,8 @@ public:
     /// Letter sizes of a gold amount, a damage number and a head shot's damage number.
     float goldSize = 0, damageSize = 0, headShotSize = 0;
     Ref<CanvasGroup> _Gold;  ///< The coin beside a gold number.
+    /// While it is up only its lens shows the world, and a number keeps inside the lens.
+    Ref<Node> scope;
 
 private:
     void OnAnimate() override;
@@ -66,7 +68,7 @@ private:
     /// Makes way at once for a newer number in its place.
     void Retire();
     /// Where on the screen the node goes: beside its point, in its place, shifted so that its letters stay on the
-    /// screen and below the medals.
+    /// screen and below the medals, and inside the lens while the scope is up.
     Vec2 OnScreen(Vec2 point, float clearance) const;
 
     Vec3 worldPoint_{0};

@@ -14,7 +14,7 @@ Image& Overlay(Node& root, std::string name, std::string_view sprite, Color tint
 /// A lens as wide as the screen, made of one quarter turned four times, and the scope's body above and below it.
 Node& Scope(Node& root) {
     Node& scope = root.AddRect("Scope", {0, 0}, kScreenSize);
-    const float radius = kScreenCentre.x;
+    const float radius = UICon::kLensRadius;
     for (int quarter = 0; quarter < 4; ++quarter) {
         Node& lens = kit::Stretched(scope, "Lens", {0, 0}, Vec2(radius), "hud/scope_quarter").GetNode();
         lens.SetPivot({0, 0});
