@@ -157,7 +157,7 @@ void WorkBolt(Motion& motion, const GunDesign& design, float start, float end) {
 /// Tipped to the left, so that the bolt can be seen, and drawn in from the edge of the view only a little: nearer the
 /// middle, a long gun that runs along the line of sight would stand upright on the screen, its butt towards the eye.
 Transform ShowingBolt(const GunDesign& design) {
-    return Nudged(Carried(design), {-3, -1.5f, 2}, {0, -4, 18});
+    return Nudged(Carried(design), {-5, -1.5f, 2}, {0, -4, 18});
 }
 
 Motion Shot(const GunDesign& design, float interval) {

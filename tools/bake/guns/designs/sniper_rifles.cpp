@@ -22,25 +22,22 @@ GunDesign DesignKar98k() {
                   .shotSound = "guns/sniper_shot",
                   .kick = 2.6f,
                   .muzzle = 68,
-                  .grip = {0, -6.4f, -8},
-                  .gripRake = 48,
+                  .grip = {0, -6.2f, -11},
+                  .gripRake = 42,
                   .support = HoldFromBelow(24, -4.2f),
                   .magazineHold = {-1.6f, -10, 8},
                   .actionHold = kBoltKnob,
                   .carryOffset = {0.8f, -1.2f, -2}};
-    gun.body
-        .Add(Slab({{-4, -0.4f},
-                   {14, -0.4f},
-                   {14, -4.8f},
-                   {-4, -5.4f},
-                   {-9, -7},
-                   {-12, -9.6f},
-                   {-15, -8.6f},
-                   {-36, -14},
-                   {-36, -2.6f},
-                   {-18, -2.2f},
-                   {-14, -3.4f}},
-                  4.8f, kWood))
+    // The stock is slimmer at its wrist, where the right hand closes round it: as thick as the butt there, it would
+    // swallow the fingers and leave only their bare tips showing.
+    gun.body.Add(Slab({{-5, -0.7f}, {14, -0.4f}, {14, -4.8f}, {-4, -5.4f}, {-5, -5.7f}}, 4.8f, kWood))
+        .Add(Hull({{-17.5f, {-9.2f, -2.4f}, 4.6f},
+                   {-15, {-8.8f, -3.3f}, 3.6f},
+                   {-12, {-9.6f, -3.1f}, 3.3f},
+                   {-9, {-7.2f, -2}, 3.4f},
+                   {-4.5f, {-5.6f, -0.55f}, 4.6f}},
+                  kWood))
+        .Add(Slab({{-17, -9.1f}, {-36, -14}, {-36, -2.6f}, {-18, -2.2f}, {-17, -2.5f}}, 4.8f, kWood))
         .Add(Hull({{13, {-4.8f, 0.4f}, 5.4f}, {34, {-3.6f, 0.4f}, 5}, {56, {-2.8f, 0.4f}, 3.8f}}, kWood))
         .Add(Hull({{22, {-0.4f, 2.2f}, 3.8f}, {43, {-0.4f, 2}, 3.4f}}, kWood.Shaded(1.12f)))
         .Add(Slots({14, 24}, {-2.2f, -1.4f}, 5.36f, 1, kWood.Shaded(0.5f)))
