@@ -12,7 +12,6 @@ constexpr Color kSkin = Color::Hex(0xE2A57E);
 constexpr Color kCuff = Color::Hex(0x76834F);
 constexpr std::array kCamouflage{Color::Hex(0x5B6A3E), Color::Hex(0x4A5835), Color::Hex(0x6D7647), Color::Hex(0x55633A),
                                  Color::Hex(0x3F4B30)};
-constexpr float kFingerWidth = 2.15f;
 
 /// A place along a limb, and its radii there: across, and towards the limb's `up`.
 struct Knot {
@@ -51,8 +50,7 @@ Mesh RightHand() {
         8, kUp, kGlove);
     hand.Add(Beam({4.7f, 0, -1}, {4.3f, 0, 1.8f}, {1, 7}, kGlovePad));
     hand.Add(Finger({{{3, 3.3f, 1}, {2.9f, 4.2f, 4.6f}, {1.4f, 4.6f, 7}, {-0.8f, 4.6f, 7}}}, 1.3f, 1.1f, kUp));
-    for (int finger = 0; finger < 3; ++finger) {
-        const float y = 1 - finger * kFingerWidth;
+    for (float y : kGripFingerHeights) {
         hand.Add(Finger({{{3.1f, y, 1}, {1.4f, y, 4}, {-2, y, 3.5f}, {-2.7f, y, 1.2f}}}, 1.3f, 1, kUp));
     }
     return hand.Add(

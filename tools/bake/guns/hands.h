@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "bake/kit/clip.h"
 #include "bake/kit/mesh.h"
 
@@ -11,6 +13,9 @@ inline constexpr Vec3 kRightWrist{2.6f, -1.2f, -8};
 inline constexpr Vec3 kLeftWrist{-3.2f, -5.6f, -6};
 inline constexpr float kSleeveLength = 70;
 inline constexpr float kSleeveEndRadius = 6.5f;
+inline constexpr float kFingerWidth = 2.15f;
+/// In the right hand's space: the middle, ring and little fingers, which close round the grip under the trigger finger.
+inline constexpr std::array kGripFingerHeights{1.0f, 1 - kFingerWidth, 1 - 2 * kFingerWidth};
 
 /// Closed round an upright grip at the origin, one finger on the trigger.
 Mesh RightHand();

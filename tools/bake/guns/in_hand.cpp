@@ -156,9 +156,38 @@ void CheckCrosshairIsClear(const Model& model) {
     }
 }
 
+/// Feels for the grip from the left, where the fingertips lie on it, at the height of each finger that closes round it
+/// and from a centimetre behind the middle of the fist to a centimetre in front of it. Throws unless the grip is there
+/// at every one of those places, and no farther out than the fingers reach: where it is missing the fist stands in
+/// front of it and closes on nothing; where it is thicker the fingers vanish into it and only their bare tips show.
+void CheckGripFillsFist(const GunDesign& design) {
+    constexpr float kFingersReach = 2.2f;  // From the middle of the fist to the inside of the fingertips.
+    constexpr float kOutside = 20;
+    constexpr std::array kFingers{"middle", "ring", "little"};
+    constexpr std::array<std::pair<float, std::string_view>, 3> kDepths{
+        {{-1, "a centimetre behind"}, {0, "at"}, {1, "a centimetre in front of"}}};
+    const Transform fist = OnGrip(design);
+    for (std::size_t finger = 0; finger < kFingers.size(); ++finger) {
+        for (const auto& [depth, words] : kDepths) {
+            const Vec3 outside = TransformPoint(fist.Matrix(), {-kOutside, kGripFingerHeights[finger], depth});
+            const std::optional<float> hit = FirstHit(design.body, {outside, fist.rotation * kRight});
+            const std::string where =
+                fmt::format("at the {} finger, {} the middle of the right fist", kFingers[finger], words);
+            if (!hit) throw std::runtime_error(fmt::format("The grip is not there {}.", where));
+            if (kOutside - *hit > kFingersReach) {
+                throw std::runtime_error(
+                    fmt::format("The grip's side is {:.2f} cm out {}, where the fingers reach {} cm: they vanish "
+                                "into it.",
+                                kOutside - *hit, where, kFingersReach));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 Model InHandModel(const GunDesign& design, const GunRow& row) {
+    CheckGripFillsFist(design);
     Rig rig(design, row.id >= kFirstRiggedGun && row.id <= kLastRiggedGun);
     for (const Motion& motion : MotionsOf(design, row)) rig.AddClip(motion);
     CheckCrosshairIsClear(rig.Built());

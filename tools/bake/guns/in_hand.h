@@ -13,8 +13,8 @@ namespace bake {
 /// and "Light" under "BSP_rig/BSP_rig_Gun"; the others have "Bone001/FIRESPOT", "Bone001/Point001/MuzzleFlashEffect"
 /// and a top-level "Light".
 ///
-/// Throws when a clip shows the cut end of a sleeve or swings the muzzle across to the left of the view, or when the
-/// idle gun covers the crosshair.
+/// Throws when a clip shows the cut end of a sleeve or swings the muzzle across to the left of the view, when the
+/// idle gun covers the crosshair, or when the right fist does not close round the grip.
 Model InHandModel(const GunDesign& design, const GunRow& row);
 
 }  // namespace bake

@@ -68,10 +68,6 @@ Transform PresentingClear(const GunDesign& design, Vec3 point, Vec3 inView, Vec3
     return shown;
 }
 
-Transform OnGrip(const GunDesign& design) {
-    return {design.grip, FromEuler({design.gripRake, 0, 0})};
-}
-
 Transform ActionBack(const GunDesign& design) {
     return {{0, 0, -design.actionTravel}};
 }
@@ -336,6 +332,10 @@ Motion Raise(const GunDesign& design) {
 }
 
 }  // namespace
+
+Transform OnGrip(const GunDesign& design) {
+    return {design.grip, FromEuler({design.gripRake, 0, 0})};
+}
 
 Motion Stillness(const GunDesign& design) {
     Motion motion;

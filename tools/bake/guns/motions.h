@@ -19,6 +19,9 @@ struct Motion {
     std::vector<ClipEvent> events;
 };
 
+/// The right hand on the grip, in the gun's space.
+Transform OnGrip(const GunDesign& design);
+
 /// The gun held still.
 Motion Stillness(const GunDesign& design);
 

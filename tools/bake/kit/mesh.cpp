@@ -110,4 +110,26 @@ Bounds Mesh::Extent() const {
     return bounds;
 }
 
+std::optional<float> FirstHit(const Mesh& mesh, const Ray& ray) {
+    constexpr float kParallel = 1e-9f;
+    std::optional<float> nearest;
+    for (const Triangle& triangle : mesh.triangles) {
+        const Vec3 corner = triangle[0].position;
+        const Vec3 side = triangle[1].position - corner;
+        const Vec3 otherSide = triangle[2].position - corner;
+        const Vec3 across = glm::cross(ray.direction, otherSide);
+        const float determinant = glm::dot(side, across);
+        if (std::abs(determinant) < kParallel) continue;
+        // Where the ray meets the triangle's plane, as shares of its two sides, and how far along the ray.
+        const Vec3 fromCorner = ray.origin - corner;
+        const float u = glm::dot(fromCorner, across) / determinant;
+        const Vec3 up = glm::cross(fromCorner, side);
+        const float v = glm::dot(ray.direction, up) / determinant;
+        if (u < 0 || v < 0 || u + v > 1) continue;
+        const float distance = glm::dot(otherSide, up) / determinant;
+        if (distance > 0 && (!nearest || distance < *nearest)) nearest = distance;
+    }
+    return nearest;
+}
+
 }  // namespace bake

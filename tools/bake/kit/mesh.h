@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/math.h"
@@ -61,6 +62,9 @@ struct Mesh {
 
     Bounds Extent() const;
 };
+
+/// How far along the ray it first meets one of the mesh's triangles, from the front or the back.
+std::optional<float> FirstHit(const Mesh& mesh, const Ray& ray);
 
 /// A closed flat shape that does not cross itself. It may be concave and may run either way round.
 using Outline = std::vector<Vec2>;

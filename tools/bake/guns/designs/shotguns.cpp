@@ -55,7 +55,7 @@ GunDesign DesignM1216() {
 GunDesign DesignM870() {
     constexpr Color kWood = Color::Hex(0x94522A);
     GunDesign gun = Shotgun(62, HoldFromBelow(28, -6.2f));
-    gun.grip = {0, -6.8f, -8};
+    gun.grip = {0, -5, -10};
     gun.gripRake = 46;
     gun.carryOffset = {0, 2, 0};
     gun.body.Add(Slab({{-7, -1}, {-3, 2.2f}, {15, 2.2f}, {15, -5.2f}, {-7, -5.2f}}, 5, kChrome.Shaded(0.9f)))
@@ -68,16 +68,14 @@ GunDesign DesignM870() {
         .Add(Turned({{15, 1.4f}, {47, 1.4f}, {47.2f, 1.7f}, {50, 1.7f}}, -3.4f, kSteel))
         .Add(Bar({44, 46}, {-3.4f, 0}, 2.6f, kPolymer))
         .Add(Trigger(-5.2f, kGunmetal))
-        .Add(Slab({{-6.6f, -0.8f},
-                   {-14, -3.6f},
-                   {-18, -2.2f},
-                   {-36, -3},
-                   {-36, -14.6f},
-                   {-16, -9},
-                   {-13, -11},
-                   {-10, -7.4f},
-                   {-6.6f, -5.2f}},
-                  4.6f, kWood))
+        // The wrist is slimmer than the butt and deep enough below, so that the right hand closes round it instead of
+        // hanging its fingers in front of the wood.
+        .Add(Hull({{-16.5f, {-9.3f, -2.7f}, 4.4f},
+                   {-13, {-10.6f, -3.5f}, 3.6f},
+                   {-10, {-7.6f, -2.1f}, 3.4f},
+                   {-6.8f, {-5.3f, -0.85f}, 4.6f}},
+                  kWood))
+        .Add(Slab({{-16, -9}, {-36, -14.6f}, {-36, -3}, {-18, -2.2f}, {-16, -2.9f}}, 4.6f, kWood))
         .Add(ButtPad(-36, {-14.8f, -2.8f}));
     gun.action
         .Add(Hull({{23, {-5.6f, -1}, 5}, {25, {-6.3f, -0.6f}, 6.4f}, {38, {-6.3f, -0.6f}, 6.4f}, {40, {-5.6f, -1}, 5}},
