@@ -21,10 +21,7 @@ constexpr std::size_t kIconCount = 10;
 constexpr Vec2 kScatter{70, 50};
 constexpr Vec3 kAmountBelowPlace{0, -90, 0};
 constexpr float kBurstSeconds = 0.28f;
-constexpr float kHoverSeconds = 0.3f;
 constexpr float kTakeOffInterval = 0.04f;
-constexpr float kFlightSeconds = 0.5f;
-static_assert(UIMoneyPanel::kFirstArrivalSeconds == kHoverSeconds + kFlightSeconds);
 constexpr float kFadeSeconds = 0.52f;
 
 constexpr float kFrameSpacing = 150;

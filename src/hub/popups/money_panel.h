@@ -17,8 +17,10 @@ public:
         std::vector<Ref<Image>> icons;  ///< Made when first needed.
     };
 
+    /// How long the icons hover once they have burst out, and how long each then flies to its counter.
+    static constexpr float kHoverSeconds = 0.3f, kFlightSeconds = 0.5f;
     /// From the opening until the first icon reaches its counter.
-    static constexpr float kFirstArrivalSeconds = 0.3f + 0.5f;
+    static constexpr float kFirstArrivalSeconds = kHoverSeconds + kFlightSeconds;
 
     void Active() override;
     /// Bursts out of that point of the world, the place that paid the gain, rather than the middle of the screen. For

@@ -11,13 +11,13 @@
 
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+using OwnSurface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
 }  // namespace
 
 Bitmap Bitmap::LoadPng(const std::filesystem::path& asset) {
     const std::string file = files::ReadAsset(asset);
-    Surface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), true, "PNG"));
+    OwnSurface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), true, "PNG"));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
@@ -35,11 +35,16 @@ Bitmap Bitmap::LoadPng(const std::filesystem::path& asset) {
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bytes.data()), width, height, 32,
-                                                             4 * width, SDL_PIXELFORMAT_RGBA32));
+    const Surface surface = AsSurface();
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         throw FatalError(fmt::format("Cannot write the picture {}. Check its folder.", file.string()));
     }
+}
+
+Bitmap::Surface Bitmap::AsSurface() const {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bytes.data()), width, height, 32, 4 * width,
+                                               SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
 }
 
 Bitmap Bitmap::Halved() const {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <memory>
 #include <thread>
 
 #include <GLES3/gl3.h>
@@ -49,10 +48,7 @@ void StartVideo(Window::Kind kind) {
 void SetIcon(SDL_Window* window) {
     try {
         const Bitmap icon = Bitmap::LoadPng(kIconAsset);
-        using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
-        const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.bytes.data()),
-                                                                 icon.width, icon.height, 32, 4 * icon.width,
-                                                                 SDL_PIXELFORMAT_RGBA32));
+        const Bitmap::Surface surface = icon.AsSurface();
         if (surface) SDL_SetWindowIcon(window, surface.get());
     } catch (const FatalError& error) {
         logging::Warning("The window has no icon: {}", error.what());
