@@ -8,7 +8,18 @@
 
 namespace {
 
-using Daily = CoreTest;
+class Daily : public CoreTest {
+protected:
+    /// The sign-in, open on a day not yet claimed today, of the first week or of a later one.
+    UISignInPanel& OpenSignInOn(int day, bool laterWeek) {
+        Player().CheckInTime = day;
+        Player()._checkInIndex = laterWeek;
+        Player().LastCheckTime.clear();
+        auto& panel = *UiMananger::Open<UISignInPanel>(ClassEnum::UIType::UISignInPanel);
+        Step();
+        return panel;
+    }
+};
 
 TEST_F(Daily, TheChainNeedsANewDayAndFourMoreLevels) {
     const struct {
@@ -43,12 +54,7 @@ TEST_F(Daily, GiftDaysPayDiamondsOnlyAfterTheFirstWeek) {
     for (const auto& [day, laterWeek, diamonds] : cases) {
         Start();
         Player().diamond = 0;
-        Player().CheckInTime = day;
-        Player()._checkInIndex = laterWeek;
-        Player().LastCheckTime.clear();
-        auto& panel = *UiMananger::Open<UISignInPanel>(ClassEnum::UIType::UISignInPanel);
-        Step();
-
+        UISignInPanel& panel = OpenSignInOn(day, laterWeek);
         panel.CheckIn(2);
         panel.CheckIn(2);
         EXPECT_EQ(Player().diamond, diamonds) << day;
@@ -61,11 +67,7 @@ TEST_F(Daily, GiftDaysPayDiamondsOnlyAfterTheFirstWeek) {
 TEST_F(Daily, TheDiamondsOfADayBurstFromItsOwnTile) {
     Start();
     for (const int day : {1, 4}) {
-        Player().CheckInTime = day;
-        Player()._checkInIndex = true;
-        Player().LastCheckTime.clear();
-        auto& panel = *UiMananger::Open<UISignInPanel>(ClassEnum::UIType::UISignInPanel);
-        Step();
+        UISignInPanel& panel = OpenSignInOn(day, true);
         panel.CheckIn(1);
         const auto& flyIn = *UiMananger::Find<UIMoneyPanel>(ClassEnum::UIType::UIMoneyPanel);
         // After the first week every day is a child of the list.
