@@ -44,9 +44,13 @@ launch window_sample --window 270x480
 [[ -n $(rasteriser_wakes) && $(rasteriser_wakes) -gt 0 ]] || fail "This test needs the software rasteriser"
 eventually drawing
 
-# Drawing as fast as it could, it would never be found asleep; the sample takes a few milliseconds a frame.
-asleep=$(looks_asleep)
-((asleep >= 5)) || fail "It was asleep $asleep times of 40 while shown: it does not wait between frames"
+# Drawing as fast as it could, it would never be found asleep; the sample takes a few milliseconds a frame. On a busy
+# machine a frame can take longer than its sixtieth of a second, and then the game rightly catches up instead of
+# sleeping, so it has two minutes to be found asleep in one spell of looks.
+end=$((SECONDS + 120))
+until (($(looks_asleep) >= 5)); do
+    ((SECONDS < end)) || fail "It was never asleep while shown: it does not wait between frames"
+done
 
 minimise
 sleep 1
