@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "battle/weapons/weapon_data_manager.h"
 #include "core/events/event_manager.h"
 #include "core/panels/ui_manager.h"
@@ -8,6 +11,7 @@
 #include "hub/main_screen/main_panel.h"
 #include "platform/storage/files.h"
 #include "platform/time/wall_clock.h"
+#include "playtest/screen.h"
 #include "support/hub_test.h"
 
 namespace {
@@ -224,6 +228,38 @@ TEST_F(MainScreen, TroubleWithTheSaveIsToldOnceInADialog) {
     Player().gold = 8;
     Step();
     EXPECT_EQ(IOhelper::GteData(dataFolder.Path()).value().gold, 8);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainScreen, AQuestionStandsInFrontOfTheTipsAndBannersThatCameUpBeforeIt) {
+    Enter(R"({"wave": 5, "_iscloseNov": true, "FirstOpenEquip": true, "GridList": [4, 4, 4, 8, 8, 8, 0, 0, 0, 0,
+             0, 0, 0, 0, 0, 0, 0, 0, 0], "GridLevelList": [10, 20, 5, 100, 100, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+             0]})");
+    Tap("EquipmentTab");
+    const auto drawnInFront = [](std::string_view front, std::string_view behind) {
+        const std::vector<Node*> drawn = screen::VisibleNodes();
+        const auto at = [&](std::string_view name) { return std::ranges::find(drawn, screen::Find(name).at(0)); };
+        return at(front) > at(behind);
+    };
+    const struct {
+        const char* passing;
+        std::function<void()> raise;
+    } cases[] = {
+        {"PowerChange", [this] { play.Drag(Driver::PointOn("GridPool/4"), Driver::PointOn("MainGridPool/1")); }},
+        {"Tip", [] { Game().ShowTips(STR::Hitp); }},
+    };
+    for (const auto& [passing, raise] : cases) {
+        raise();
+        Step();
+        play.Drag(Driver::PointOn("GridPool/5"), Driver::PointOn("Trash"));
+        ASSERT_TRUE(Shows("DestroyCheck/Body")) << passing;
+        ASSERT_TRUE(Shows(passing));
+        EXPECT_TRUE(drawnInFront("DestroyCheck/Body", passing)) << passing;
+        Tap("CancelDestroy");
+    }
 }
 
 }  // namespace

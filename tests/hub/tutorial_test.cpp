@@ -1,8 +1,10 @@
 #include <algorithm>
 
 #include "core/tables/constant.h"
+#include "core/text/game_state_help.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "playtest/fighter.h"
 #include "playtest/pointing_hand.h"
 #include "playtest/screen.h"
@@ -26,6 +28,7 @@ protected:
         for (int turn = 0; Player().wave < kFirstFreeLevel; ++turn) {
             ASSERT_LT(turn, 100) << "he goes round in circles\n" << screen::Tree();
             Wait(2);
+            if (watchGold) LookAtTheGold();
             if (IsInLevel()) {
                 ASSERT_TRUE(Fighter(play).Fight());
             } else if (!pointing_hand::Find()) {
@@ -41,10 +44,21 @@ protected:
     }
 
     int hands = 0;
+    /// Whether he reads the gold counter whenever nothing dims it.
+    bool watchGold = false;
+    int goldLooks = 0;
 
 private:
     static bool IsInLevel() {
         return scenes::CurrentName() != Constant::StartSceneName && scenes::CurrentName() != Constant::BalanceSceneName;
+    }
+
+    void LookAtTheGold() {
+        // Behind a dialog, which dims it, it may wait for its gold to fly in.
+        if (scenes::CurrentName() != Constant::StartSceneName || !screen::Find("Dimmer").empty()) return;
+        ++goldLooks;
+        EXPECT_EQ(screen::Find("GoldCounter/Text").at(0)->Get<Text>()->text, GameStateHelp::INTToK(Player().gold))
+            << "at wave " << Player().wave << ", hand " << hands;
     }
 
     static std::ptrdiff_t HandsInView() {
@@ -72,6 +86,12 @@ TEST_F(Tutorial, TheHandLeadsThroughEveryStep) {
     EXPECT_TRUE(Player()._mainboxIsGet);
     EXPECT_TRUE(Player().FirstFailTutorail);
     EXPECT_EQ(Player().EquipPanelStep, 4);
+}
+
+TEST_F(Tutorial, TheGoldCounterReadsTheGoldHeldWheneverTheHubShowsIt) {
+    watchGold = true;
+    PlayThrough(kNever);
+    EXPECT_GT(goldLooks, 0);
 }
 
 TEST_F(Tutorial, ItGoesOnWhenTheFragmentsRunOutBeforeTheGold) {

@@ -4,6 +4,7 @@
 
 #include "content/kit/buttons.h"
 #include "content/kit/pictures.h"
+#include "core/panels/layering.h"
 
 namespace kit {
 namespace {
@@ -27,6 +28,7 @@ Text& Ribbon(Node& parent, std::string name, Vec2 position, float width, Words t
 }
 
 DialogParts Dialog(Node& root, Words title, Vec2 size, Vec2 position) {
+    root.Add<DialogLayer>();
     Image& dimmer = Dimmer(root);
     Node& body = Stretched(root, "Body", position, size, "kit/dialog").GetNode();
     Text& label = Ribbon(body, "Title", {0, size.y / 2 - 10}, std::min(size.x - 190, kWidestTitle), std::move(title));

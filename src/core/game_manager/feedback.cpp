@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/game_manager/game_manager.h"
+#include "core/panels/layering.h"
 #include "core/panels/tween_help.h"
 #include "core/panels/ui_manager.h"
 #include "core/text/my_game.h"
@@ -25,6 +26,7 @@ constexpr float kPressDownSeconds = 0.06f;
 /// An idle pop-up, or a new one, in the middle of the canvas and in front of everything.
 Node& TakePopUp(Node& idle, const Template& content, Node& canvas) {
     Node& popUp = idle.ChildCount() > 0 ? idle.Child(0) : canvas.Instantiate(content);
+    if (!popUp.Get<PassingPopUp>()) popUp.Add<PassingPopUp>();
     popUp.SetParent(canvas, Keep::LocalPose);
     popUp.SetLocalPosition({});
     for (Graphic* graphic : popUp.GetAllInChildren<Graphic>()) graphic->color.a = 1;

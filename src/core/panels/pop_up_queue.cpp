@@ -1,5 +1,6 @@
 #include "core/panels/pop_up_queue.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/panels/ui_manager.h"
@@ -32,12 +33,34 @@ Routine PopUpQueue::ShowInTurn() {
     while (!waiting_.empty()) {
         const double opensAt = waiting_.front().opensAt;
         if (game_time::Now() < opensAt) co_await Until([opensAt] { return game_time::Now() >= opensAt; });
+        if (PassedOnScreen()) co_await Until([this] { return !PassedOnScreen(); });
+        passed_.clear();
 
         Turn turn = std::move(waiting_.front().turn);
         waiting_.pop_front();
         showing_ = true;
         turn.open();
-        if (turn.onScreen) co_await Until([&turn] { return !turn.onScreen(); });
+        while (turn.onScreen && turn.onScreen()) {
+            co_await Until([this, &turn] { return !turn.onScreen() || NextMayPass(); });
+            if (NextMayPass()) OpenPassing();
+        }
         showing_ = false;
     }
+}
+
+bool PopUpQueue::NextMayPass() const {
+    if (waiting_.empty()) return false;
+    const Waiting& next = waiting_.front();
+    return next.turn.mayPass && game_time::Now() >= next.opensAt && next.turn.mayPass();
+}
+
+void PopUpQueue::OpenPassing() {
+    Turn turn = std::move(waiting_.front().turn);
+    waiting_.pop_front();
+    turn.open();
+    if (turn.onScreen) passed_.push_back(std::move(turn.onScreen));
+}
+
+bool PopUpQueue::PassedOnScreen() const {
+    return std::ranges::any_of(passed_, [](const std::function<bool()>& onScreen) { return onScreen(); });
 }

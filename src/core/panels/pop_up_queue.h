@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "core/tables/class_enum.h"
 #include "platform/scene/node.h"
@@ -22,6 +23,9 @@ public:
         std::function<bool()> onScreen;
         /// Game seconds after joining before it may open, also when its turn comes earlier.
         float delay = 0;
+        /// While this holds it need not wait for the one on screen: it opens beside that one, and those after it wait
+        /// for both. For a pop-up that asks nothing of the player, when what is on screen waits on him.
+        std::function<bool()> mayPass;
     };
 
     /// Opens it at once when nothing is on screen or waiting and it has no delay.
@@ -30,7 +34,7 @@ public:
     void JoinPanel(ClassEnum::UIType kind, float delay = 0, std::function<void(UiBasic&)> fill = {});
 
     /// A pop-up of the queue is on screen, or one is waiting.
-    bool Busy() const { return showing_ || !waiting_.empty(); }
+    bool Busy() const { return showing_ || !waiting_.empty() || PassedOnScreen(); }
 
     static bool IsShown(ClassEnum::UIType kind);
 
@@ -41,7 +45,12 @@ private:
     };
 
     Routine ShowInTurn();
+    bool NextMayPass() const;
+    void OpenPassing();
+    bool PassedOnScreen() const;
 
     std::deque<Waiting> waiting_;
     bool showing_ = false;
+    /// What tells whether each pop-up that was let past is still on screen.
+    std::vector<std::function<bool()>> passed_;
 };

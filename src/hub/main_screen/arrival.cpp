@@ -54,17 +54,30 @@ void OpenWalkThrough(PlayerInfo& player) {
     player._iscloseNov = true;
 }
 
+bool IsPointing() {
+    return NoviceGuidePanel::_instance->_NovComponentCon->Active();
+}
+
 bool IsBeingTaught() {
-    const UiBasic* walkThrough = UiMananger::Get().GetUibasic(Panel::UITutorialPanel);
-    return NoviceGuidePanel::_instance->_NovComponentCon->Active() || (walkThrough && walkThrough->GetNode().Active());
+    return IsPointing() || PopUpQueue::IsShown(Panel::UITutorialPanel);
+}
+
+bool InEquipmentLesson() {
+    return PopUpQueue::IsShown(Panel::UIEquipPanel) && !SavedPlayer().FirstOpenEquip;
 }
 
 /// The cash offer, or a lesson of the tutorial with what it opened: the walk-through and the equipment screen it leads
 /// to, a pointing step, and the cards of the box that a step has the player open.
 bool CashOrTutorialOnScreen() {
-    const bool equipmentLesson = PopUpQueue::IsShown(Panel::UIEquipPanel) && !SavedPlayer().FirstOpenEquip;
-    return PopUpQueue::IsShown(Panel::UiGetCashPanel) || IsBeingTaught() || equipmentLesson ||
+    return PopUpQueue::IsShown(Panel::UiGetCashPanel) || IsBeingTaught() || InEquipmentLesson() ||
            PopUpQueue::IsShown(Panel::CardShowPanel);
+}
+
+/// A pointing step, which waits on the player for as long as he likes, and no dialog over it.
+bool OnlyAPointingStepOnScreen() {
+    const bool dialog = PopUpQueue::IsShown(Panel::UiGetCashPanel) || PopUpQueue::IsShown(Panel::UITutorialPanel) ||
+                        PopUpQueue::IsShown(Panel::CardShowPanel);
+    return IsPointing() && !dialog;
 }
 
 /// In from the left, a rest, and out to the right.
@@ -147,20 +160,32 @@ void UiMainPanel::SetNovWeaponItemShowPOS() {
     });
 }
 
-// The fly-in may bring on the box of the level, which then has the turn.
+// The fly-in may bring on the box of the level, which then has the turn. It does not wait for a pointing step, which
+// the player may well leave the hub from, so that the gold is seen to come in.
 void UiMainPanel::BalanceAwared() {
     const GameMananger& game = GameMananger::Get();
     const auto flyingOrBox = [] { return PopUpQueue::IsShown(Panel::UIMoneyPanel) || PopUpQueue::IsShown(Panel::Box); };
     if (game.balanceMoney > 0) {
-        Arrivals().Join({.open = [this] { waitToFlyMoney(); }, .onScreen = flyingOrBox, .delay = kBattleGoldDelay});
+        Arrivals().Join({.open = [this] { waitToFlyMoney(); },
+                         .onScreen = flyingOrBox,
+                         .delay = kBattleGoldDelay,
+                         .mayPass = OnlyAPointingStepOnScreen});
     } else if (game.GetIsGameExit() && DrawBoxDrop(SavedPlayer().wave)) {
         Arrivals().Join({.open = [this] { UnfoldBox(); }, .onScreen = flyingOrBox});
     }
 }
 
+void UiMainPanel::ReleaseWaitingGold() {
+    if (!holdingWonGold_ || GameMananger::Get().balanceMoney <= 0) return;
+    if (!CashOrTutorialOnScreen() || OnlyAPointingStepOnScreen()) return;
+    holdingWonGold_ = false;
+    FreshGold();
+}
+
 void UiMainPanel::waitToFlyMoney() {
     GameMananger& game = GameMananger::Get();
-    goldFlying_ = game.NeedShowMoney = std::exchange(game.balanceMoney, 0);
+    game.NeedShowMoney = std::exchange(game.balanceMoney, 0);
+    goldFlying_ = holdingWonGold_ ? game.NeedShowMoney : 0;
     game.WhitchRewardShow = GameMananger::kGoldReward;
     UiMananger::Get().OpenUi(Panel::UIMoneyPanel);
     AudioMananger::GetAudioMananger().SoundPlay(DBMusic::GetMoney);

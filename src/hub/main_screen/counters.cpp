@@ -48,7 +48,7 @@ void UiMainPanel::InfoComponent() {
 }
 
 int UiMainPanel::ShownGold() const {
-    const int coming = goldFlying_ + GameMananger::Get().balanceMoney;
+    const int coming = goldFlying_ + (holdingWonGold_ ? GameMananger::Get().balanceMoney : 0);
     return std::max(SavedPlayer().gold - std::max(coming, 0), 0);
 }
 

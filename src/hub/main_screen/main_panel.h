@@ -272,6 +272,8 @@ private:
     Routine CountInWonGold();
     /// What the gold counter should read: the saved gold, less the gold won in battle that has yet to fly in.
     int ShownGold() const;
+    /// Once the fly-in of the gold won in battle waits on the player, the counter stops holding that gold back.
+    void ReleaseWaitingGold();
     void ComputeToShowThanks();
     void WaitSendingWeapons(int id);
     void OfferDailyChain();
@@ -302,7 +304,8 @@ private:
 
     DateTime FutureTime;  ///< When stamina is full again.
     RoutineHandle recovery_, cashGlow_;
-    int goldFlying_ = 0;  ///< Of the gold won in battle.
+    int goldFlying_ = 0;          ///< Of the gold won in battle.
+    bool holdingWonGold_ = true;  ///< The counter leaves out the gold won in battle until its fly-in.
     Ref<AudioSource> bg;
 
     ClassEnum::EquipType equipType = ClassEnum::EquipType::None;  ///< The open page.

@@ -175,5 +175,7 @@ void UiMainPanel::StartHeroChain() {
 
 void UiMainPanel::CutGame() {
     if (CurrLevel) RandomIndex();
+    // Gold won that has not flown in by now never will, and the counter must not go on holding it back.
+    GameMananger::Get().balanceMoney = 0;
     LoadScene::CutScene(Constant::LoadSceneName);
 }

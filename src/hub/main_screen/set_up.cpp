@@ -81,6 +81,7 @@ void UiMainPanel::OnFirstFrame() {
 void UiMainPanel::OnFrame() {
     if (Rotate) Rotate->Turn({0, 0, -currLevelSpeed});
     ShowGuides();
+    ReleaseWaitingGold();
 }
 
 void UiMainPanel::Info() {
