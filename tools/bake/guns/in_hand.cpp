@@ -15,6 +15,8 @@ namespace {
 constexpr int kFirstRiggedGun = 13;
 constexpr int kLastRiggedGun = 18;
 constexpr float kKeysPerSecond = 60;
+/// The scale of a node that is not shown.
+constexpr float kVanished = 0.01f;
 
 /// Where the forearms point, in centimetres from the eye.
 constexpr Vec3 kLeftElbow{-17, -56, 44};
@@ -62,6 +64,7 @@ public:
         round_ = model_.AddNode("Round", gun_);
         leftHand_ = model_.AddNode("LeftHand", gun_);
         rightHand_ = model_.AddNode("RightHand", gun_);
+        rightFist_ = model_.AddNode("RightFist", gun_);
         leftArm_ = model_.AddNode("LeftArm", gun_);
         rightArm_ = model_.AddNode("RightArm", gun_);
 
@@ -101,7 +104,13 @@ private:
         pose[action_] = InMetres(motion.action.At(time));
         pose[round_] = InMetres(motion.round.At(time));
         pose[leftHand_] = InMetres(leftHand);
+        // The hand and the fist are one hand in two shapes: the one not shown shrinks to nothing where the other is.
+        const bool fist = std::ranges::any_of(motion.fistOnKnob, [&](const std::pair<float, float>& span) {
+            return time >= span.first && time < span.second;
+        });
         pose[rightHand_] = InMetres(rightHand);
+        pose[rightFist_] = InMetres(rightHand);
+        pose[fist ? rightHand_ : rightFist_].scale = Vec3(kVanished);
         pose[leftArm_] = InMetres(Forearm(gun, leftHand, kLeftWrist, kLeftElbow));
         pose[rightArm_] = InMetres(Forearm(gun, rightHand, kRightWrist, kRightElbow));
         if (model_.nodes[light_].parent == kNoParent) pose[light_].position = (pose[gun_] * muzzle_).position;
@@ -120,6 +129,7 @@ private:
         attach(round_, design.handling == Handling::PumpAction ? ShotgunShell() : SpentCase());
         attach(leftHand_, LeftHand());
         attach(rightHand_, RightHand());
+        attach(rightFist_, RightFist());
         attach(leftArm_, Sleeve().Add(Wristwatch()));
         attach(rightArm_, Sleeve());
         model_.AddSkinnedMesh("Skin", skin);
@@ -141,7 +151,7 @@ private:
 
     Model model_;
     Transform muzzle_;
-    int gun_, light_, magazine_, action_, round_, leftHand_, rightHand_, leftArm_, rightArm_;
+    int gun_, light_, magazine_, action_, round_, leftHand_, rightHand_, rightFist_, leftArm_, rightArm_;
 };
 
 void CheckCrosshairIsClear(const Model& model) {
