@@ -194,10 +194,38 @@ void CheckGripFillsFist(const GunDesign& design) {
     }
 }
 
+/// Feels for the knob of a bolt from round the fist that works it, at the height of the middle finger and from each
+/// side where that finger lies on it: behind the knuckles, over the top and in front. Throws unless the knob is there
+/// at every one of those places, no farther in than a few millimetres short of the finger and no farther out than it
+/// reaches: short of it, the fingers close on nothing and stand apart as blocks round air; farther out, they vanish
+/// into the knob and only their bare tips show.
+void CheckFistClosesOnKnob(const GunDesign& design) {
+    constexpr float kSlack = 0.4f;
+    constexpr float kOutside = 20;
+    constexpr std::array<std::pair<float, std::string_view>, 3> kSides{
+        {{0, "behind the knuckles"}, {75, "over the top"}, {150, "in front"}}};
+    if (design.handling != Handling::BoltAction) return;
+    const Transform fist = OnKnob(design);
+    for (const auto& [degrees, words] : kSides) {
+        const Vec3 out{std::cos(glm::radians(degrees)), 0, std::sin(glm::radians(degrees))};
+        const Vec3 outside = TransformPoint(fist.Matrix(), kFistKnob + out * kOutside);
+        const std::optional<float> hit = FirstHit(design.action, {outside, fist.rotation * -out});
+        const std::string where = fmt::format("at the middle finger of the right fist on the bolt, {}", words);
+        if (!hit) throw std::runtime_error(fmt::format("The bolt's knob is not there {}.", where));
+        const float side = kOutside - *hit;
+        if (side < kKnobFingerReach - kSlack || side > kKnobFingerReach) {
+            throw std::runtime_error(fmt::format(
+                "The bolt's knob is {:.2f} cm out {}, where the finger reaches {} cm: {}.", side, where,
+                kKnobFingerReach, side > kKnobFingerReach ? "it vanishes into it" : "it closes on nothing"));
+        }
+    }
+}
+
 }  // namespace
 
 Model InHandModel(const GunDesign& design, const GunRow& row) {
     CheckGripFillsFist(design);
+    CheckFistClosesOnKnob(design);
     Rig rig(design, row.id >= kFirstRiggedGun && row.id <= kLastRiggedGun);
     for (const Motion& motion : MotionsOf(design, row)) rig.AddClip(motion);
     CheckCrosshairIsClear(rig.Built());
