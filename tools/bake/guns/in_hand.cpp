@@ -129,7 +129,8 @@ private:
         attach(round_, design.handling == Handling::PumpAction ? ShotgunShell() : SpentCase());
         attach(leftHand_, LeftHand());
         attach(rightHand_, RightHand());
-        attach(rightFist_, RightFist());
+        // Only a bolt is worked with the fist; on other guns it would cost triangles in every frame, shrunk to nothing.
+        if (design.handling == Handling::BoltAction) attach(rightFist_, RightFist());
         attach(leftArm_, Sleeve().Add(Wristwatch()));
         attach(rightArm_, Sleeve());
         model_.AddSkinnedMesh("Skin", skin);
