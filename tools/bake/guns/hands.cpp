@@ -1,6 +1,7 @@
 #include "bake/guns/hands.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bake {
 namespace {
@@ -55,6 +56,31 @@ Mesh RightHand() {
     }
     return hand.Add(
         Finger({{{1.6f, 1.4f, -5.6f}, {-1.8f, 3, -3.8f}, {-3, 3.6f, -0.8f}, {-2.8f, 3.4f, 2.2f}}}, 2.5f, 1.3f, kUp));
+}
+
+Mesh RightFist() {
+    constexpr float kFingerRadius = 1;
+    Mesh hand = Limb({{kRightWrist - Vec3(0, 0, 1), {2.6f, 3.1f}},
+                      {{2.5f, -0.2f, -4}, {2.1f, 4.6f}},
+                      {{2.8f, 0, 0.4f}, {1.5f, 4.7f}}},
+                     8, kUp, kGlove);
+    hand.Add(Beam({4.3f, 0, -2.6f}, {4.2f, 0, 0.6f}, {1, 7}, kGlovePad));
+    // Index, middle, ring and little finger, side by side: from the fist's axis to the middle of each, which is round
+    // the knob for the middle finger and tighter for the others, on the thinner stem or on nothing.
+    constexpr std::array<Vec2, 4> kFingers{{{kFistKnob.y + kFingerWidth, 1.9f},
+                                            {kFistKnob.y, kKnobFingerReach + kFingerRadius},
+                                            {kFistKnob.y - kFingerWidth, 2.0f},
+                                            {kFistKnob.y - 2 * kFingerWidth, 1.9f}}};
+    for (const Vec2& finger : kFingers) {
+        const auto around = [&](float degrees) {
+            const float radians = glm::radians(degrees);
+            return Vec3(finger.y * std::cos(radians), finger.x, finger.y * std::sin(radians));
+        };
+        hand.Add(Finger({{{2.8f, finger.x, 0.3f}, around(60), around(140), around(215)}}, 1.3f, kFingerRadius, kUp));
+    }
+    // The thumb closes under the stem, beside the index finger.
+    return hand.Add(
+        Finger({{{1.7f, 2.2f, -4.4f}, {-0.2f, 3.8f, -2.4f}, {-1.9f, 4, -0.6f}, {-2, 3.4f, 1.2f}}}, 2.3f, 1.2f, kRight));
 }
 
 Mesh LeftHand() {

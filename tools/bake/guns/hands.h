@@ -16,9 +16,17 @@ inline constexpr float kSleeveEndRadius = 6.5f;
 inline constexpr float kFingerWidth = 2.15f;
 /// In the right hand's space: the middle, ring and little fingers, which close round the grip under the trigger finger.
 inline constexpr std::array kGripFingerHeights{1.0f, 1 - kFingerWidth, 1 - 2 * kFingerWidth};
+/// In the right hand's space when it makes a fist: the middle of the knob that it closes round, on the fist's upright
+/// axis at the height of the middle finger. The index finger closes round the knob's stem above it, the ring and little
+/// fingers curl tight below it.
+inline constexpr Vec3 kFistKnob{0, 1, 0};
+/// From the fist's axis to the inside of the middle finger.
+inline constexpr float kKnobFingerReach = 1.3f;
 
 /// Closed round an upright grip at the origin, one finger on the trigger.
 Mesh RightHand();
+/// The right hand with every finger curled, closed round a knob at `kFistKnob`; the wrist is where `RightHand` has it.
+Mesh RightFist();
 /// Cupped under something that lies along z and rests on the origin, the thumb on its left.
 Mesh LeftHand();
 /// From the wrist at the origin along +z.

@@ -15,6 +15,8 @@ namespace {
 constexpr int kFirstRiggedGun = 13;
 constexpr int kLastRiggedGun = 18;
 constexpr float kKeysPerSecond = 60;
+/// The scale of a node that is not shown.
+constexpr float kVanished = 0.01f;
 
 /// Where the forearms point, in centimetres from the eye.
 constexpr Vec3 kLeftElbow{-17, -56, 44};
@@ -62,6 +64,7 @@ public:
         round_ = model_.AddNode("Round", gun_);
         leftHand_ = model_.AddNode("LeftHand", gun_);
         rightHand_ = model_.AddNode("RightHand", gun_);
+        rightFist_ = model_.AddNode("RightFist", gun_);
         leftArm_ = model_.AddNode("LeftArm", gun_);
         rightArm_ = model_.AddNode("RightArm", gun_);
 
@@ -101,7 +104,13 @@ private:
         pose[action_] = InMetres(motion.action.At(time));
         pose[round_] = InMetres(motion.round.At(time));
         pose[leftHand_] = InMetres(leftHand);
+        // The hand and the fist are one hand in two shapes: the one not shown shrinks to nothing where the other is.
+        const bool fist = std::ranges::any_of(motion.fistOnKnob, [&](const std::pair<float, float>& span) {
+            return time >= span.first && time < span.second;
+        });
         pose[rightHand_] = InMetres(rightHand);
+        pose[rightFist_] = InMetres(rightHand);
+        pose[fist ? rightHand_ : rightFist_].scale = Vec3(kVanished);
         pose[leftArm_] = InMetres(Forearm(gun, leftHand, kLeftWrist, kLeftElbow));
         pose[rightArm_] = InMetres(Forearm(gun, rightHand, kRightWrist, kRightElbow));
         if (model_.nodes[light_].parent == kNoParent) pose[light_].position = (pose[gun_] * muzzle_).position;
@@ -120,6 +129,8 @@ private:
         attach(round_, design.handling == Handling::PumpAction ? ShotgunShell() : SpentCase());
         attach(leftHand_, LeftHand());
         attach(rightHand_, RightHand());
+        // Only a bolt is worked with the fist; on other guns it would cost triangles in every frame, shrunk to nothing.
+        if (design.handling == Handling::BoltAction) attach(rightFist_, RightFist());
         attach(leftArm_, Sleeve().Add(Wristwatch()));
         attach(rightArm_, Sleeve());
         model_.AddSkinnedMesh("Skin", skin);
@@ -141,7 +152,7 @@ private:
 
     Model model_;
     Transform muzzle_;
-    int gun_, light_, magazine_, action_, round_, leftHand_, rightHand_, leftArm_, rightArm_;
+    int gun_, light_, magazine_, action_, round_, leftHand_, rightHand_, rightFist_, leftArm_, rightArm_;
 };
 
 void CheckCrosshairIsClear(const Model& model) {
@@ -184,10 +195,38 @@ void CheckGripFillsFist(const GunDesign& design) {
     }
 }
 
+/// Feels for the knob of a bolt from round the fist that works it, at the height of the middle finger and from each
+/// side where that finger lies on it: behind the knuckles, over the top and in front. Throws unless the knob is there
+/// at every one of those places, no farther in than a few millimetres short of the finger and no farther out than it
+/// reaches: short of it, the fingers close on nothing and stand apart as blocks round air; farther out, they vanish
+/// into the knob and only their bare tips show.
+void CheckFistClosesOnKnob(const GunDesign& design) {
+    constexpr float kSlack = 0.4f;
+    constexpr float kOutside = 20;
+    constexpr std::array<std::pair<float, std::string_view>, 3> kSides{
+        {{0, "behind the knuckles"}, {75, "over the top"}, {150, "in front"}}};
+    if (design.handling != Handling::BoltAction) return;
+    const Transform fist = OnKnob(design);
+    for (const auto& [degrees, words] : kSides) {
+        const Vec3 out{std::cos(glm::radians(degrees)), 0, std::sin(glm::radians(degrees))};
+        const Vec3 outside = TransformPoint(fist.Matrix(), kFistKnob + out * kOutside);
+        const std::optional<float> hit = FirstHit(design.action, {outside, fist.rotation * -out});
+        const std::string where = fmt::format("at the middle finger of the right fist on the bolt, {}", words);
+        if (!hit) throw std::runtime_error(fmt::format("The bolt's knob is not there {}.", where));
+        const float side = kOutside - *hit;
+        if (side < kKnobFingerReach - kSlack || side > kKnobFingerReach) {
+            throw std::runtime_error(fmt::format(
+                "The bolt's knob is {:.2f} cm out {}, where the finger reaches {} cm: {}.", side, where,
+                kKnobFingerReach, side > kKnobFingerReach ? "it vanishes into it" : "it closes on nothing"));
+        }
+    }
+}
+
 }  // namespace
 
 Model InHandModel(const GunDesign& design, const GunRow& row) {
     CheckGripFillsFist(design);
+    CheckFistClosesOnKnob(design);
     Rig rig(design, row.id >= kFirstRiggedGun && row.id <= kLastRiggedGun);
     for (const Motion& motion : MotionsOf(design, row)) rig.AddClip(motion);
     CheckCrosshairIsClear(rig.Built());

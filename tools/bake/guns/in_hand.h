@@ -14,7 +14,7 @@ namespace bake {
 /// and a top-level "Light".
 ///
 /// Throws when a clip shows the cut end of a sleeve or swings the muzzle across to the left of the view, when the
-/// idle gun covers the crosshair, or when the right fist does not close round the grip.
+/// idle gun covers the crosshair, or when the right fist does not close round the grip or round the bolt's knob.
 Model InHandModel(const GunDesign& design, const GunRow& row);
 
 }  // namespace bake

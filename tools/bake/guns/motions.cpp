@@ -142,18 +142,21 @@ void WorkBolt(Motion& motion, const GunDesign& design, float start, float end) {
         {{0.2f, {}}, {0.33f, lifted}, {0.5f, drawn}, {0.68f, lifted}, {0.8f, {}}}};
     motion.rightHand.Key(start, OnGrip(design));
     for (const auto& [share, bolt] : steps) {
-        const Vec3 knob = TransformPoint(bolt.Matrix(), design.actionHold);
         motion.action.Key(at(share), bolt);
-        motion.rightHand.Key(at(share), {knob + Vec3(1.5f, -2.5f, -2), FromEuler({-5, -10, 15})});
+        motion.rightHand.Key(at(share), bolt * OnKnob(design));
     }
     motion.rightHand.Key(end, OnGrip(design));
+    // It makes a fist as it leaves the grip, so that no open hand is seen on the way to the knob.
+    motion.fistOnKnob.emplace_back(start + kFrame, end - kFrame);
     AddNoise(motion, at(0.22f), "guns/bolt");
 }
 
 /// Tipped to the left, so that the bolt can be seen, and drawn in from the edge of the view only a little: nearer the
 /// middle, a long gun that runs along the line of sight would stand upright on the screen, its butt towards the eye.
-Transform ShowingBolt(const GunDesign& design) {
-    return Nudged(Carried(design), {-5, -1.5f, 2}, {0, -4, 18});
+/// A reload, which is slower, draws it in `further` centimetres, so that the fist on the knob is seen whole; after a
+/// shot the butt must stay out of sight.
+Transform ShowingBolt(const GunDesign& design, float further = 0) {
+    return Nudged(Carried(design), {-5 - further, -1.5f, 2}, {0, -4, 18});
 }
 
 Motion Shot(const GunDesign& design, float interval) {
@@ -237,7 +240,9 @@ Motion Reload(const GunDesign& design, float seconds) {
     ChangeMagazine(motion, design, loaded);
     if (design.handling == Handling::BoltAction) {
         motion.leftHand.Key(seconds * 0.72f, design.support);
-        motion.gun.Key(seconds * 0.72f, ShowingBolt(design)).Key(seconds * 0.86f, ShowingBolt(design));
+        constexpr float kFurtherForTheFist = 3;
+        motion.gun.Key(seconds * 0.72f, ShowingBolt(design, kFurtherForTheFist))
+            .Key(seconds * 0.86f, ShowingBolt(design, kFurtherForTheFist));
         WorkBolt(motion, design, loaded, ready);
     } else {
         Charge(motion, design, loaded, ready);
@@ -335,6 +340,12 @@ Motion Raise(const GunDesign& design) {
 
 Transform OnGrip(const GunDesign& design) {
     return {design.grip, FromEuler({design.gripRake, 0, 0})};
+}
+
+Transform OnKnob(const GunDesign& design) {
+    const Vec3 stem = glm::normalize(Vec3(-design.actionHold.x, -design.actionHold.y, 0));
+    const Quat rotation = LookRotation(glm::cross(-kForward, stem), stem);
+    return {design.actionHold - rotation * kFistKnob, rotation};
 }
 
 Motion Stillness(const GunDesign& design) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bake/guns/gun_design.h"
@@ -17,10 +18,16 @@ struct Motion {
     Track gun, magazine, action, leftHand, rightHand;
     Track round;  ///< A spent case flying out, or a shell going in. It rests out of sight in the chamber.
     std::vector<ClipEvent> events;
+    /// From when to when the right hand is a fist round the action's knob, not closed round the grip.
+    std::vector<std::pair<float, float>> fistOnKnob;
 };
 
 /// The right hand on the grip, in the gun's space.
 Transform OnGrip(const GunDesign& design);
+
+/// The right fist round the action's knob, in the action's space: the back of the hand facing back along the gun,
+/// towards the eye, and the index finger on the side of the knob's stem.
+Transform OnKnob(const GunDesign& design);
 
 /// The gun held still.
 Motion Stillness(const GunDesign& design);
