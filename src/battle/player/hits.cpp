@@ -63,6 +63,8 @@ void PlayerCon::BulletFly(Node& bullet, const RayHit& aimed, int num, NpcBasic* 
 }
 
 void PlayerCon::DealDamage(const RayHit& landed, NpcBasic* soldier) {
+    // A shot that lands once the player has died hurts no one: it neither kills nor scores.
+    if (isDead) return;
     const Node& part = landed.collider->GetNode();
     const bool gear = part.tag == Tag::Weapon;
     if (!gear && !soldier) return;

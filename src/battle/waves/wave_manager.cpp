@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "battle/enemies/npc_basic.h"
+#include "battle/player/gun_controller.h"
 #include "battle/player/player_body.h"
 #include "battle/waves/role_draw.h"
 #include "battle/waves/wave.h"
@@ -128,6 +129,8 @@ Routine WaveMnanger::WalkOnFromStop() {
 
 void WaveMnanger::GameOver() {
     if (Wave* last = FindWave(std::max(index - 1, 1))) last->Stop();
+    // Once he has died the level is lost, even when the last wave is cleared while he falls.
+    if (PlayerCon::_instance && PlayerCon::_instance->isDead) return;
     GameMananger::Get().GameOver(true);
 }
 
