@@ -378,6 +378,35 @@ TEST_F(BattleScreens, ThroughTheScopeAnEnemysBarShowsOnlyInTheLensAndHisNumbersW
     }
 }
 
+TEST_F(BattleScreens, AHeadShotMedalsGlowComesAndGoesWithItEvenThroughTheScope) {
+    EnterLevel(1);
+    Game()._IsInvincible = true;
+    const Image& medal = *Hud().headShotImage;
+    const Image& glow = *Hud().headGoldShow_Image;
+    const auto seen = [](const Image& image) {
+        return screen::IsVisible(image.GetNode()) && image.color.a > 0.05f && image.GetNode().LocalScale().x > 0.05f;
+    };
+    for (const bool scoped : {false, true}) {
+        EventManager::Broadcast(UIButtonEvent::ShowSniperImage, scoped);
+        EventManager::Broadcast(UIButtonEvent::IsHead, true);
+        int glowing = 0, alone = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            Step();
+            glowing += seen(glow);
+            alone += seen(glow) && !seen(medal);
+        }
+        EXPECT_GT(glowing, 30);
+        EXPECT_EQ(alone, 0) << "frames of a glow without its medal" << (scoped ? ", through the scope" : "");
+    }
+    // Once the medal has gone, the scope's body above the lens is as dark where it stood as anywhere.
+    EventManager::Broadcast(UIButtonEvent::IsHead, true);
+    Wait(1.3f);
+    const Bitmap picture = play.GetWindow().Screenshot();
+    const Vec2 pixel = Canvas::ScreenRect(glow.GetNode()).Centre() / kScreenSize * Vec2(picture.width, picture.height);
+    const std::uint8_t* there = picture.At(static_cast<int>(pixel.x), picture.height - 1 - static_cast<int>(pixel.y));
+    EXPECT_LT(static_cast<int>(std::max({there[0], there[1], there[2]})), 24);
+}
+
 TEST_F(BattleScreens, TheFireMarkOfTheHardModeLooksPressedWhileItIsHeld) {
     EnterLevel(1, GameType::True);
     Wait(0.5f);
