@@ -418,7 +418,7 @@ TEST_F(BattleScreens, NoReadableNumberTouchesTheCrosshairTheMedalsOrAnotherInAny
         const char* what;
     };
     // Near machine-gun fights with head shots, a bomb and a wounded soldier with the objective's numbers, and weak
-    // players whose death swings the camera while their numbers are still up.
+    // players whose death swings the camera while their numbers are still up. Enemies hit the player in all of them.
     constexpr Fight kFights[] = {
         {GunType::MG34, 45, GameType::Start, 1, true, "machine gun"},
         {GunType::M249, 48, GameType::Start, 1, true, "machine gun"},
@@ -459,6 +459,12 @@ TEST_F(BattleScreens, NoReadableNumberTouchesTheCrosshairTheMedalsOrAnotherInAny
                     numbers.emplace_back(letters, text.text);
                     headShots += text.color.g < 0.5f;
                     atTheSides += letters.min.x < 30 || letters.max.x > kScreenSize.x - 30;
+                }
+                // Those of the player's own hits, over his health.
+                for (Node& shown : Hud().WordPool->Children()) {
+                    const Text& text = shown.At<Text>("Text");
+                    if (shown.ActiveSelf() && text.color.a >= 0.1f)
+                        numbers.emplace_back(LettersOf(text), "own " + text.text);
                 }
                 if (SpecificWaveMananger::_instance) {
                     for (const TextMoveSpacal* number :
