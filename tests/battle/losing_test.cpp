@@ -1,6 +1,7 @@
 #include "battle/enemies/npc_basic.h"
 #include "battle/hud/kill_feed.h"
 #include "battle/hud/world_marks.h"
+#include "battle/objectives/objective_manager.h"
 #include "battle/waves/wave_manager.h"
 #include "core/tables/constant.h"
 #include "core/tables/data.h"
@@ -63,11 +64,20 @@ TEST_F(Losing, TheBombGoesOffWhenItsTimeIsUp) {
     ExpectLoss(kBombLevel);
 }
 
-TEST_F(Losing, AShotStillInTheAirWhenThePlayerDiesWinsNothing) {
-    constexpr int kRefinery = 45;
-    for (const bool givesUp : {true, false}) {
-        Arm(GunType::MG34, AdvisedAttack(kRefinery));
-        EnterLevel(kRefinery);
+TEST_F(Losing, AShotStillInTheAirWhenTheLevelIsLostWinsNothing) {
+    enum class Loss { GivenUp, OfferRanOut, BombWentOff };
+    constexpr struct {
+        Loss loss;
+        int level;
+        const char* how;
+    } kLosses[] = {
+        {Loss::GivenUp, 45, "given up"},
+        {Loss::OfferRanOut, 45, "the revive offer ran out"},
+        {Loss::BombWentOff, kBombLevel, "the bomb went off"},
+    };
+    for (const auto& [loss, level, how] : kLosses) {
+        Arm(GunType::MG34, AdvisedAttack(level));
+        EnterLevel(level);
         Game()._IsInvincible = true;
         // The last enemy, with a shot on its way to him that finishes him.
         int before = Gun().ShowGunbullet;
@@ -79,12 +89,17 @@ TEST_F(Losing, AShotStillInTheAirWhenThePlayerDiesWinsNothing) {
                 for (const Node* enemy : WaveMnanger::_instance->targetList) enemy->Get<NpcBasic>()->m_hp = 1;
                 return fired = Gun().ShowGunbullet < left;
             },
-            200));
+            200))
+            << how;
         Game()._IsInvincible = false;
-        Body().damage(1e6f);
         const int kills = Game().GetGameData().killCount;
         const int rows = Hud().gridPanel->gridParent->ChildCount();
-        if (givesUp) {
+        if (loss == Loss::BombWentOff) {
+            SpecificWaveMananger::_instance->Exit();
+        } else {
+            Body().damage(1e6f);
+        }
+        if (loss == Loss::GivenUp) {
             Wait(2.2f);
             play.Tap("GiveUp");
         }
@@ -105,14 +120,13 @@ TEST_F(Losing, AShotStillInTheAirWhenThePlayerDiesWinsNothing) {
             }
             mostRows = std::max(mostRows, Hud().gridPanel->gridParent->ChildCount());
         };
-        ASSERT_TRUE(WaitForResult(15));
+        ASSERT_TRUE(WaitForResult(15)) << how;
         play.afterFrame = nullptr;
-        const char* death = givesUp ? "given up" : "the offer ran out";
-        EXPECT_FALSE(Game().GetFailure()) << death;
-        EXPECT_EQ(Player().wave, kRefinery) << death;
-        EXPECT_EQ(Game().GetGameData().killCount, kills) << death;
-        EXPECT_EQ(newNumbers, 0) << death;
-        EXPECT_EQ(mostRows, rows) << death << ": a row in the kill feed, with its medal";
+        EXPECT_FALSE(Game().GetFailure()) << how;
+        EXPECT_EQ(Player().wave, level) << how;
+        EXPECT_EQ(Game().GetGameData().killCount, kills) << how;
+        EXPECT_EQ(newNumbers, 0) << how;
+        EXPECT_EQ(mostRows, rows) << how << ": a row in the kill feed, with its medal";
     }
 }
 

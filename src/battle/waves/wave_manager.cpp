@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "battle/enemies/npc_basic.h"
-#include "battle/player/gun_controller.h"
 #include "battle/player/player_body.h"
 #include "battle/waves/role_draw.h"
 #include "battle/waves/wave.h"
@@ -129,8 +128,8 @@ Routine WaveMnanger::WalkOnFromStop() {
 
 void WaveMnanger::GameOver() {
     if (Wave* last = FindWave(std::max(index - 1, 1))) last->Stop();
-    // Once he has died the level is lost, even when the last wave is cleared while he falls.
-    if (PlayerCon::_instance && PlayerCon::_instance->isDead) return;
+    // A level once lost stays lost, even when the last wave is cleared while the player falls.
+    if (PlayerMove::playerMove && PlayerMove::playerMove->HasLost()) return;
     GameMananger::Get().GameOver(true);
 }
 
