@@ -5,6 +5,7 @@
 #include "battle/enemies/npc_basic.h"
 #include "battle/hud/kill_feed.h"
 #include "battle/hud/world_marks.h"
+#include "battle/objectives/objective_manager.h"
 #include "core/events/event_manager.h"
 #include "core/panels/ui_manager.h"
 #include "core/tables/constant.h"
@@ -376,6 +377,133 @@ TEST_F(BattleScreens, ThroughTheScopeAnEnemysBarShowsOnlyInTheLensAndHisNumbersW
         EXPECT_LT(std::ranges::max(*seenThere), 24)
             << EnumName(gun) << ": the scope's body does not hide the bar at " << barOutside->x << " " << barOutside->y;
     }
+}
+
+TEST_F(BattleScreens, AHeadShotMedalsGlowComesAndGoesWithItEvenThroughTheScope) {
+    EnterLevel(1);
+    Game()._IsInvincible = true;
+    const Image& medal = *Hud().headShotImage;
+    const Image& glow = *Hud().headGoldShow_Image;
+    const auto seen = [](const Image& image) {
+        return screen::IsVisible(image.GetNode()) && image.color.a > 0.05f && image.GetNode().LocalScale().x > 0.05f;
+    };
+    for (const bool scoped : {false, true}) {
+        EventManager::Broadcast(UIButtonEvent::ShowSniperImage, scoped);
+        EventManager::Broadcast(UIButtonEvent::IsHead, true);
+        int glowing = 0, alone = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            Step();
+            glowing += seen(glow);
+            alone += seen(glow) && !seen(medal);
+        }
+        EXPECT_GT(glowing, 30);
+        EXPECT_EQ(alone, 0) << "frames of a glow without its medal" << (scoped ? ", through the scope" : "");
+    }
+    // Once the medal has gone, the scope's body above the lens is as dark where it stood as anywhere.
+    EventManager::Broadcast(UIButtonEvent::IsHead, true);
+    Wait(1.3f);
+    const Bitmap picture = play.GetWindow().Screenshot();
+    const Vec2 pixel = Canvas::ScreenRect(glow.GetNode()).Centre() / kScreenSize * Vec2(picture.width, picture.height);
+    const std::uint8_t* there = picture.At(static_cast<int>(pixel.x), picture.height - 1 - static_cast<int>(pixel.y));
+    EXPECT_LT(static_cast<int>(std::max({there[0], there[1], there[2]})), 24);
+}
+
+TEST_F(BattleScreens, NoReadableNumberTouchesTheCrosshairTheMedalsOrAnotherInAnyFrameOfAFight) {
+    struct Fight {
+        GunType gun;
+        int level;
+        ClassEnum::GameType mode;
+        float attack;  ///< Of the advised one.
+        bool invincible;
+        const char* what;
+    };
+    // Near machine-gun fights with head shots, a bomb and a wounded soldier with the objective's numbers, and weak
+    // players whose death swings the camera while their numbers are still up. Enemies hit the player in all of them.
+    constexpr Fight kFights[] = {
+        {GunType::MG34, 45, GameType::Start, 1, true, "machine gun"},
+        {GunType::M249, 48, GameType::Start, 1, true, "machine gun"},
+        {GunType::MG34, 11, GameType::Start, 2, false, "bomb"},
+        {GunType::MG34, 49, GameType::Start, 2, false, "wounded soldier"},
+        {GunType::MG34, 45, GameType::True, 0.3f, false, "death"},
+        {GunType::M249, 48, GameType::True, 0.3f, false, "death"},
+    };
+    constexpr Rect kScreen{{0, 0}, kScreenSize};
+    const auto touch = [](const Rect& a, const Rect& b) {
+        return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+    };
+    const auto shows = [](const Image& image) {
+        return screen::IsVisible(image.GetNode()) && image.color.a > 0.1f && image.GetNode().LocalScale().x > 0.01f;
+    };
+    int headShots = 0, atTheSides = 0, objective = 0, whileDead = 0;
+    for (const Fight& fight : kFights) {
+        Arm(fight.gun, static_cast<int>(static_cast<float>(AdvisedAttack(fight.level)) * fight.attack));
+        EnterLevel(fight.level, fight.mode);
+        Game()._IsInvincible = fight.invincible;
+        int frames = 0, faults = 0;
+        std::string firstFault;
+        const auto fault = [&](const std::string& what) {
+            if (faults++ == 0) firstFault = fmt::format("frame {}: {}", frames, what);
+        };
+        fighter.FightUntil(
+            [&] {
+                if (scenes::CurrentName() == Constant::BalanceSceneName) return true;
+                if (!UICon::instance) return false;
+                ++frames;
+                std::vector<std::pair<Rect, std::string>> numbers;
+                for (const Node& number : Hud().floatingTexts->Children()) {
+                    const Text& text = *number.Get<TextMove>()->text;
+                    if (number.Get<TextMove>()->IsOpen || text.color.a < 0.1f || !screen::IsVisible(number)) continue;
+                    const Rect letters = LettersOf(text);
+                    // Behind the player, out of sight.
+                    if (kScreen.Intersection(letters).Empty()) continue;
+                    numbers.emplace_back(letters, text.text);
+                    headShots += text.color.g < 0.5f;
+                    atTheSides += letters.min.x < 30 || letters.max.x > kScreenSize.x - 30;
+                }
+                // Those of the player's own hits, over his health.
+                for (Node& shown : Hud().WordPool->Children()) {
+                    const Text& text = shown.At<Text>("Text");
+                    if (shown.ActiveSelf() && text.color.a >= 0.1f)
+                        numbers.emplace_back(LettersOf(text), "own " + text.text);
+                }
+                if (SpecificWaveMananger::_instance) {
+                    for (const TextMoveSpacal* number :
+                         SpecificWaveMananger::_instance->GetNode().GetAllInChildren<TextMoveSpacal>()) {
+                        if (number->_Text->color.a < 0.1f || !screen::IsVisible(number->GetNode())) continue;
+                        numbers.emplace_back(LettersOf(*number->_Text), "objective " + number->_Text->text);
+                        ++objective;
+                    }
+                }
+                whileDead += Gun().isDead && !numbers.empty();
+                std::vector<Rect> medals;
+                for (const Image* medal :
+                     {Hud().headShotImage.Get(), Hud().notHeadShotImage.Get(), Hud().headGoldShow_Image.Get()}) {
+                    if (shows(*medal)) medals.push_back(Canvas::ScreenRect(medal->GetNode()));
+                }
+                if (screen::IsVisible(*Hud()._headcounttext_con)) medals.push_back(LettersOf(*Hud()._headcount_text));
+                const Rect crosshair = Canvas::ScreenRect(Hud().sightBeadImage->GetNode());
+                for (std::size_t i = 0; i < numbers.size(); ++i) {
+                    const auto& [letters, text] = numbers[i];
+                    const std::string where = text + " at " + Describe(letters);
+                    if (kScreen.Intersection(letters) != letters) fault(where + " off the screen");
+                    if (touch(letters, crosshair)) fault(where + " on the crosshair");
+                    for (const Rect& medal : medals) {
+                        if (touch(letters, medal)) fault(where + " on the medal " + Describe(medal));
+                    }
+                    for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+                        if (touch(letters, numbers[j].first)) fault(where + " on " + numbers[j].second);
+                    }
+                }
+                return false;
+            },
+            120);
+        EXPECT_GT(frames, 1000) << fight.what << " at level " << fight.level;
+        EXPECT_EQ(faults, 0) << fight.what << " at level " << fight.level << ", first at " << firstFault;
+    }
+    EXPECT_GT(headShots, 1000);
+    EXPECT_GT(atTheSides, 300);
+    EXPECT_GT(objective, 1000);
+    EXPECT_GT(whileDead, 60);
 }
 
 TEST_F(BattleScreens, TheFireMarkOfTheHardModeLooksPressedWhileItIsHeld) {

@@ -1,7 +1,11 @@
 #include "battle/enemies/npc_basic.h"
+#include "battle/hud/kill_feed.h"
+#include "battle/hud/world_marks.h"
+#include "battle/objectives/objective_manager.h"
 #include "battle/waves/wave_manager.h"
 #include "core/tables/constant.h"
 #include "core/tables/data.h"
+#include "platform/physics/collider.h"
 #include "platform/time/game_time.h"
 #include "support/battle_test.h"
 
@@ -58,6 +62,72 @@ TEST_F(Losing, TheBombGoesOffWhenItsTimeIsUp) {
     ASSERT_TRUE(WaitUntil([] { return Gun().isDead; }, 300));
     EXPECT_NEAR(game_time::Now() - start, Data::GetSceneData(kBombLevel)->WaveTime * 60 + 1, 3);
     ExpectLoss(kBombLevel);
+}
+
+TEST_F(Losing, AShotStillInTheAirWhenTheLevelIsLostWinsNothing) {
+    enum class Loss { GivenUp, OfferRanOut, BombWentOff };
+    constexpr struct {
+        Loss loss;
+        int level;
+        const char* how;
+    } kLosses[] = {
+        {Loss::GivenUp, 45, "given up"},
+        {Loss::OfferRanOut, 45, "the revive offer ran out"},
+        {Loss::BombWentOff, kBombLevel, "the bomb went off"},
+    };
+    for (const auto& [loss, level, how] : kLosses) {
+        Arm(GunType::MG34, AdvisedAttack(level));
+        EnterLevel(level);
+        Game()._IsInvincible = true;
+        // The last enemy, with a shot on its way to him that finishes him.
+        int before = Gun().ShowGunbullet;
+        bool fired = false;
+        ASSERT_TRUE(fighter.FightUntil(
+            [&] {
+                const int left = std::exchange(before, Gun().ShowGunbullet);
+                if (fired || WaveMnanger::_instance->_enemyCount != 1) return fired;
+                for (const Node* enemy : WaveMnanger::_instance->targetList) enemy->Get<NpcBasic>()->m_hp = 1;
+                return fired = Gun().ShowGunbullet < left;
+            },
+            200))
+            << how;
+        Game()._IsInvincible = false;
+        const int kills = Game().GetGameData().killCount;
+        const int rows = Hud().gridPanel->gridParent->ChildCount();
+        if (loss == Loss::BombWentOff) {
+            SpecificWaveMananger::_instance->Exit();
+        } else {
+            Body().damage(1e6f);
+        }
+        if (loss == Loss::GivenUp) {
+            Wait(2.2f);
+            play.Tap("GiveUp");
+        }
+
+        // A number shown from here on is a new one: one that was free, or that was not there.
+        int newNumbers = 0, mostRows = rows;
+        std::map<const TextMove*, bool> wasFree;
+        for (const Node& number : Hud().floatingTexts->Children()) {
+            wasFree[number.Get<TextMove>()] = number.Get<TextMove>()->IsOpen;
+        }
+        play.afterFrame = [&] {
+            if (!UICon::instance) return;
+            for (const Node& number : Hud().floatingTexts->Children()) {
+                const TextMove& shown = *number.Get<TextMove>();
+                const bool free = wasFree.try_emplace(&shown, true).first->second;
+                newNumbers += free && !shown.IsOpen;
+                wasFree[&shown] = shown.IsOpen;
+            }
+            mostRows = std::max(mostRows, Hud().gridPanel->gridParent->ChildCount());
+        };
+        ASSERT_TRUE(WaitForResult(15)) << how;
+        play.afterFrame = nullptr;
+        EXPECT_FALSE(Game().GetFailure()) << how;
+        EXPECT_EQ(Player().wave, level) << how;
+        EXPECT_EQ(Game().GetGameData().killCount, kills) << how;
+        EXPECT_EQ(newNumbers, 0) << how;
+        EXPECT_EQ(mostRows, rows) << how << ": a row in the kill feed, with its medal";
+    }
 }
 
 using Walking = BattleTest;

@@ -83,6 +83,7 @@ TextMove& UICon::FreeFloatingText() {
     }
     TextMove& made = *floatingTexts->Instantiate(hpshowPre).Get<TextMove>();
     made.scope = image_Sniper;
+    made.crosshair = sightBeadImage->GetNode();
     return made;
 }
 

@@ -17,8 +17,8 @@ constexpr Color kMissColor = Color::Bytes(66, 255, 77);
 constexpr float kNumberRestSeconds = 0.4f;
 constexpr float kNumberRiseSeconds = 1;
 constexpr float kNumberRise = 60;
-/// Numbers that show at the same time stand side by side.
-constexpr std::array kNumberLanes{0.0f, 110.0f, -110.0f, 220.0f};
+/// Numbers that show at the same time stand side by side, each in a lane of its own wide enough for "MISS".
+constexpr std::array kNumberLanes{0.0f, 140.0f, -140.0f, 280.0f};
 
 }  // namespace
 
@@ -59,10 +59,23 @@ void UICon::ShowPalyerHp(float hp, float ration) {
 }
 
 void UICon::ShowReduceText(int damage) {
-    const auto showing = std::ranges::count_if(WordPool->Children(), &Node::ActiveSelf);
-    Node& node = FreeDamageNumber();
+    const auto laneOf = [](Node& shown) { return shown.At<Text>("Text").GetNode().LocalPosition().x; };
+    const auto free = std::ranges::find_if(kNumberLanes, [&](float lane) {
+        return std::ranges::none_of(WordPool->Children(),
+                                    [&](Node& shown) { return shown.ActiveSelf() && laneOf(shown) == lane; });
+    });
+    // With every lane taken, the oldest number makes way: the pool's children are in the order they were shown.
+    Node* oldest = nullptr;
+    if (free == kNumberLanes.end()) {
+        for (Node& shown : WordPool->Children()) {
+            if (shown.ActiveSelf() && !oldest) oldest = &shown;
+        }
+        tween::KillAll(*oldest);
+    }
+    const float lane = oldest ? laneOf(*oldest) : *free;
+    Node& node = oldest ? *oldest : FreeDamageNumber();
     Text& number = node.At<Text>("Text");
-    number.GetNode().SetLocalPosition({kNumberLanes[showing % kNumberLanes.size()], 0, 0});
+    number.GetNode().SetLocalPosition({lane, 0, 0});
     number.text = damage == 0 ? "MISS" : std::to_string(-damage);
     number.color = damage == 0 ? kMissColor : kWhite;
 

@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kStepSeconds = 0.1f;
 constexpr float kMedalSeconds = 1;
-constexpr float kGlowSeconds = 1.5f;
 constexpr float kScale = Image::kLayoutScale;
 
 /// Adds a medal's coming and going to `timeline`.
@@ -60,5 +59,6 @@ void UICon::ShowGoldMedal() {
     medalSequence_
         .Insert(2 * kStepSeconds, tween::ScaleY(*_headcounttext_con, kScale, kStepSeconds).SetEase(Ease::OutCubic))
         .Insert(kMedalSeconds, tween::ScaleY(*_headcounttext_con, 0, kStepSeconds))
-        .Insert(kGlowSeconds, tween::Fade(*headGoldShow_Image, 0, kStepSeconds));
+        // The glow is the medal's: left behind it, it would hang on as a blur of its own, over the scope's body too.
+        .Insert(kMedalSeconds, tween::Fade(*headGoldShow_Image, 0, kStepSeconds));
 }

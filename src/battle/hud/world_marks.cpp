@@ -33,14 +33,16 @@ constexpr int kNumberPlaces = 2 * std::size(kNumberRows);
 /// How far a damage number drifts outwards, in canvas units: never into the next place of its row.
 constexpr float kLeastDrift = 40, kMostDrift = 80;
 constexpr float kLeastScale = 1, kMostScale = 1.2f;
-/// Letters keep this far inside the screen's sides, and below the medals, which stand from this height up.
+/// Letters keep this far inside the screen's edges, and below the medals, whose glow reaches down to this height.
 constexpr float kScreenMargin = 12;
-constexpr float kMedalsBottom = 430;
+constexpr float kMedalsBottom = 390 - kScreenMargin;
+/// Letters closer than this to the crosshair or to another number's letters read as touching them.
+constexpr float kLeastGap = 4;
 constexpr Color kGoldColor = Color::Bytes(238, 185, 0);
 constexpr Color kHeadShotColor = Color::Hex(0xF01818);
 
 PerRun<Random> scatter;
-PerRun<int> damageNumbersShown;
+PerRun<int> damageNumbersShown, numbersShown;
 /// The damage number that holds each place.
 PerRun<std::array<Ref<TextMove>, kNumberPlaces>> placeHolders;
 
@@ -50,6 +52,11 @@ Vec3 AcrossTheView() {
     const Vec3 right = eye ? eye->GetNode().Right() : kRight;
     const Vec3 level{right.x, 0, right.z};
     return glm::length(level) > 1e-3f ? glm::normalize(level) : kRight;
+}
+
+bool TooClose(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x + kLeastGap && b.min.x < a.max.x + kLeastGap && a.min.y < b.max.y + kLeastGap &&
+           b.min.y < a.max.y + kLeastGap;
 }
 
 }  // namespace
@@ -106,6 +113,7 @@ void CdTime::Hide() {
 
 void TextMove::Move(float damage, Vec3 pos, bool isGold, bool isHead, Node* over, float halfWidth) {
     IsOpen = false;
+    shownAs_ = ++*numbersShown;
     besideHim_ = halfWidth + kPastHisSide;
     worldPoint_ = pos + kNumberOffset;
     over_ = isGold ? nullptr : over;
@@ -164,7 +172,32 @@ void TextMove::Retire() {
     show_.Kill();
     placeTaken_ = -1;
     text->color.a = 0;
+    _Gold->alpha = 0;
     IsOpen = true;
+}
+
+Rect TextMove::Letters() const {
+    const Rect box = Canvas::ScreenRect(text->GetNode());
+    const Vec2 size = text->GetNode().Size();
+    if (size.x <= 0 || size.y <= 0) return {box.Centre(), box.Centre()};
+    const Vec2 shown = text->Layout().extent / size * box.Size();
+    const float left = text->format.align == Align::Left    ? box.min.x
+                       : text->format.align == Align::Right ? box.max.x - shown.x
+                                                            : box.Centre().x - shown.x / 2;
+    const float bottom = box.Centre().y - shown.y / 2;
+    return {{left, bottom}, {left + shown.x, bottom + shown.y}};
+}
+
+void TextMove::KeepClear() {
+    const Rect letters = Letters();
+    if (letters.Empty()) return;
+    if (crosshair && crosshair->Active() && TooClose(letters, Canvas::ScreenRect(*crosshair))) return Retire();
+    for (Node& sibling : GetNode().Parent()->Children()) {
+        TextMove& other = *sibling.Get<TextMove>();
+        if (&other == this || other.IsOpen || other.text->color.a <= 0 || !TooClose(letters, other.Letters())) continue;
+        if (other.shownAs_ > shownAs_) return Retire();
+        other.Retire();
+    }
 }
 
 void TextMove::OnAnimate() {
@@ -176,6 +209,7 @@ void TextMove::OnAnimate() {
     const float clearance =
         gold_ ? 0 : glm::distance(Vec2(seen), Vec2(eye.WorldToScreenPoint(worldPoint_ + AcrossTheView() * besideHim_)));
     GetNode().SetPosition(Canvas::ScreenToWorld(OnScreen(Vec2(seen), clearance)));
+    KeepClear();
 }
 
 Vec2 TextMove::OnScreen(Vec2 point, float clearance) const {
@@ -186,7 +220,8 @@ Vec2 TextMove::OnScreen(Vec2 point, float clearance) const {
     const float inner = left_ ? -template_.x : template_.x;
     const float least = left_ ? inner - letters.x : inner, most = left_ ? inner : inner + letters.x;
     at.x = std::clamp(at.x, kScreenMargin - least, kScreenSize.x - kScreenMargin - most);
-    at.y = std::min(at.y, kScreenCentre.y + kMedalsBottom - template_.y - letters.y / 2);
+    at.y = std::clamp(at.y, kScreenMargin - template_.y + letters.y / 2,
+                      kScreenCentre.y + kMedalsBottom - template_.y - letters.y / 2);
     if (!scope || !scope->Active()) return at;
 
     // Moved as little as it takes towards the middle: first its rows, far enough in for its width to fit across the

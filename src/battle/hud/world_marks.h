@@ -58,6 +58,8 @@ public:
     Ref<CanvasGroup> _Gold;  ///< The coin beside a gold number.
     /// While it is up only its lens shows the world, and a number keeps inside the lens.
     Ref<Node> scope;
+    /// No number is read across it: one that comes to touch it makes way.
+    Ref<Node> crosshair;
 
 private:
     void OnAnimate() override;
@@ -67,6 +69,10 @@ private:
     void Place(bool left);
     /// Makes way at once for a newer number in its place.
     void Retire();
+    /// Where its letters are drawn on the screen, which may be far narrower than its text's rectangle.
+    Rect Letters() const;
+    /// Makes way when its letters touch the crosshair; of two numbers whose letters touch, the older makes way.
+    void KeepClear();
     /// Where on the screen the node goes: beside its point, in its place, shifted so that its letters stay on the
     /// screen and below the medals, and inside the lens while the scope is up.
     Vec2 OnScreen(Vec2 point, float clearance) const;
@@ -77,6 +83,7 @@ private:
     float besideHim_ = 0;  ///< In metres across the view, from the point.
     bool gold_ = false, left_ = false;
     int placeTaken_ = -1;  ///< Of a damage number, among the places beside its enemy.
+    int shownAs_ = 0;      ///< Counts the numbers shown: the higher, the newer.
     Vec2 place_{0};        ///< On the screen, from the point: the row taken and the drift.
     float endScale_ = 1;
     Tween show_;

@@ -16,7 +16,8 @@ namespace {
 constexpr int kWarningSeconds = 10;
 constexpr float kBarSeconds = 0.5f;
 constexpr float kNumberScale = 2.3f;
-constexpr float kLaneWidth = 96;
+/// Wide enough for "- 99.9" with room between; the lanes run leftwards, away from the medals.
+constexpr float kLaneWidth = 110;
 constexpr float kNumberEndHeight = -52.7f;
 constexpr float kNumberDropSeconds = 1;
 constexpr float kNumberFadeSeconds = 0.5f;
@@ -68,7 +69,7 @@ void SpecificWaveMananger::DropNumber(float damage) {
         (*lane)->Destroy();
     }
     Node& number = GetNode().Instantiate(_damageprefab);
-    const auto across = static_cast<float>(lane - numbers_.begin()) * kLaneWidth;
+    const auto across = -static_cast<float>(lane - numbers_.begin()) * kLaneWidth;
     number.SetLocalPosition(number.LocalPosition() + Vec3{across, 0, 0});
     number.SetLocalScale(kNumberScale);
     number.Get<TextMoveSpacal>()->Info(damage);

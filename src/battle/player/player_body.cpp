@@ -148,8 +148,13 @@ Routine PlayerMove::WaitResurgence() {
     HeroData->IsResurrection = true;
 }
 
+bool PlayerMove::HasLost() const {
+    return objectiveLost_ || (PlayerCon::_instance && PlayerCon::_instance->isDead);
+}
+
 void PlayerMove::SpecialWaveExit() {
     if (GameMananger::Get().HasLevelEnded()) return;
+    objectiveLost_ = true;
     if (particleSystemHuojian) {
         particleSystemHuojian->Play();
         AudioMananger::GetAudioMananger().PalyerEmenySoundPlay(DBMusic::HuoJianHit, 1,

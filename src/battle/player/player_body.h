@@ -46,6 +46,8 @@ public:
     void Recover();
     /// Stops the waves and dies.
     void GiveUp();
+    /// He has died, or the objective is lost: the level can no longer be won, and his shots hurt no one.
+    bool HasLost() const;
 
     float GetMoveTime(Vec3 pos) const;
 
@@ -53,6 +55,8 @@ public:
     bool IsResurrectionCd = false;  ///< A revived hero cannot be hurt until the HUD turns this off.
 
 private:
+    bool objectiveLost_ = false;
+
     void OnCreate() override;
     void OnFrame() override;
 

@@ -128,6 +128,8 @@ Routine WaveMnanger::WalkOnFromStop() {
 
 void WaveMnanger::GameOver() {
     if (Wave* last = FindWave(std::max(index - 1, 1))) last->Stop();
+    // A level once lost stays lost, even when the last wave is cleared while the player falls.
+    if (PlayerMove::playerMove && PlayerMove::playerMove->HasLost()) return;
     GameMananger::Get().GameOver(true);
 }
 
