@@ -54,9 +54,15 @@ TEST(SettlementRules, TheLinesAreWholeGoldAndAddUpToTheReward) {
         int killLine, headLine, reward;
     } cases[] = {
         {"9 kills at +30 % are 117, not 116.99999", {.tally = {0, 9}, .perkFactor = 1.3f}, 117, 0, 117},
-        {"the same with a head shot and the level's gold", {.tally = {1, 9}, .levelGold = 450, .perkFactor = 1.3f},
-         117, 26, 593},
-        {"a half piece is cut from the line and from the reward alike", {.tally = {3, 3}, .perkFactor = 1.15f}, 34, 69,
+        {"the same with a head shot and the level's gold",
+         {.tally = {1, 9}, .levelGold = 450, .perkFactor = 1.3f},
+         117,
+         26,
+         593},
+        {"a half piece is cut from the line and from the reward alike",
+         {.tally = {3, 3}, .perkFactor = 1.15f},
+         34,
+         69,
          103},
         {"half pieces cut from two lines add up to a bonus", {.tally = {1, 2}, .perkFactor = 1.025f}, 20, 20, 41},
         {"a talent's share of a half piece", {.tally = {0, 3}, .perkFactor = 1.15f, .talentLevel = 3}, 34, 0, 35},
