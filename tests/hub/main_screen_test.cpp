@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "battle/player/gun_controller.h"
 #include "battle/weapons/weapon_data_manager.h"
 #include "core/events/event_manager.h"
 #include "core/panels/ui_manager.h"
@@ -80,17 +81,25 @@ TEST_F(MainScreen, StaminaStaysAboveZeroAndRecovers) {
 
 TEST_F(MainScreen, TheMagazineShownIsTheOneTheFightLoads) {
     // The magazine talent and a clip item each add to the 75 rounds of the table.
-    Enter(
-        R"({"wave": 12, "_iscloseNov": true, "HandA": 8, "weaponDatas": [{"id": 8, "lv": 3, "count": 5, "grade": 3}], "gold": 1000,
-              "TalentLevelList": [0, 0, 4, 0, 0, 0], "EquipList": [13, 0, 0, 0, 0], "EquipLevelList": [50, 0, 0, 0, 0]})");
-    const int rounds = WeaponDataMnanger::Get().M_GetGunData(8, false).bulletcount;
-    ASSERT_GT(rounds, 78);
-    EXPECT_EQ(Hub().size.value->text, std::to_string(rounds));
-
-    // A star shows the gun's figures.
+    Given(R"({"wave": 12, "_iscloseNov": true, "HandA": 8, "weaponDatas": [{"id": 8, "lv": 3, "count": 5, "grade": 3}],
+              "gold": 1000, "TalentLevelList": [0, 0, 4, 0, 0, 0], "EquipList": [13, 0, 0, 0, 0],
+              "EquipLevelList": [50, 0, 0, 0, 0]})");
+    Start();
+    Return();
+    // A star shows the gun's figures, and a bigger magazine bought while they are up changes them.
     Tap("Upgrade");
-    EXPECT_NE(Hub().weaponShowObj.bullettext->text.find(">" + std::to_string(rounds) + "<"), std::string::npos)
-        << Hub().weaponShowObj.bullettext->text;
+    Tap("UpgradeMagazine");
+    ASSERT_EQ(Player().WeaponLevelBulletList[7], 1);
+    ASSERT_TRUE(Shows("GunDetails")) << "the figures are still up";
+    const std::string onTheHub = Hub().size.value->text;
+    const std::string inTheDetails = Hub().weaponShowObj.bullettext->text;
+
+    Tap("Modes/Start");
+    ASSERT_TRUE(WaitForScene(Data::GetSceneData(12)->SceneName));
+    const int rounds = PlayerCon::_instance->Gunbullet;
+    ASSERT_GT(rounds, 78);
+    EXPECT_EQ(onTheHub, std::to_string(rounds));
+    EXPECT_NE(inTheDetails.find(">" + std::to_string(rounds) + "<"), std::string::npos) << inTheDetails;
 }
 
 TEST_F(MainScreen, GunsAreOrderedByGradeAndThenByLevel) {

@@ -139,6 +139,9 @@ void UiMainPanel::ShowMainGun() {
     // As many rounds as the fight loads, with the talent and the equipment.
     size.value->text = std::to_string(WeaponDataMnanger::Get().M_GetGunData(gun.ID, false).bulletcount);
     Show3DWeaponCon->Show(gun.HeroesName);
+    // The figures of a gun just given a star may still be up beside the bench.
+    if (const auto* shown = SavedPlayer().FindWeapon(weaponShowObj.gunId); shown && weaponPanel->ActiveSelf())
+        weaponShowObj.Refresh(*shown);
 }
 
 void UiMainPanel::UpgradeMainGun(int& level, int price) {
