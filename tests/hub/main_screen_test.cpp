@@ -194,6 +194,31 @@ TEST_F(MainScreen, AGreetingWaitsForTheOneOnScreenAndTheyKeepTheirOrder) {
     EXPECT_TRUE(banner.Active());
 }
 
+TEST_F(MainScreen, TheNextGunToWinIsOneThePlayerDoesNotOwn) {
+    const struct {
+        const char* save;
+        std::string shown;  ///< Empty when nothing is offered.
+    } cases[] = {
+        {R"({"wave": 5})", "Win level 10 to unlock"},
+        {R"({"wave": 5, "weaponDatas": [{"id": 13}, {"id": 4}]})", "Win level 20 to unlock"},
+        {R"({"wave": 25, "weaponDatas": [{"id": 13}, {"id": 8}]})", ""},
+        {R"({"wave": 31})", ""},
+    };
+    for (const auto& [save, shown] : cases) {
+        Quit();
+        Enter(save);
+        EXPECT_EQ(Shows("NextGun") ? TextOf("NextGun/Text") : "", shown) << save;
+    }
+
+    // A gun that arrives on the hub, from a box or a gift, is offered no longer.
+    Quit();
+    Enter(R"({"wave": 25})");
+    Player().OwnWeapon(GunId(GunType::MG34));
+    EventManager::Broadcast(UIButtonEvent::ResetWeapon);
+    Step();
+    EXPECT_FALSE(Shows("NextGun"));
+}
+
 TEST_F(MainScreen, TheFreeGunOfASectionComesOnce) {
     Enter(R"({"wave": 11})");
     Wait(2);
