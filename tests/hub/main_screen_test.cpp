@@ -202,7 +202,7 @@ TEST_F(MainScreen, TheNextGunToWinIsOneThePlayerDoesNotOwn) {
         {R"({"wave": 5})", "Win level 10 to unlock"},
         {R"({"wave": 5, "weaponDatas": [{"id": 13}, {"id": 4}]})", "Win level 20 to unlock"},
         {R"({"wave": 25, "weaponDatas": [{"id": 13}, {"id": 8}]})", ""},
-        {R"({"wave": 31})", ""},
+        {R"({"wave": 31, "weaponDatas": [{"id": 13}]})", ""},
     };
     for (const auto& [save, shown] : cases) {
         Quit();
@@ -212,8 +212,9 @@ TEST_F(MainScreen, TheNextGunToWinIsOneThePlayerDoesNotOwn) {
 
     // A gun that arrives on the hub, from a box or a gift, is offered no longer.
     Quit();
-    Enter(R"({"wave": 25})");
-    Player().OwnWeapon(GunId(GunType::MG34));
+    Enter(R"({"wave": 15, "weaponDatas": [{"id": 13}, {"id": 8}]})");
+    ASSERT_EQ(TextOf("NextGun/Text"), "Win level 20 to unlock");
+    Player().OwnWeapon(GunId(GunType::AWM));
     EventManager::Broadcast(UIButtonEvent::ResetWeapon);
     Step();
     EXPECT_FALSE(Shows("NextGun"));
