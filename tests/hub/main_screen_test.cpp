@@ -1,10 +1,14 @@
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <limits>
+#include <optional>
 
 #include "battle/player/gun_controller.h"
 #include "battle/weapons/weapon_data_manager.h"
 #include "core/events/event_manager.h"
 #include "core/panels/ui_manager.h"
+#include "core/rules/countdown.h"
 #include "core/save/save_file.h"
 #include "core/tables/constant.h"
 #include "core/tables/data.h"
@@ -64,10 +68,11 @@ TEST_F(MainScreen, QuickTurnsAllCountAndTheModeIsKeptForTheNextVisit) {
 }
 
 TEST_F(MainScreen, StaminaStaysAboveZeroAndRecovers) {
+    // An hour ahead is more than an empty bar takes to fill: it is full 50 minutes from now.
     Enter(R"({"wave": 5, "RecoverTime": "2026-03-01 11:00:00"})");
     EXPECT_EQ(Player().tili, 0);
 
-    wall_clock::Shift(51 * 60);
+    wall_clock::Shift(41 * 60);
     Step();
     EXPECT_EQ(Player().tili, 8);
     EXPECT_EQ(Hub().text_Recover->text, "(08:59)");
@@ -77,6 +82,48 @@ TEST_F(MainScreen, StaminaStaysAboveZeroAndRecovers) {
     EventManager::Broadcast(UIButtonEvent::TiLiCallBack);
     EXPECT_EQ(Hub().tili->text, "10");
     EXPECT_FALSE(Hub().text_Recover->GetNode().Active());
+}
+
+/// The seconds that a clock of minutes reads, as "04:07"; nothing for another form.
+std::optional<int> SecondsOn(std::string_view clock) {
+    int minutes = 0, seconds = 0;
+    char tail = 0;
+    if (std::sscanf(std::string(clock).c_str(), "%d:%d%c", &minutes, &seconds, &tail) != 2) return std::nullopt;
+    return minutes * 60 + seconds;
+}
+
+TEST_F(MainScreen, ASaveDatedAheadOfTheClockWaitsNoLongerThanTodayAndItsCountdownsFitTheirBoxes) {
+    const struct {
+        const char* slot;
+        int wait;
+    } slots[] = {{"DiamondSlot", 120}, {"EliteBoxSlot", 180}, {"GoldSlot", 120}};
+    for (const char* ahead : {"03/02/2026 09:00:00", "01/01/2100 00:00:00"}) {
+        Quit();
+        Enter(fmt::format(R"({{"wave": 12, "_iscloseNov": true, "RecoverTime": "{0}",
+                             "mianBoxDates": [{{"exitTime": "{0}"}}, {{"exitTime": "{0}"}}, {{"exitTime": "{0}"}}]}})",
+                          ahead));
+        for (const auto& [slot, wait] : slots) {
+            const std::string shown = TextOf(std::string("VideoSlots/") + slot + "/TimeCon/Text");
+            EXPECT_THAT(SecondsOn(shown), testing::Optional(testing::Le(wait)))
+                << ahead << ": " << slot << " " << shown;
+        }
+        const std::string recovery = Hub().text_Recover->text;
+        EXPECT_THAT(SecondsOn(recovery.substr(1, recovery.size() - 2)), testing::Optional(testing::Le(50 * 60)))
+            << ahead << ": " << recovery;
+    }
+
+    // The widest a countdown can read still fits the box of each countdown of the hub.
+    std::vector<Text*> clocks = {Hub().text_Recover.Get()};
+    for (const auto& [slot, wait] : slots)
+        clocks.push_back(screen::Find(std::string("VideoSlots/") + slot + "/TimeCon/Text").at(0)->Get<Text>());
+    for (const int seconds : {99 * 60 + 59, 99 * 3600 + 59 * 60, std::numeric_limits<int>::max()}) {
+        for (Text* clock : clocks) {
+            clock->text = "(" + ClockText(seconds) + ")";
+            if (clock != Hub().text_Recover.Get()) clock->text = ClockText(seconds);
+            EXPECT_LE(clock->Layout().extent.x, clock->GetNode().Size().x)
+                << clock->text << " on " << clock->GetNode().Path();
+        }
+    }
 }
 
 TEST_F(MainScreen, TheMagazineShownIsTheOneTheFightLoads) {
