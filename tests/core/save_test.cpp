@@ -285,6 +285,7 @@ TEST_F(Save, AnImpossibleValueIsRepairedAndTheRestIsKept) {
         {R"("RankData": {"name": ")" + longText + R"("})", "RankData.name", '"' + std::string(16, 'x') + '"'},
         {R"("RankData": {"state": ")" + longText + R"("})", "RankData.state", R"("_0000_1")"},
         {R"("DeepLinkValue": ")" + longText + R"(")", "DeepLinkValue", R"("")"},
+        {R"("fighting": 1e20)", "fighting", "99999999"},
     };
     for (const auto& [fields, path, repaired] : cases) {
         StartWithFile("{" + fields + R"(, "gold": 77})");

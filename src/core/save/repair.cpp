@@ -17,6 +17,8 @@ namespace {
 
 // Beyond what play can reach, and small enough that no price or damage made from them overflows.
 constexpr int kMaxCount = 1'000'000;
+/// The hub shows the power whole, in as many as eight digits; play never comes near them.
+constexpr int kMostPower = 99'999'999;
 /// Far longer than any id, link or flag the game writes, and short enough to cost nothing to hash each frame.
 constexpr std::size_t kLongestText = 256;
 
@@ -138,6 +140,7 @@ private:
         // Play can carry these far, but never below nothing.
         for (int* money : {&player.gold, &player.diamond, &player.cash})
             KeepWithin(*money, 0, std::numeric_limits<int>::max());
+        KeepWithin(player.fighting, 0, kMostPower);
         KeepWithin(player.tili, 0, kFullStamina);
         KeepWithin(player.Sensitivity, 0, kMaxSensitivity);
         KeepWithin(player.CheckInTime, 0, kSignInDayCount);
