@@ -305,17 +305,20 @@ TEST_F(BattleScreens, BigHeadShotNumbersAtTheSidesAndUnderTheMedalAreShownWhole)
     constexpr Rect kScreen{{0, 0}, kScreenSize};
     // Hits at the screen's edges and just under the medals, near and far.
     constexpr Vec2 kHitsOnScreen[] = {{10, 700}, {1070, 1200}, {540, 1150}, {400, 1300}};
+    constexpr std::size_t kShots = 8;
     for (const Vec2& onScreen : kHitsOnScreen) {
         for (const float distance : {4.0f, 25.0f}) {
             const Vec3 hit = Camera::Main()->ScreenPointToRay(onScreen).At(distance);
             EventManager::Broadcast(UIButtonEvent::IsHead, true);
-            for (int shot = 0; shot < 8; ++shot) Hud().HpMove(1288, hit, false, true);
+            for (std::size_t shot = 0; shot < kShots; ++shot) Hud().HpMove(1288, hit, false, true);
+            std::set<const Node*> seen;
             for (int frame = 0; frame < 50; ++frame) {
                 Step();
                 const Rect medal = Canvas::ScreenRect(Hud().headShotImage->GetNode());
                 for (const Node& number : Hud().floatingTexts->Children()) {
                     const Text& text = *number.Get<TextMove>()->text;
-                    if (number.Get<TextMove>()->IsOpen || text.color.a < 0.1f) continue;
+                    if (number.Get<TextMove>()->IsOpen || text.color.a < 0.1f || !screen::IsVisible(number)) continue;
+                    if (text.text.find("1288") != std::string::npos) seen.insert(&number);
                     const Rect letters = LettersOf(text);
                     const std::string where = fmt::format("hit at {} {}, {} m, frame {}: {}", onScreen.x, onScreen.y,
                                                           distance, frame, Describe(letters));
@@ -323,6 +326,8 @@ TEST_F(BattleScreens, BigHeadShotNumbersAtTheSidesAndUnderTheMedalAreShownWhole)
                     EXPECT_FALSE(Overlap(letters, medal)) << where << " on the medal " << Describe(medal);
                 }
             }
+            // Numbers that would lie on each other wait or give way, but some must be seen at every place.
+            EXPECT_FALSE(seen.empty()) << "hit at " << onScreen.x << " " << onScreen.y << ", " << distance << " m";
             Wait(2);
         }
     }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "core/rules/countdown.h"
@@ -34,6 +36,32 @@ TEST(Rules, ACountdownReadsAsAClockWouldShowTheSameMoment) {
     EXPECT_EQ(ClockText(3 * 3600, ClockFrom::Hours), "03:00:00");
     EXPECT_EQ(ClockText(13 * 3600 + 59 * 60 + 60, ClockFrom::Hours), "14:00:00");
     EXPECT_EQ(ClockText(-5), "00:00");
+}
+
+TEST(Rules, EveryCountdownKeepsToItsClocksWidthAtAnyGap) {
+    constexpr int kHour = 3600, kDay = 24 * kHour;
+    const struct {
+        int seconds;
+        const char* minutes;
+        const char* hours;
+    } shown[] = {
+        {99 * 60 + 59, "99:59", "01:39:59"},
+        {100 * 60, "1h40", "01:40:00"},
+        {23 * kHour + 18 * 60 + 7, "23h18", "23:18:07"},
+        {99 * kHour + 59 * 60 + 59, "99h59", "99:59:59"},
+        {100 * kHour, "4d04", "4d04"},
+        {99 * kDay + 23 * kHour + 59, "99d23", "99d23"},
+        {std::numeric_limits<int>::max(), "99d23", "99d23"},
+    };
+    for (const auto& [seconds, minutes, hours] : shown) {
+        EXPECT_EQ(ClockText(seconds), minutes) << seconds;
+        EXPECT_EQ(ClockText(seconds, ClockFrom::Hours), hours) << seconds;
+    }
+}
+
+TEST(Rules, ACountdownDoesNotGrowWhenTheClockRunsBackwards) {
+    EXPECT_EQ(Countdown(5, 0).After(-86400), Countdown(5, 0));
+    EXPECT_EQ(Countdown(5, 0).Ticked(-1), Countdown(4, 60));
 }
 
 TEST(Rules, ANewDayComesAtMidnightAndWithTheNewYear) {

@@ -236,6 +236,10 @@ TEST_F(Save, UnreadablePreferencesBesideAGoodSaveStopTheStartNotALaterMoment) {
 TEST_F(Save, AnImpossibleValueIsRepairedAndTheRestIsKept) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     const std::string twentyItems = "[1,1,5,9,0,0,0,0,0,0,0,0,0,0,0,0,0,0,3,7]";
+    const std::string longText(1'000'000, 'x');
+    std::string longList = "[0";
+    for (int i = 0; i < 100'000; ++i) longList += ",1";
+    longList += "]";
     const struct {
         std::string fields, path, repaired;
     } cases[] = {
@@ -268,6 +272,20 @@ TEST_F(Save, AnImpossibleValueIsRepairedAndTheRestIsKept) {
         {R"("_novDatas": [{"ID": 2, "IsNov": true}])", "_novDatas.1.IsNov", "true"},
         {R"("FrizeData": {"FrizeCount": -5})", "FrizeData.FrizeCount", "0"},
         {R"("unknown": )" + deep + R"(, "GridList": )" + deep, "GridList.length", "19"},
+        {R"("weaponDatas": [{"id": 2, "lv": 10000}])", "weaponDatas.0.lv", "51"},
+        {R"("WeaponLevelBulletList": [0, 21])", "WeaponLevelBulletList.1", "20"},
+        {R"("WeaponLevelDamageList": [10000])", "WeaponLevelDamageList.0", "20"},
+        {R"("ArmorLevel": 101)", "ArmorLevel", "100"},
+        {R"("HelmetLevel": 10000)", "HelmetLevel", "100"},
+        {R"("WeaponUnlock": )" + longList, "WeaponUnlock.length", "20"},
+        {R"("MissionComplete": )" + longList, "MissionComplete.length", "8"},
+        {R"("ParticleNowTarget": )" + longList, "ParticleNowTarget.length", "23"},
+        {R"("RankData": {"name": "一二三四五六七八九十abcdefghij"})", "RankData.name",
+         R"("一二三四五六七八九十abcdef")"},
+        {R"("RankData": {"name": ")" + longText + R"("})", "RankData.name", '"' + std::string(16, 'x') + '"'},
+        {R"("RankData": {"state": ")" + longText + R"("})", "RankData.state", R"("_0000_1")"},
+        {R"("DeepLinkValue": ")" + longText + R"(")", "DeepLinkValue", R"("")"},
+        {R"("fighting": 1e20)", "fighting", "99999999"},
     };
     for (const auto& [fields, path, repaired] : cases) {
         StartWithFile("{" + fields + R"(, "gold": 77})");
@@ -287,7 +305,9 @@ TEST_F(Save, TheFileAsItWasStaysBesideARepairedOne) {
         int gold;
     } damaged[] = {{R"({"wave": -5, "gold": 77})", 77},
                    {R"({"wave": 3, "gold": "lots"})", 0},
-                   {R"({"wave": 3, "gold": -1000})", 0}};
+                   {R"({"wave": 3, "gold": -1000})", 0},
+                   {R"({"wave": 3, "gold": 1e20})", std::numeric_limits<int>::max()},
+                   {R"({"wave": 3, "gold": 5, "RankData": {"power": 1e300}})", 5}};
     for (const auto& [content, gold] : damaged) {
         StartWithFile(content);
         Step();

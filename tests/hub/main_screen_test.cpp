@@ -1,9 +1,14 @@
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <limits>
+#include <optional>
 
+#include "battle/player/gun_controller.h"
 #include "battle/weapons/weapon_data_manager.h"
 #include "core/events/event_manager.h"
 #include "core/panels/ui_manager.h"
+#include "core/rules/countdown.h"
 #include "core/save/save_file.h"
 #include "core/tables/constant.h"
 #include "core/tables/data.h"
@@ -63,10 +68,11 @@ TEST_F(MainScreen, QuickTurnsAllCountAndTheModeIsKeptForTheNextVisit) {
 }
 
 TEST_F(MainScreen, StaminaStaysAboveZeroAndRecovers) {
+    // An hour ahead is more than an empty bar takes to fill: it is full 50 minutes from now.
     Enter(R"({"wave": 5, "RecoverTime": "2026-03-01 11:00:00"})");
     EXPECT_EQ(Player().tili, 0);
 
-    wall_clock::Shift(51 * 60);
+    wall_clock::Shift(41 * 60);
     Step();
     EXPECT_EQ(Player().tili, 8);
     EXPECT_EQ(Hub().text_Recover->text, "(08:59)");
@@ -78,19 +84,69 @@ TEST_F(MainScreen, StaminaStaysAboveZeroAndRecovers) {
     EXPECT_FALSE(Hub().text_Recover->GetNode().Active());
 }
 
+/// The seconds that a clock of minutes reads, as "04:07"; nothing for another form.
+std::optional<int> SecondsOn(std::string_view clock) {
+    int minutes = 0, seconds = 0;
+    char tail = 0;
+    if (std::sscanf(std::string(clock).c_str(), "%d:%d%c", &minutes, &seconds, &tail) != 2) return std::nullopt;
+    return minutes * 60 + seconds;
+}
+
+TEST_F(MainScreen, ASaveDatedAheadOfTheClockWaitsNoLongerThanTodayAndItsCountdownsFitTheirBoxes) {
+    const struct {
+        const char* slot;
+        int wait;
+    } slots[] = {{"DiamondSlot", 120}, {"EliteBoxSlot", 180}, {"GoldSlot", 120}};
+    for (const char* ahead : {"03/02/2026 09:00:00", "01/01/2100 00:00:00"}) {
+        Quit();
+        Enter(fmt::format(R"({{"wave": 12, "_iscloseNov": true, "RecoverTime": "{0}",
+                             "mianBoxDates": [{{"exitTime": "{0}"}}, {{"exitTime": "{0}"}}, {{"exitTime": "{0}"}}]}})",
+                          ahead));
+        for (const auto& [slot, wait] : slots) {
+            const std::string shown = TextOf(std::string("VideoSlots/") + slot + "/TimeCon/Text");
+            EXPECT_THAT(SecondsOn(shown), testing::Optional(testing::Le(wait)))
+                << ahead << ": " << slot << " " << shown;
+        }
+        const std::string recovery = Hub().text_Recover->text;
+        EXPECT_THAT(SecondsOn(recovery.substr(1, recovery.size() - 2)), testing::Optional(testing::Le(50 * 60)))
+            << ahead << ": " << recovery;
+    }
+
+    // The widest a countdown can read still fits the box of each countdown of the hub.
+    std::vector<Text*> clocks = {Hub().text_Recover.Get()};
+    for (const auto& [slot, wait] : slots)
+        clocks.push_back(screen::Find(std::string("VideoSlots/") + slot + "/TimeCon/Text").at(0)->Get<Text>());
+    for (const int seconds : {99 * 60 + 59, 99 * 3600 + 59 * 60, std::numeric_limits<int>::max()}) {
+        for (Text* clock : clocks) {
+            clock->text = "(" + ClockText(seconds) + ")";
+            if (clock != Hub().text_Recover.Get()) clock->text = ClockText(seconds);
+            EXPECT_LE(clock->Layout().extent.x, clock->GetNode().Size().x)
+                << clock->text << " on " << clock->GetNode().Path();
+        }
+    }
+}
+
 TEST_F(MainScreen, TheMagazineShownIsTheOneTheFightLoads) {
     // The magazine talent and a clip item each add to the 75 rounds of the table.
-    Enter(
-        R"({"wave": 12, "_iscloseNov": true, "HandA": 8, "weaponDatas": [{"id": 8, "lv": 3, "count": 5, "grade": 3}], "gold": 1000,
-              "TalentLevelList": [0, 0, 4, 0, 0, 0], "EquipList": [13, 0, 0, 0, 0], "EquipLevelList": [50, 0, 0, 0, 0]})");
-    const int rounds = WeaponDataMnanger::Get().M_GetGunData(8, false).bulletcount;
-    ASSERT_GT(rounds, 78);
-    EXPECT_EQ(Hub().size.value->text, std::to_string(rounds));
-
-    // A star shows the gun's figures.
+    Given(R"({"wave": 12, "_iscloseNov": true, "HandA": 8, "weaponDatas": [{"id": 8, "lv": 3, "count": 5, "grade": 3}],
+              "gold": 1000, "TalentLevelList": [0, 0, 4, 0, 0, 0], "EquipList": [13, 0, 0, 0, 0],
+              "EquipLevelList": [50, 0, 0, 0, 0]})");
+    Start();
+    Return();
+    // A star shows the gun's figures, and a bigger magazine bought while they are up changes them.
     Tap("Upgrade");
-    EXPECT_NE(Hub().weaponShowObj.bullettext->text.find(">" + std::to_string(rounds) + "<"), std::string::npos)
-        << Hub().weaponShowObj.bullettext->text;
+    Tap("UpgradeMagazine");
+    ASSERT_EQ(Player().WeaponLevelBulletList[7], 1);
+    ASSERT_TRUE(Shows("GunDetails")) << "the figures are still up";
+    const std::string onTheHub = Hub().size.value->text;
+    const std::string inTheDetails = Hub().weaponShowObj.bullettext->text;
+
+    Tap("Modes/Start");
+    ASSERT_TRUE(WaitForScene(Data::GetSceneData(12)->SceneName));
+    const int rounds = PlayerCon::_instance->Gunbullet;
+    ASSERT_GT(rounds, 78);
+    EXPECT_EQ(onTheHub, std::to_string(rounds));
+    EXPECT_NE(inTheDetails.find(">" + std::to_string(rounds) + "<"), std::string::npos) << inTheDetails;
 }
 
 TEST_F(MainScreen, GunsAreOrderedByGradeAndThenByLevel) {
@@ -183,6 +239,32 @@ TEST_F(MainScreen, AGreetingWaitsForTheOneOnScreenAndTheyKeepTheirOrder) {
     UiMananger::Get().ClosePanel(UIType::UIThanksPanel);
     Wait(0.3f);
     EXPECT_TRUE(banner.Active());
+}
+
+TEST_F(MainScreen, TheNextGunToWinIsOneThePlayerDoesNotOwn) {
+    const struct {
+        const char* save;
+        std::string shown;  ///< Empty when nothing is offered.
+    } cases[] = {
+        {R"({"wave": 5})", "Win level 10 to unlock"},
+        {R"({"wave": 5, "weaponDatas": [{"id": 13}, {"id": 4}]})", "Win level 20 to unlock"},
+        {R"({"wave": 25, "weaponDatas": [{"id": 13}, {"id": 8}]})", ""},
+        {R"({"wave": 31, "weaponDatas": [{"id": 13}]})", ""},
+    };
+    for (const auto& [save, shown] : cases) {
+        Quit();
+        Enter(save);
+        EXPECT_EQ(Shows("NextGun") ? TextOf("NextGun/Text") : "", shown) << save;
+    }
+
+    // A gun that arrives on the hub, from a box or a gift, is offered no longer.
+    Quit();
+    Enter(R"({"wave": 15, "weaponDatas": [{"id": 13}, {"id": 8}]})");
+    ASSERT_EQ(TextOf("NextGun/Text"), "Win level 20 to unlock");
+    Player().OwnWeapon(GunId(GunType::AWM));
+    EventManager::Broadcast(UIButtonEvent::ResetWeapon);
+    Step();
+    EXPECT_FALSE(Shows("NextGun"));
 }
 
 TEST_F(MainScreen, TheFreeGunOfASectionComesOnce) {

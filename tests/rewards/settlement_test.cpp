@@ -47,6 +47,57 @@ TEST(SettlementRules, TheBonusIsWhatTheLinesAboveTheRewardLeaveOut) {
     }
 }
 
+TEST(SettlementRules, TheLinesAreWholeGoldAndAddUpToTheReward) {
+    const struct {
+        const char* what;
+        settlement::Earnings earnings;
+        int killLine, headLine, reward;
+    } cases[] = {
+        {"9 kills at +30 % are 117, not 116.99999", {.tally = {0, 9}, .perkFactor = 1.3f}, 117, 0, 117},
+        {"the same with a head shot and the level's gold",
+         {.tally = {1, 9}, .levelGold = 450, .perkFactor = 1.3f},
+         117,
+         26,
+         593},
+        {"a half piece is cut from the line and from the reward alike",
+         {.tally = {3, 3}, .perkFactor = 1.15f},
+         34,
+         69,
+         103},
+        {"half pieces cut from two lines add up to a bonus", {.tally = {1, 2}, .perkFactor = 1.025f}, 20, 20, 41},
+        {"a talent's share of a half piece", {.tally = {0, 3}, .perkFactor = 1.15f, .talentLevel = 3}, 34, 0, 35},
+    };
+    for (const auto& [what, earnings, killLine, headLine, reward] : cases) {
+        EXPECT_EQ(settlement::KillGoldShown(earnings), killLine) << what;
+        EXPECT_EQ(settlement::HeadShotGoldShown(earnings), headLine) << what;
+        EXPECT_EQ(settlement::Reward(earnings), reward) << what;
+        EXPECT_EQ(earnings.levelGold + killLine + headLine + settlement::BonusGold(earnings), reward) << what;
+    }
+
+    // Every tally with every stack of the perk, whole or not, and the bonuses a player can have.
+    int negative = 0;
+    std::string first;
+    for (const float perk : {1.0f, 1.15f, 1.3f, 1.45f, 1.6f, 1.9f, 2.2f, 2.5f}) {
+        for (const int talent : {0, 1, 7, 33, 100}) {
+            for (const float equipment : {0.0f, 0.004f, 0.0255f, 0.25f}) {
+                for (int kills = 0; kills <= 30; ++kills) {
+                    for (int heads = 0; heads <= 30; ++heads) {
+                        const settlement::Earnings earnings{.tally = {heads, kills},
+                                                            .levelGold = 90,
+                                                            .perkFactor = perk,
+                                                            .talentLevel = talent,
+                                                            .equipmentBonus = equipment};
+                        if (settlement::BonusGold(earnings) >= 0 || negative++ > 0) continue;
+                        first = fmt::format("{} kills, {} head shots, perk {}, talent {}, equipment {}", kills, heads,
+                                            perk, talent, equipment);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(negative, 0) << "first: " << first;
+}
+
 TEST(SettlementRules, DifficultyOvershootsItsCeilingOnceButNeverItsFloor) {
     const DiffData steps{.Add = 0.25f, .Reduce = 0.5f, .ALimit = 2, .RLimit = 1};
     const struct {

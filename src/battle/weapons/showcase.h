@@ -6,7 +6,8 @@ class Image;
 class Text;
 struct Sprite;
 
-/// Announces the next gun that the player's progress unlocks, and hides its node once there is none.
+/// Announces the next gun that the player's progress unlocks and that the player does not own yet, and hides its node
+/// once there is none.
 class LevelGunShowMananager : public Component {
 public:
     const Sprite *_AK47 = nullptr, *_AWM = nullptr, *_MG34 = nullptr;  ///< The guns' names, as pictures.
@@ -16,6 +17,7 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void ShowNextGun();
 };
 
 /// Spins a thing on show about the upright axis.

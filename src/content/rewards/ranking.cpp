@@ -4,6 +4,7 @@
 
 #include "content/kit/kit.h"
 #include "core/resources/resource.h"
+#include "core/save/player_info.h"
 #include "rewards/ranking/profile_panel.h"
 #include "rewards/ranking/ranking_panel.h"
 
@@ -28,7 +29,6 @@ constexpr Vec2 kPowerSize{190, 60};
 
 constexpr Vec2 kFlagCell{160, 120};
 constexpr int kFlagColumns = 5;
-constexpr std::size_t kLongestName = 16;
 
 void BuildRow(Node& row) {
     kit::Plate(row, "Plate", {0, 0}, kRowSize, kit::Surface::Light);
@@ -82,7 +82,7 @@ void BuildProfilePanel(Node& root) {
     const kit::TextStyle caption = kit::kQuiet.Sized(36).Left();
     kit::Label(dialog.body, "NameCaption", {0, 455}, {830, 48}, STR::YOURNAME, caption);
     TextField& name = kit::TextBox(dialog.body, "NameInput", {0, 370}, 850, STR::EnterName);
-    name.maxLength = kLongestName;
+    name.maxLength = kLongestPlayerName;
     name.GetNode().Add<ClipRect>();
     kit::Icon(name.GetNode(), "Pencil", {375, 0}, 60, "icons/edit");
     panel.nameInput = name;

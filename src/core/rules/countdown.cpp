@@ -12,7 +12,7 @@ Countdown Countdown::FromSeconds(int total) {
 }
 
 Countdown Countdown::After(double elapsedSeconds) const {
-    return FromSeconds(std::max(SaturateToInt(TotalSeconds() - std::trunc(elapsedSeconds)), 0));
+    return FromSeconds(std::max(SaturateToInt(TotalSeconds() - std::trunc(std::max(elapsedSeconds, 0.0))), 0));
 }
 
 Countdown Countdown::Ticked(double elapsedSeconds) const {
@@ -21,8 +21,16 @@ Countdown Countdown::Ticked(double elapsedSeconds) const {
 }
 
 std::string ClockText(int totalSeconds, ClockFrom from) {
+    constexpr int kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
+    // The widest each form can be and keep to its clock's width.
+    constexpr int kMostMinutes = 100 * kMinute, kMostHours = 100 * kHour, kMostDays = 100 * kDay - kHour;
     const int seconds = std::max(totalSeconds, 0);
+    if (seconds >= kMostHours) {
+        const int hours = std::min(seconds, kMostDays) / kHour;
+        return fmt::format("{}d{:02}", hours / 24, hours % 24);
+    }
     if (from == ClockFrom::Hours)
-        return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+        return fmt::format("{:02}:{:02}:{:02}", seconds / kHour, seconds / kMinute % 60, seconds % kMinute);
+    if (seconds >= kMostMinutes) return fmt::format("{}h{:02}", seconds / kHour, seconds / kMinute % 60);
+    return fmt::format("{:02}:{:02}", seconds / kMinute, seconds % kMinute);
 }

@@ -18,6 +18,13 @@ inline constexpr int kSignInDayCount = 7;
 inline constexpr int kAdsPerReport = 10;
 inline constexpr int kFullStamina = 10;
 inline constexpr int kMaxSensitivity = 20;
+/// The highest levels that the hub sells: a gun's stars, the helmet's and the body armour's, a gun's damage and
+/// magazine.
+inline constexpr int kTopStarLevel = 51;
+inline constexpr int kTopArmourLevel = 100;
+inline constexpr int kTopTuningLevel = 20;
+/// In letters, as the profile's name field takes them.
+inline constexpr std::size_t kLongestPlayerName = 16;
 
 /// "player" and a random number below 100.
 std::string DrawPlayerName();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -45,15 +46,21 @@ inline bool Read(const nlohmann::json& json, bool& value) {
     return json.is_boolean();
 }
 
+// A number past what the field can hold is taken at the nearest one it can, and is a misfit.
+
 inline bool Read(const nlohmann::json& json, int& value) {
-    if (json.is_number()) value = SaturateToInt(json.get<double>());
-    return json.is_number();
+    if (!json.is_number()) return false;
+    const double number = json.get<double>();
+    value = SaturateToInt(number);
+    return value == std::trunc(number);
 }
 
 inline bool Read(const nlohmann::json& json, float& value) {
     constexpr double kLimit = std::numeric_limits<float>::max();
-    if (json.is_number()) value = static_cast<float>(std::clamp(json.get<double>(), -kLimit, kLimit));
-    return json.is_number();
+    if (!json.is_number()) return false;
+    const double number = json.get<double>();
+    value = static_cast<float>(std::clamp(number, -kLimit, kLimit));
+    return std::abs(number) <= kLimit;
 }
 
 inline bool Read(const nlohmann::json& json, std::string& value) {

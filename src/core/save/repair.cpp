@@ -10,13 +10,17 @@
 #include "core/save/new_player.h"
 #include "core/tables/data.h"
 #include "platform/time/wall_clock.h"
+#include "platform/ui/text_layout.h"
 
 namespace save {
 namespace {
 
 // Beyond what play can reach, and small enough that no price or damage made from them overflows.
 constexpr int kMaxCount = 1'000'000;
-constexpr int kMaxUpgradeLevel = 10'000;
+/// The hub shows the power whole, in as many as eight digits; play never comes near them.
+constexpr int kMostPower = 99'999'999;
+/// Far longer than any id, link or flag the game writes, and short enough to cost nothing to hash each frame.
+constexpr std::size_t kLongestText = 256;
 
 constexpr int kEquipmentTutorialSteps = 4;
 constexpr int kWheelSpins = 3;
@@ -89,6 +93,36 @@ private:
         value = fallback;
     }
 
+    /// A list kept for each row of a table: what lies past the table belongs to nothing.
+    template <typename Element>
+    void KeepLength(std::vector<Element>& list, std::size_t length) {
+        if (list.size() <= length) return;
+        changed_ = true;
+        list.resize(length);
+    }
+
+    /// The name keeps as many of its first letters as the profile lets a player type.
+    void KeepName(std::string& name) {
+        std::u32string letters = utf8::Decode(name);
+        if (letters.size() <= kLongestPlayerName) return;
+        letters.resize(kLongestPlayerName);
+        Replace(name, utf8::Encode(letters));
+    }
+
+    /// A text that only the game writes, and never so long: cut short it would mean nothing either.
+    void KeepText(std::string& text, const std::string& fallback) {
+        if (text.size() > kLongestText) Replace(text, fallback);
+    }
+
+    void RepairTexts(PlayerInfo& player, const PlayerInfo& defaults) {
+        KeepName(player.RankData.name);
+        KeepText(player.RankData.gameID, defaults.RankData.gameID);
+        KeepText(player.RankData.equipmentID, defaults.RankData.equipmentID);
+        KeepText(player.RankData.state, defaults.RankData.state);
+        KeepText(player.DeepLinkValue, defaults.DeepLinkValue);
+        KeepText(player._Belonging, defaults._Belonging);
+    }
+
     /// An empty date is one an older save did not have yet: it is filled in, and no repair.
     void KeepDate(DateText& date, const DateText& fallback) {
         if (DateTime::Parse(date)) return;
@@ -106,6 +140,7 @@ private:
         // Play can carry these far, but never below nothing.
         for (int* money : {&player.gold, &player.diamond, &player.cash})
             KeepWithin(*money, 0, std::numeric_limits<int>::max());
+        KeepWithin(player.fighting, 0, kMostPower);
         KeepWithin(player.tili, 0, kFullStamina);
         KeepWithin(player.Sensitivity, 0, kMaxSensitivity);
         KeepWithin(player.CheckInTime, 0, kSignInDayCount);
@@ -118,10 +153,12 @@ private:
     }
 
     void RepairUpgrades(PlayerInfo& player) {
-        KeepWithin(player.HelmetLevel, 0, kMaxUpgradeLevel);
-        KeepWithin(player.ArmorLevel, 0, kMaxUpgradeLevel);
-        for (int& level : player.WeaponLevelDamageList) KeepWithin(level, 0, kMaxUpgradeLevel);
-        for (int& level : player.WeaponLevelBulletList) KeepWithin(level, 0, kMaxUpgradeLevel);
+        KeepWithin(player.HelmetLevel, 0, kTopArmourLevel);
+        KeepWithin(player.ArmorLevel, 0, kTopArmourLevel);
+        for (std::vector<int>* levels : {&player.WeaponLevelDamageList, &player.WeaponLevelBulletList}) {
+            KeepLength(*levels, kGunCount);
+            for (int& level : *levels) KeepWithin(level, 0, kTopTuningLevel);
+        }
 
         changed_ |= player.TalentLevelList.size() > kTalentCount;
         player.TalentLevelList.resize(kTalentCount);
@@ -129,6 +166,8 @@ private:
             KeepWithin(player.TalentLevelList[i], 0, Data::TalentData().at(i).LevelLimit);
 
         if (!Data::GetParticleData(player.ParticleIndex)) Replace(player.ParticleIndex, 0);
+        KeepLength(player.ParticleUnlock, kGunEffectCount);
+        KeepLength(player.ParticleNowTarget, kGunEffectCount);
         if (!player.ParticleUnlock.empty() || !player.ParticleNowTarget.empty()) player.PadGunEffects();
         for (int& videos : player.ParticleNowTarget) KeepWithin(videos, 0, kMaxCount);
     }
@@ -146,12 +185,13 @@ private:
                 changed_ = true;
                 continue;
             }
-            KeepWithin(saved.lv, 1, kMaxUpgradeLevel);
+            KeepWithin(saved.lv, 1, kTopStarLevel);
             KeepWithin(saved.count, 0, kMaxCount);
             ClassEnum::WeaponData& gun = player.OwnWeapon(saved.id);
             gun.lv = saved.lv;
             gun.count = saved.count;
         }
+        KeepLength(player.WeaponUnlock, kGunCount);
         if (player.weaponDatas.empty()) OwnUnlockedGuns(player);
 
         for (int PlayerInfo::*hand : {&PlayerInfo::HandA, &PlayerInfo::HandB}) {
@@ -256,6 +296,8 @@ bool Mending::Run(PlayerInfo& player) {
     RepairUpgrades(player);
     RepairGuns(player, defaults);
     RepairEquipment(player);
+    RepairTexts(player, defaults);
+    KeepLength(player.MissionComplete, Data::MissionData().size());
 
     for (const auto date : kDates) KeepDate(player.*date, defaults.*date);
     RepairBoxSlots(player.boxDatas);

@@ -2,17 +2,13 @@
 
 #include <span>
 
+#include "core/save/player_info.h"
 #include "core/tables/battle_rows.h"
 #include "core/tables/progress_rows.h"
 #include "core/tables/saved_records.h"
 
 /// What the upgrades of the hub cost and give.
 namespace armoury {
-
-inline constexpr int kTopStarLevel = 51;
-inline constexpr int kTopArmourLevel = 100;
-/// Of a gun's damage and of its magazine.
-inline constexpr int kTopTuningLevel = 20;
 
 /// The gold that takes a gun from `level` to the next.
 int StarPrice(int level);

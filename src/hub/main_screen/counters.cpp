@@ -109,6 +109,9 @@ Routine UiMainPanel::ComputeRecoverTime() {
         text_Recover->GetNode().SetActive(recovering);
     };
 
+    // A clock set back since the bar was spent must not leave it longer to fill than an empty bar takes from now.
+    const DateTime latest = wall_clock::Now().AddSeconds(kFullStamina * hub::kSecondsPerStamina);
+    if (calendar::Read(player.RecoverTime) > latest) player.RecoverTime = latest.ToString();
     FutureTime = calendar::Read(player.RecoverTime);
     while (wall_clock::Now() < calendar::Read(player.RecoverTime)) {
         const double secondsLeft = std::max((FutureTime - wall_clock::Now()).TotalSeconds(), 0.0);

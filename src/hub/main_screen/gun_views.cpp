@@ -68,10 +68,15 @@ void EquipCompnent::ResetUpgradeIcon() {
     GoldText->color = player.gold < price ? kTooDear : kWhite;
 }
 
-void WeaponShowObj::Show(const EquipCompnent& card, const WeaponData& weapon) const {
-    const GunData gun = *Data::GetGunData(card.id);
+void WeaponShowObj::Show(const EquipCompnent& card, const WeaponData& weapon) {
+    gunId = card.id;
     Par->Stop();
     Par->Play();
+    Refresh(weapon);
+}
+
+void WeaponShowObj::Refresh(const WeaponData& weapon) const {
+    const GunData gun = *Data::GetGunData(gunId);
     nameLvText->text = fmt::format("{}:LV {}", text::GunName(gun.gunType), weapon.lv);
     icon->sprite = ResourceMananger::GetWeaponIconSprite(gun.gunType);
     icon->SetNativeSize();
@@ -84,7 +89,7 @@ void WeaponShowObj::Show(const EquipCompnent& card, const WeaponData& weapon) co
     sliderbullet1->fillAmount = sliderbullet2->fillAmount = kMagazineBarShare;
     damatext->text = ValueAndGain(now, next - now);
     // As many rounds as the fight loads, with the talent, the gun's tuning and the equipment.
-    const int magazine = WeaponDataMnanger::Get().M_GetGunData(card.id, false).bulletcount;
+    const int magazine = WeaponDataMnanger::Get().M_GetGunData(gunId, false).bulletcount;
     bullettext->text = ValueAndGain(static_cast<float>(magazine), 0);
 }
 

@@ -36,7 +36,11 @@ struct EquipCompnent : Component {
 
 /// The pop-over that shows a gun's figures, and what the next level adds.
 struct WeaponShowObj {
-    void Show(const EquipCompnent& card, const WeaponData& weapon) const;
+    void Show(const EquipCompnent& card, const WeaponData& weapon);
+    /// Writes the figures of the gun shown anew, as they are now.
+    void Refresh(const WeaponData& weapon) const;
+
+    int gunId = 0;  ///< The gun shown.
 
     Ref<Image> icon;
     Ref<Text> nameLvText, damatext, bullettext;

@@ -44,13 +44,13 @@ void ShowArmour(const UpgradeRow& row, int item) {
     row.level->text = fmt::format("Lv{}", level);
     row.value->text = fmt::format("HP+{}", level * armour.Hp);
     row.bar->fillAmount = Clamp01(static_cast<float>(level * armour.Hp) / kFullArmourBar);
-    row.price->text = PriceText(armoury::ArmourPrice(armour, level), level >= armoury::kTopArmourLevel);
+    row.price->text = PriceText(armoury::ArmourPrice(armour, level), level >= kTopArmourLevel);
 }
 
 void ShowTuning(const UpgradeRow& row, int level, int price, float base, float step) {
-    const bool capped = level >= armoury::kTopTuningLevel;
+    const bool capped = level >= kTopTuningLevel;
     row.value->text = std::to_string(static_cast<int>(base + static_cast<float>(level) * step));
-    row.bar->fillAmount = Clamp01(static_cast<float>(level) / armoury::kTopTuningLevel);
+    row.bar->fillAmount = Clamp01(static_cast<float>(level) / kTopTuningLevel);
     row.price->text = PriceText(price, capped);
     row.button->GetNode().Get<Image>()->color = capped ? UiMainPanel::colorBanTou : kWhite;
 }
@@ -122,7 +122,7 @@ void UiMainPanel::ShowEquipInfo(int item) {
 void UiMainPanel::EquipLevelUp(int i) {
     int& level = ArmourLevel(i);
     const int price = armoury::ArmourPrice(Data::ArmorData()[i - 1], level);
-    if (level >= armoury::kTopArmourLevel) return;
+    if (level >= kTopArmourLevel) return;
     if (SavedPlayer().gold < price) return Refuse(STR::Tip_MoneyNotEnough);
 
     ParticleSystem& sparkle = *(i == kHelmet ? HelmetDataObj : ArmorDataObj).sparkle;
@@ -139,10 +139,13 @@ void UiMainPanel::ShowMainGun() {
     // As many rounds as the fight loads, with the talent and the equipment.
     size.value->text = std::to_string(WeaponDataMnanger::Get().M_GetGunData(gun.ID, false).bulletcount);
     Show3DWeaponCon->Show(gun.HeroesName);
+    // The figures of a gun just given a star may still be up beside the bench.
+    if (const auto* shown = SavedPlayer().FindWeapon(weaponShowObj.gunId); shown && weaponPanel->ActiveSelf())
+        weaponShowObj.Refresh(*shown);
 }
 
 void UiMainPanel::UpgradeMainGun(int& level, int price) {
-    if (level >= armoury::kTopTuningLevel) return Refuse(STR::Tip_LevelMax);
+    if (level >= kTopTuningLevel) return Refuse(STR::Tip_LevelMax);
     if (SavedPlayer().gold < price) return Refuse(STR::Tip_MoneyNotEnough);
     BuyLevel(level, price);
     LightPar->Play();

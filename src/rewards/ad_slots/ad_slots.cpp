@@ -49,6 +49,12 @@ DateText& ClaimTime(int index) {
     return SavedPlayer().mianBoxDates.at(index).exitTime;
 }
 
+/// A claim dated ahead of the clock, which has been set back since, starts the slot's wait now, so that no wait is
+/// longer than the one a claim made today sets.
+void BringClaimBack(int index) {
+    if (calendar::Since(ClaimTime(index)).TotalSeconds() < 0) ClaimTime(index) = calendar::NowText();
+}
+
 void GiveHeadStart(int index) {
     ClaimTime(index) = calendar::Read(ClaimTime(index)).AddMinutes(-kHeadStartMinutes).ToString();
 }
@@ -115,6 +121,7 @@ void MainBoxMananger::Info() {
 }
 
 void MainBoxMananger::ShowSlot(int index) {
+    BringClaimBack(index);
     BoxComponent& slot = dataDic.at(index);
     const bool ready = IsReady(index);
     if (ready != slot.isOpen) ShowReadiness(slot, ready);

@@ -32,8 +32,8 @@ Tween PopIn(Node& button) {
     return tween::Scale(button, Image::kLayoutScale, kButtonPopSeconds);
 }
 
-std::string GainText(float gold) {
-    return fmt::format("+ {:g}", gold);
+std::string GainText(int gold) {
+    return fmt::format("+ {}", gold);
 }
 
 }  // namespace
@@ -92,12 +92,12 @@ void UIBalancePanel::TextShow(float count) {
 
     text_Kill->text = std::to_string(earnings_.tally.killCount);
     text_Head->text = std::to_string(earnings_.tally.headCount);
-    text_AddKillMoney->text = GainText(earnings_.KillGold());
-    text_AddHeadMoney->text = GainText(earnings_.HeadShotGold());
+    text_AddKillMoney->text = GainText(settlement::KillGoldShown(earnings_));
+    text_AddHeadMoney->text = GainText(settlement::HeadShotGoldShown(earnings_));
     text_LevelMoney->text = GainText(earnings_.levelGold);
     const int share = settlement::BonusPercent(earnings_);
     text_BonusShare->text = share > 0 ? fmt::format("+{}%", share) : "";
-    text_BonusMoney->text = GainText(static_cast<float>(settlement::BonusGold(earnings_)));
+    text_BonusMoney->text = GainText(settlement::BonusGold(earnings_));
     text_VirMoney->text = std::to_string(moneynum);
     text_Money->text = std::to_string(2 * moneynum);
     ShowButtons();

@@ -23,7 +23,9 @@ int GoldAfter(int first, int step, int earlierClaims) {
 }  // namespace
 
 Refill Refilled(const RefillOffer& offer, const PlayerInfo& player) {
-    const DateTime clockStart = calendar::Read(player.*offer.clockStart);
+    // Started ahead of a clock that was set back since: the refill starts now, and takes no longer than one begun
+    // today.
+    const DateTime clockStart = std::min(calendar::Read(player.*offer.clockStart), wall_clock::Now());
     const int elapsed = std::max(SaturateToInt((wall_clock::Now() - clockStart).TotalSeconds()), 0);
     const int returned = elapsed / offer.intervalSeconds;
     if (returned >= player.*offer.used) return {0, clockStart, 0};
