@@ -4,17 +4,21 @@ see that it never dies of a signal, never hangs, and always says which file is w
 without a picture, a text or a sound.
 
 For every case the program and a copy of its assets go to a folder of their own (the copy is links to the real files,
-but for the one that is damaged), since the game reads the assets beside it. It then plays a short script there: the
-hub, a fight on the first level and the way back. A damaged settings file goes into the data folder instead.
+but for the one that is damaged), since the game reads the assets beside it. The program there is a hard link to one
+copy made before any run starts, so that no run can start a program that another is still writing. It then plays a
+short script there: the hub, a fight on the first level and the way back. A damaged settings file goes into the data
+folder instead. Each run's temporary folder is inside its own, so that what a run leaves when it is killed goes too.
 
     tools/asset_sweep.py build/release/playtest --jobs 8
 
 It prints a table of kind and damage against outcome, and exits with a failure on any bad outcome:
   told     the game named the file and played on
-  refused  the game named the file and gave up what needed it (a level: back to the hub), so the script could not
-           go on
+  refused  the game named the file and gave up the level that needed it: back to the hub, the save as it was
   stops    the game named the file and stopped, as it must for a file it cannot start without
-  STOPS    the same for a file that the game must play on without (a sound)
+  STOPS    the same for a file that the game must play on without (a sound), or give up only a level for (a level,
+           its place or its figures)
+  TOLD     the game named a file that a level needs and played on all the same
+  CHANGED  the game gave up a level but the save changed on the way
   plays    nothing to tell: the file is as good as a sound one (only where that is allowed)
   SILENT   the game went on and named no file
   SIGNAL   the game died of a signal (status above 128)
@@ -43,6 +47,19 @@ reach-start
 screenshot back.png
 """
 
+# For a file that a level needs: the level must give way to the hub at once, and leave the save as it was. The player
+# is past the first lessons, whose first step the tap on the start button would take.
+GIVE_WAY_SCRIPT = """given {"_iscloseNov": true}
+reach-start
+record
+tap Modes/Start
+wait 4
+record
+fight
+"""
+# What moves with time alone, whether or not a level is played: the online award and the moment of writing.
+MOVES_WITH_TIME = {"DifGold", "dateTime"}
+
 
 def cut_waves(bundle):
     for level in bundle.values():
@@ -70,13 +87,43 @@ def empty_atlas(atlas):
     return atlas
 
 
+def every_number(value):
+    """Sets every number in a JSON file to `value`; true and false stay."""
+    def change(item):
+        if isinstance(item, dict):
+            return {key: change(entry) for key, entry in item.items()}
+        if isinstance(item, list):
+            return [change(entry) for entry in item]
+        if isinstance(item, (int, float)) and not isinstance(item, bool):
+            return value
+        return item
+    return change
+
+
+def long_arrays(item):
+    """Makes every array of numbers (a point, a colour) a thousand times as long, repeating what it holds."""
+    if isinstance(item, dict):
+        return {key: long_arrays(entry) for key, entry in item.items()}
+    if isinstance(item, list):
+        if item and all(isinstance(entry, (int, float)) for entry in item):
+            return item * 1000
+        return [long_arrays(entry) for entry in item]
+    return item
+
+
+# Numbers that no file of a level or a place can hold, for each of those files.
+IMPOSSIBLE_NUMBERS = [("numbers 1e308", every_number(1e308), False), ("numbers 0", every_number(0), False),
+                      ("numbers -1", every_number(-1), False), ("long arrays", long_arrays, False)]
+
+
 # What "JSON that reads well but says the impossible" is for each JSON file, and whether the game may take it
 # without a word (a layout that is odd but can be played).
 IMPOSSIBLE = {
-    "AssetBundles/waveprefab/waveprefab.ab": [("no enemies", cut_waves, False), ("no way in", strand_enemies, True)],
-    "AssetBundles/playerprefab/playerprefab.ab": [("one point", shorten_paths, False)],
+    "AssetBundles/waveprefab/waveprefab.ab": [("no enemies", cut_waves, False), ("no way in", strand_enemies, True)]
+    + IMPOSSIBLE_NUMBERS,
+    "AssetBundles/playerprefab/playerprefab.ab": [("one point", shorten_paths, False)] + IMPOSSIBLE_NUMBERS,
     "atlas/atlas.json": [("no pages", empty_atlas, False)],
-    "places/Desert.json": [("wrong types", lambda look: {key: "blue" for key in look}, False)],
+    "places/Desert.json": [("wrong types", lambda look: {key: "blue" for key in look}, False)] + IMPOSSIBLE_NUMBERS,
     "settings.json": [("short key", lambda settings: {"saveKey": "short"}, False)],
 }
 
@@ -99,6 +146,8 @@ KINDS = {
 LANGUAGE = {"fonts/fallback.ttc": "zh"}
 # The game must play on without these, silent where it needs them.
 PLAYS_ON_WITHOUT = {"sounds"}
+# A level that needs one of these, damaged, gives way to the hub with a tip and leaves the save as it was.
+LEVEL_NEEDS = ("AssetBundles/", "places/", "models/places/", "models/figures/")
 # A missing settings file is the usual case: every setting keeps its default.
 MAY_BE_MISSING = {"settings.json"}
 
@@ -132,14 +181,15 @@ def mirror(source, target, relative):
     return folder / pathlib.PurePosixPath(relative).name
 
 
-def play(playtest, assets, relative, content, timeout):
-    """The exit status (None for a hang) and the standard error of one damaged run."""
-    with tempfile.TemporaryDirectory(prefix="trevanok-sweep-") as folder:
+def play(program, assets, relative, content, script, timeout):
+    """The exit status (None for a hang), the standard output and the standard error of one damaged run."""
+    with tempfile.TemporaryDirectory(prefix="trevanok-sweep-", dir=program.parent) as folder:
         folder = pathlib.Path(folder)
-        program = folder / "playtest"
-        shutil.copy2(playtest, program)
+        os.link(program, folder / "playtest")
         data = folder / "data"
         data.mkdir()
+        scratch = folder / "tmp"
+        scratch.mkdir()
         if relative == "settings.json":
             mirror(assets, folder / "assets", "unused")
             damaged = data / "settings.json"
@@ -148,17 +198,29 @@ def play(playtest, assets, relative, content, timeout):
             damaged.unlink()
         if content is not None:
             damaged.write_bytes(content)
-        command = [str(program), "--data-dir", str(data), "--now", "2026-03-01 10:00:00",
+        command = [str(folder / "playtest"), "--data-dir", str(data), "--now", "2026-03-01 10:00:00",
                    "--language", LANGUAGE.get(relative, "en"), "-"]
         try:
-            done = subprocess.run(command, input=SCRIPT, capture_output=True, text=True, timeout=timeout, cwd=folder,
-                                  errors="replace")
+            done = subprocess.run(command, input=script, capture_output=True, text=True, timeout=timeout, cwd=folder,
+                                  errors="replace", env={**os.environ, "TMPDIR": str(scratch)})
         except subprocess.TimeoutExpired as expired:
-            return None, (expired.stderr or b"").decode(errors="replace") if isinstance(expired.stderr, bytes) else ""
-        return done.returncode, done.stderr
+            errors = expired.stderr.decode(errors="replace") if isinstance(expired.stderr, bytes) else ""
+            return None, "", errors
+        return done.returncode, done.stdout, done.stderr
 
 
-def judge(kind, relative, status, errors, allowed):
+def same_save(output):
+    """Whether the two records that the script printed agree, but for what moves with time alone."""
+    records = [json.loads(line) for line in output.splitlines() if line.startswith("{")]
+    if len(records) != 2:
+        return False
+    for record in records:
+        for field in MOVES_WITH_TIME:
+            record.pop(field, None)
+    return records[0] == records[1]
+
+
+def judge(kind, relative, status, output, errors, allowed):
     if status is None:
         return "HANG"
     if status < 0 or status > 128:
@@ -170,6 +232,14 @@ def judge(kind, relative, status, errors, allowed):
         named = named or f'"{known_as}"' in errors
     # The playtest's own complaint about a line of the script: the game went on, but without what the line needed.
     script_stopped = re.search(r"^\S+: -:\d+: ", errors.strip().splitlines()[-1] if errors.strip() else "", re.M)
+    if named and relative.startswith(LEVEL_NEEDS):
+        if status == 0:
+            return "TOLD"
+        if not script_stopped:
+            return "STOPS"
+        if "fight: no level is being played" not in script_stopped.string:
+            return "SILENT"
+        return "refused" if same_save(output) else "CHANGED"
     if named:
         if status == 0:
             return "told"
@@ -203,18 +273,26 @@ def main():
             for damage, content, allowed in damages(relative, real):
                 cases.append((kind, relative, damage, content, allowed))
 
-    with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
-        runs = [pool.submit(play, playtest, assets, relative, content, arguments.timeout)
-                for _, relative, _, content, _ in cases]
-        results = [run.result() for run in runs]
+    def script_for(relative, allowed):
+        return GIVE_WAY_SCRIPT if relative.startswith(LEVEL_NEEDS) and not allowed else SCRIPT
+
+    with tempfile.TemporaryDirectory(prefix="trevanok-sweep-") as root:
+        # Made whole before any run starts: a program that some thread still writes cannot be started.
+        program = pathlib.Path(root) / "playtest"
+        shutil.copy2(playtest, program)
+        with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
+            runs = [pool.submit(play, program, assets, relative, content, script_for(relative, allowed),
+                                arguments.timeout)
+                    for _, relative, _, content, allowed in cases]
+            results = [run.result() for run in runs]
 
     bad = []
     table = {}
     width = max(len(relative) for _, relative, *_ in cases)
-    print(f"{'file'.ljust(width)}  {'damage'.ljust(12)}  status  outcome")
-    for (kind, relative, damage, _, allowed), (status, errors) in zip(cases, results):
-        outcome = judge(kind, relative, status, errors, allowed)
-        print(f"{relative.ljust(width)}  {damage.ljust(12)}  {str(status).rjust(6)}  {outcome}")
+    print(f"{'file'.ljust(width)}  {'damage'.ljust(13)}  status  outcome")
+    for (kind, relative, damage, _, allowed), (status, output, errors) in zip(cases, results):
+        outcome = judge(kind, relative, status, output, errors, allowed)
+        print(f"{relative.ljust(width)}  {damage.ljust(13)}  {str(status).rjust(6)}  {outcome}")
         column = damage if damage in ("missing", "empty", "half", "random bytes") else "impossible"
         table.setdefault(kind, {}).setdefault(column, set()).add(outcome)
         if outcome.isupper():

@@ -85,6 +85,15 @@ struct Damage {
 
 // Level files that read well but describe a level that cannot be played to its end.
 #define POINT(stop, x) R"({"ActiveWave":)" #stop R"(,"PlayerRunType":0,"heading":0,"position":[)" #x R"(,0,0]})"
+#define ENEMY(x, movetype)                                                                                   \
+    R"({"heading":0,"position":[)" #x R"(,0,-12],"path":[{"eluderange":0,"heading":0,"movetype":)" #movetype \
+    R"(,"position":[)" #x R"(,0,-12]}]})"
+#define WAVE R"({"enemies":[)" ENEMY(-19, 1) "," ENEMY(-15, 1) "]}"
+// A place's look with every colour, both ends of the fog and the way to the sun as given.
+#define LOOK(colour, fogStart, fogEnd, toSun)                                                              \
+    R"({"fogColor":)" colour R"(,"fogEnd":)" fogEnd R"(,"fogStart":)" fogStart R"(,"groundLight":)" colour \
+    R"(,"skyGround":)" colour R"(,"skyHorizon":)" colour R"(,"skyLight":)" colour R"(,"skyTop":)" colour   \
+    R"(,"sunColor":)" colour R"(,"toSun":)" toSun "}"
 constexpr const char* kWaves = "AssetBundles/waveprefab/waveprefab.ab";
 constexpr const char* kPaths = "AssetBundles/playerprefab/playerprefab.ab";
 
@@ -131,23 +140,45 @@ TEST_P(DamagedInstall, ALevelWithADamagedFileGivesWayToTheHubWithATipAndLeavesTh
 
 INSTANTIATE_TEST_SUITE_P(
     EachKindOfLevelFile, DamagedInstall,
-    testing::Values(Damage{"GarbledWaves", "AssetBundles/waveprefab/waveprefab.ab", 0, "not a bundle"},
-                    Damage{"NoPaths", "AssetBundles/playerprefab/playerprefab.ab", std::nullopt},
-                    Damage{"EmptyPlace", "places/Desert.json", 0, "{}"}, Damage{"CutPlace", "places/Desert.json", 40},
-                    Damage{"CutPlaceModel", "models/places/Desert.glb", 1000},
-                    Damage{"CutFigures", "models/figures/soldier_Desert.glb", 1000},
-                    Damage{"OnePointPath", kPaths, 0, R"({"Player1":{"points":[)" POINT(true, 0) "]}}", "level 1"},
-                    Damage{"NoStop", kPaths, 0, R"({"Player1":{"points":[)" POINT(false, 0) "," POINT(false, 5) "]}}",
-                           "no stop"},
-                    Damage{"FewerStopsThanWaves", kPaths, 0,
-                           R"({"Player1":{"points":[)" POINT(false, 0) "," POINT(true, 5) "]}}", "stops for"},
-                    Damage{"NoWave", kWaves, 0, R"({"Wave1":{"place":"Desert","waves":[]}})", "no wave"},
-                    Damage{"EmptyWave", kWaves, 0, R"({"Wave1":{"place":"Desert","waves":[{"enemies":[]}]}})",
-                           "wave 1 has no enemy"},
-                    Damage{"EnemyOutOfReach", kWaves, 0,
-                           R"({"Wave1":{"place":"Desert","waves":[{"enemies":[{"heading":0,"path":[],)"
-                           R"("position":[5000,0,0]}]}]}})",
-                           "out of reach"}),
+    testing::Values(
+        Damage{"GarbledWaves", "AssetBundles/waveprefab/waveprefab.ab", 0, "not a bundle"},
+        Damage{"NoPaths", "AssetBundles/playerprefab/playerprefab.ab", std::nullopt},
+        Damage{"EmptyPlace", "places/Desert.json", 0, "{}"}, Damage{"CutPlace", "places/Desert.json", 40},
+        Damage{"CutPlaceModel", "models/places/Desert.glb", 1000},
+        Damage{"CutFigures", "models/figures/soldier_Desert.glb", 1000},
+        Damage{"OnePointPath", kPaths, 0, R"({"Player1":{"points":[)" POINT(true, 0) "]}}", "level 1"},
+        Damage{"NoStop", kPaths, 0, R"({"Player1":{"points":[)" POINT(false, 0) "," POINT(false, 5) "]}}", "no stop"},
+        Damage{"FewerStopsThanWaves", kPaths, 0, R"({"Player1":{"points":[)" POINT(false, 0) "," POINT(true, 5) "]}}",
+               "stops for"},
+        Damage{"NoWave", kWaves, 0, R"({"Wave1":{"place":"Desert","waves":[]}})", "no wave"},
+        Damage{"EmptyWave", kWaves, 0, R"({"Wave1":{"place":"Desert","waves":[{"enemies":[]}]}})",
+               "wave 1 has no enemy"},
+        Damage{"PathThatStandsStill", kPaths, 0, R"({"Player1":{"points":[)" POINT(false, 0) "," POINT(true, 0) "]}}",
+               "does not move on"},
+        Damage{"PathFarFromItsEnemies", kPaths, 0,
+               R"({"Player1":{"points":[)" POINT(false, 4990) "," POINT(true, 5000) "," POINT(true, 5005) "," POINT(
+                   true, 5010) "]}}",
+               "out of reach"},
+        Damage{"UnknownWayOfWalking", kPaths, 0,
+               R"({"Player1":{"points":[{"ActiveWave":false,"PlayerRunType":-1,"heading":0,)"
+               R"("position":[0,0,0]},)" POINT(true, 5) "," POINT(true, 10) "," POINT(true, 15) "]}}"},
+        Damage{"EnemiesAtOnePost", kWaves, 0,
+               R"({"Wave1":{"place":"Desert","waves":[{"enemies":[)" ENEMY(0, 1) "," ENEMY(0, 1) "]}]}}",
+               "share a post"},
+        Damage{"MoreWavesThanStops", kWaves, 0,
+               R"({"Wave1":{"place":"Desert","waves":[)" WAVE "," WAVE "," WAVE "," WAVE "]}}", "3 stops for 4 waves"},
+        Damage{"UnknownWayOfRunningIn", kWaves, 0,
+               R"({"Wave1":{"place":"Desert","waves":[{"enemies":[)" ENEMY(-19, -1) "," ENEMY(-15, 1) "]}]}}"},
+        Damage{"PlaceAllBlack", "places/Desert.json", 0, LOOK("[0,0,0]", "0", "0", "[0,0,0]")},
+        Damage{"PlaceBelowBlack", "places/Desert.json", 0, LOOK("[-1,-1,-1]", "20", "200", "[0,1,0]")},
+        Damage{"PlaceBeyondAnyNumber", "places/Desert.json", 0,
+               LOOK("[1e308,1e308,1e308]", "1e308", "1e308", "[1e308,1e308,1e308]")},
+        Damage{"PlaceWithFourNumbersToAColour", "places/Desert.json", 0,
+               LOOK("[0.5,0.5,0.5,0.5]", "20", "200", "[0,1,0]")},
+        Damage{"EnemyOutOfReach", kWaves, 0,
+               R"({"Wave1":{"place":"Desert","waves":[{"enemies":[{"heading":0,"path":[],)"
+               R"("position":[5000,0,0]}]}]}})",
+               "out of reach"}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "content/battle/battle_scenes.h"
 
-#include <nlohmann/json.hpp>
-
 #include "content/battle/hud.h"
 #include "content/battle/player_templates.h"
 #include "content/resources.h"
@@ -17,9 +15,10 @@ namespace {
 
 PlaceLook LookOf(const std::string& place) {
     const std::string file = "places/" + place + ".json";
+    const std::string text = files::ReadAsset(file);
     try {
-        return layouts::ReadPlaceLook(files::ReadAsset(file));
-    } catch (const nlohmann::json::exception&) {
+        return layouts::ReadPlaceLook(text);
+    } catch (const std::exception&) {
         files::ThrowDamagedAsset(file);
     }
 }

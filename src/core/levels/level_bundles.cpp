@@ -52,9 +52,18 @@ void LoadPlayerWaveAb::RequireLevel(int level, const std::string& waveName, cons
 
     const auto fault = layouts::FaultOf(*wavesLayout, *pathLayout);
     if (!fault) return;
-    const auto& [file, name] =
-        fault->inPath ? std::pair(playerLoader_.ABName, playerName) : std::pair(waveLoader_.ABName, waveName);
+    const auto inFolder = [](const std::string& file) {
+        return (files::AssetFolder() / "AssetBundles" / file).string();
+    };
+    std::string damaged = inFolder(waveLoader_.ABName), names = waveName;
+    if (fault->file == LevelFault::Path) {
+        damaged = inFolder(playerLoader_.ABName);
+        names = playerName;
+    } else if (fault->file == LevelFault::Both) {
+        damaged += " or " + inFolder(playerLoader_.ABName);
+        names += ", " + playerName;
+    }
     throw FatalError(
-        fmt::format("{} is damaged: level {} ({}) cannot be played, as {}. Build or install the game again.",
-                    (files::AssetFolder() / "AssetBundles" / file).string(), level, name, fault->what));
+        fmt::format("{} is damaged: level {} ({}) cannot be played, as {}. Build or install the game again.", damaged,
+                    level, names, fault->what));
 }

@@ -72,11 +72,13 @@ using PlayerBundle = std::map<std::string, PlayerPath>;
 
 /// What keeps a level from being played to its end, in a few words for the player.
 struct LevelFault {
-    bool inPath = false;  ///< Whether the player's path is at fault, rather than the waves.
+    /// Which file is at fault: the waves, the player's path, or either, when each is sound alone but they disagree.
+    enum File { Waves, Path, Both } file = Waves;
     std::string what;
 };
 
-/// The readers throw a `std::exception` when the text is not what the matching writer makes.
+/// The readers throw a `std::exception` when the text is not what the matching writer makes: a number it never
+/// writes, such as a way of moving that has no name or a fog that ends before it starts, is refused too.
 namespace layouts {
 
 WaveBundle ReadWaveBundle(std::string_view json);
@@ -84,9 +86,9 @@ PlayerBundle ReadPlayerBundle(std::string_view json);
 /// From the text of "places/<scene name>.json".
 PlaceLook ReadPlaceLook(std::string_view json);
 
-/// A level needs a walk of at least two points with a stop for each of its waves, at least one wave, an enemy in
-/// each wave, and each enemy's post within reach of its wave's stop. A stop after the last wave is allowed: it ends
-/// the level.
+/// A level needs a walk of at least two points, each apart from the one before, with a stop for each of its waves,
+/// at least one wave, an enemy in each wave, no two enemies of a wave at one post, and each enemy's post within reach
+/// of its wave's stop. A stop after the last wave is allowed: it ends the level.
 std::optional<LevelFault> FaultOf(const WaveLayout& waves, const PlayerPath& path);
 
 std::string ToJson(const WaveBundle& bundle);
