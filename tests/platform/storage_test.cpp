@@ -1,4 +1,6 @@
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #include <gmock/gmock.h>
@@ -211,6 +213,23 @@ TEST_F(Storage, AssetsAreBesideABuiltProgramAndInTheSharedDataOfAnInstalledOne) 
         EXPECT_EQ(files::FindAssetFolder(program), expected)
             << folders.size() << " folders, the last " << folders.back();
     }
+}
+
+TEST(TemporaryFolders, GoWithTheirContentWhenTheProcessIsEndedBySigtermOrSigint) {
+    const TemporaryFolder parent;
+    const char* const oldTemporary = std::getenv("TMPDIR");
+    setenv("TMPDIR", parent.Path().c_str(), 1);
+    for (const int signal : {SIGTERM, SIGINT}) {
+        EXPECT_EXIT(
+            {
+                const TemporaryFolder folder;
+                files::Write(folder.Path() / "save" / "ZkData", "kept");
+                std::raise(signal);
+            },
+            testing::KilledBySignal(signal), "");
+        EXPECT_TRUE(fs::is_empty(parent.Path())) << strsignal(signal);
+    }
+    oldTemporary ? setenv("TMPDIR", oldTemporary, 1) : unsetenv("TMPDIR");
 }
 
 TEST(Cipher, AgreesWithOtherToolsAndRefusesDamage) {
