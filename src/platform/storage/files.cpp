@@ -128,11 +128,13 @@ int Replace(const Path& file, std::string_view content) {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
     const Path temporary = Path(file) += ".new";
+    errno = 0;
     if (WriteToDisk(temporary, content) && std::rename(temporary.c_str(), file.c_str()) == 0) {
         SyncFolder(file.parent_path());
         return 0;
     }
-    const int error = errno;
+    // A short write need not say why, and must not pass for a good one.
+    const int error = errno ? errno : EIO;
     unlink(temporary.c_str());
     return error;
 }
