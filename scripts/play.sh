@@ -39,7 +39,7 @@ install_game() {
         echo "echo 'Trevanok is removed. Its save is kept.'"
     } >"$remover"
     echo "Installed in $prefix: $(grep -c '' "$root/build/release/install_manifest.txt") files." \
-        "Start it from the menu, or with $prefix/bin/trevanok."
+        "Start it from the menu, or with $(printf %q "$prefix/bin/trevanok")."
     echo "To remove it: bash $(printf %q "$remover")"
     echo "Your save, in ${XDG_DATA_HOME:-$HOME/.local/share}/trevanok, is kept either way."
 }

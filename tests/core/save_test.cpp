@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "core/save/save_file.h"
 #include "core/save/string_encryption.h"
@@ -217,6 +218,29 @@ TEST_F(Save, UnreadableFilesStopTheStartInTheSavesOwnWordsWithoutAnAbort) {
     }
     Quit();
     EXPECT_TRUE(fs::is_directory(file));
+}
+
+TEST_F(Save, AFifoInPlaceOfTheSaveOrThePreferencesStopsTheStartAtOnceAndIsLeftAlone) {
+    const fs::path prefs = dataFolder.Path() / "prefs.json";
+    const auto refused = [&](const fs::path& fifo) {
+        // Nothing ever writes to it: a read that waits for a writer never ends.
+        fs::remove(fifo);
+        EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        try {
+            Start();
+            ADD_FAILURE() << "the start went on";
+        } catch (const FatalError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(fifo.string()));
+        }
+        Quit();
+        EXPECT_TRUE(fs::is_fifo(fifo));
+        fs::remove(fifo);
+    };
+    refused(file);
+    // The preferences are read beside a good save.
+    Start();
+    Quit();
+    refused(prefs);
 }
 
 TEST_F(Save, UnreadablePreferencesBesideAGoodSaveStopTheStartNotALaterMoment) {

@@ -81,6 +81,8 @@ struct Damage {
     std::optional<std::size_t> kept;
     const char* content = "";
     const char* said = "";  ///< Besides the file's name.
+    /// A FIFO with no writer stands in the file's place.
+    bool fifo = false;
 };
 
 // Level files that read well but describe a level that cannot be played to its end.
@@ -109,6 +111,7 @@ TEST_P(DamagedInstall, ALevelWithADamagedFileGivesWayToTheHubWithATipAndLeavesTh
     const std::string real = assets.Real(damage.file);
     assets.Replace(damage.file,
                    damage.kept ? std::optional(real.substr(0, *damage.kept) + damage.content) : std::nullopt);
+    if (damage.fifo) assets.ReplaceWithFifo(damage.file);
     Given(R"({"wave": 8, "_iscloseNov": true, "gold": 500})");
     Start();
     LoadSceneNow(Constant::StartSceneName);
@@ -144,6 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"GarbledWaves", "AssetBundles/waveprefab/waveprefab.ab", 0, "not a bundle"},
         Damage{"NoPaths", "AssetBundles/playerprefab/playerprefab.ab", std::nullopt},
         Damage{"EmptyPlace", "places/Desert.json", 0, "{}"}, Damage{"CutPlace", "places/Desert.json", 40},
+        Damage{.name = "FifoForPlace", .file = "places/Desert.json", .said = "missing", .fifo = true},
+        Damage{.name = "FifoForPaths", .file = kPaths, .said = "missing", .fifo = true},
         Damage{"CutPlaceModel", "models/places/Desert.glb", 1000},
         Damage{"CutFigures", "models/figures/soldier_Desert.glb", 1000},
         Damage{"OnePointPath", kPaths, 0, R"({"Player1":{"points":[)" POINT(true, 0) "]}}", "level 1"},

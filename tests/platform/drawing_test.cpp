@@ -6,7 +6,9 @@
 #include "platform/animation/clip_player.h"
 #include "platform/error.h"
 #include "platform/particles/particle_system.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/storage/files.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -141,6 +143,21 @@ TEST_F(Drawing, APictureWhoseFileIsDamagedStaysEmptyAndIsToldOfOnce) {
     DamagedAssets assets;
     const std::string png = assets.Real("pictures/places/Desert.png");
     assets.Replace("pictures/places/Desert.png", png.substr(0, 24) + "no pixels here");
+    const LogCapture log;
+    canvas.AddRect("picture", {}, {400, 400}).Add<Image>(LoadSprite("places/Desert"));
+
+    for (int frame = 0; frame < 2; ++frame) driver.GetWindow().Screenshot();
+    EXPECT_THAT(log.Containing("pictures/places/Desert.png is damaged"), testing::SizeIs(1));
+}
+
+TEST_F(Drawing, APictureLargerThanAnyOfTheGameIsDamagedBeforeItIsDecoded) {
+    DamagedAssets assets;
+    // A well-formed file, small on the disk, of a size that no picture of the game has: a header can claim any size,
+    // and decoding it could take all the memory there is.
+    const TemporaryFolder folder;
+    const std::filesystem::path wide = folder.Path() / "wide.png";
+    Bitmap(kLargestPicture + 1, 1).SavePng(wide);
+    assets.Replace("pictures/places/Desert.png", *files::Read(wide));
     const LogCapture log;
     canvas.AddRect("picture", {}, {400, 400}).Add<Image>(LoadSprite("places/Desert"));
 

@@ -1,7 +1,11 @@
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "platform/device.h"
 #include "platform/error.h"
@@ -15,6 +19,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::HasSubstr;
 using testing::SizeIs;
 
 class Storage : public testing::Test {
@@ -43,6 +48,23 @@ TEST_F(Storage, AFailedWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_THAT(log.Containing(file.string()), SizeIs(1));
 }
 
+TEST_F(Storage, ACopyCutShortByACrashLeavesNoHalfCopyUnderItsName) {
+    const fs::path file = folder / "save";
+    files::Write(file, std::string(4096, 's'));
+    // The file size limit kills the copying process part of the way through, as a crash or a power cut would.
+    EXPECT_EXIT(
+        {
+            rlimit small{};
+            getrlimit(RLIMIT_FSIZE, &small);
+            small.rlim_cur = 100;
+            setrlimit(RLIMIT_FSIZE, &small);
+            files::KeepCopy(file, "before-repair");
+        },
+        testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_FALSE(fs::exists(folder / "save.before-repair-1"));
+    EXPECT_EQ(files::Read(files::KeepCopy(file, "before-repair")), std::string(4096, 's'));
+}
+
 TEST_F(Storage, ACopyThatDoesNotFitLeavesNothingBehind) {
     const fs::path file = folder / "save";
     files::Write(file, std::string(4096, 's'));
@@ -64,6 +86,43 @@ TEST_F(Storage, AFileThatCannotBeReadIsNotTakenForMissing) {
     EXPECT_EQ(files::Read(folder / "absent"), std::nullopt);
     EXPECT_THROW(files::Read(folder), FatalError);
     EXPECT_THROW(files::ReadAsset("absent"), FatalError);
+}
+
+/// The line the game stops with, or nothing when it goes on.
+std::string StopLine(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const FatalError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST_F(Storage, WhatIsNotAPlainFileIsRefusedAtOnceAndAnAssetOfThatKindIsMissing) {
+    // Nothing ever writes to these FIFOs: a read that waits for a writer never ends.
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((folder / "settings.json").c_str(), 0600), 0);
+    fs::create_directory(folder / "folder");
+    for (const char* name : {"fifo", "folder"})
+        EXPECT_THAT(StopLine([&] { files::Read(folder / name); }), HasSubstr("not a plain file")) << name;
+    EXPECT_THAT(StopLine([&] { settings::Load(folder / "settings.json"); }), HasSubstr("not a plain file"));
+    EXPECT_TRUE(fs::is_fifo(folder / "fifo"));
+
+    const fs::path assets = files::AssetFolder();
+    files::SetAssetFolder(folder);
+    for (const char* name : {"fifo", "folder"}) {
+        EXPECT_FALSE(files::AssetExists(name)) << name;
+        const std::string missing = fmt::format("{} is missing", (folder / name).string());
+        EXPECT_THAT(StopLine([&] { files::ReadAsset(name); }), HasSubstr(missing));
+        EXPECT_THAT(StopLine([&] { files::PlainAsset(name); }), HasSubstr(missing));
+    }
+    files::SetAssetFolder(assets);
+}
+
+TEST_F(Storage, AFileInThePlaceOfAFolderIsNamed) {
+    files::Write(folder / "afile", "");
+    EXPECT_THAT(StopLine([&] { files::Read(folder / "afile" / "settings.json"); }),
+                HasSubstr(fmt::format("{} is a file, not a folder", (folder / "afile").string())));
 }
 
 TEST_F(Storage, OneCopyOfTheGameAtATimeHoldsADataFolder) {
@@ -154,6 +213,23 @@ TEST_F(Storage, AssetsAreBesideABuiltProgramAndInTheSharedDataOfAnInstalledOne) 
         EXPECT_EQ(files::FindAssetFolder(program), expected)
             << folders.size() << " folders, the last " << folders.back();
     }
+}
+
+TEST(TemporaryFolders, GoWithTheirContentWhenTheProcessIsEndedBySigtermOrSigint) {
+    const TemporaryFolder parent;
+    const char* const oldTemporary = std::getenv("TMPDIR");
+    setenv("TMPDIR", parent.Path().c_str(), 1);
+    for (const int signal : {SIGTERM, SIGINT}) {
+        EXPECT_EXIT(
+            {
+                const TemporaryFolder folder;
+                files::Write(folder.Path() / "save" / "ZkData", "kept");
+                std::raise(signal);
+            },
+            testing::KilledBySignal(signal), "");
+        EXPECT_TRUE(fs::is_empty(parent.Path())) << strsignal(signal);
+    }
+    oldTemporary ? setenv("TMPDIR", oldTemporary, 1) : unsetenv("TMPDIR");
 }
 
 TEST(Cipher, AgreesWithOtherToolsAndRefusesDamage) {

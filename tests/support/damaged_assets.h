@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/stat.h>
+
 #include "platform/render/model.h"
 #include "platform/storage/files.h"
 #include "playtest/temporary_folder.h"
@@ -30,6 +32,15 @@ public:
     }
     /// With nothing, the file is taken away.
     void Replace(const Path& relative, std::optional<std::string_view> content) {
+        const Path file = Unlinked(relative);
+        if (content) std::ofstream(file, std::ios::binary) << *content;
+    }
+    /// A FIFO that nothing writes to, in the file's place.
+    void ReplaceWithFifo(const Path& relative) { mkfifo(Unlinked(relative).c_str(), 0600); }
+
+private:
+    /// Where the file was, with the link to the real one gone and its folders made this copy's own.
+    Path Unlinked(const Path& relative) {
         Path folder = folder_.Path();
         for (const Path& part : relative.parent_path()) {
             folder /= part;
@@ -40,13 +51,12 @@ public:
             Mirror(target, folder);
         }
         std::filesystem::remove(folder / relative.filename());
-        if (content) std::ofstream(folder / relative.filename(), std::ios::binary) << *content;
         // A model read before is read again.
         if (*relative.begin() == "models")
             UnloadModel(relative.lexically_relative("models").replace_extension().string());
+        return folder / relative.filename();
     }
 
-private:
     static void Mirror(const Path& from, const Path& to) {
         for (const auto& entry : std::filesystem::directory_iterator(from))
             std::filesystem::create_symlink(entry.path(), to / entry.path().filename());

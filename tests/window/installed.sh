@@ -30,9 +30,12 @@ running_with_a_window() {
 }
 eventually running_with_a_window
 class=$(sed -n 's/^StartupWMClass=//p' "$entry")
-xdotool search --classname "^$class\$" | grep -qx "$window" || fail "The window's class is not $class"
-xprop -id "$window" _NET_WM_ICON | grep -aq 'Icon (128 x 128)' ||
-    fail "The window has no icon of its own: $(xprop -id "$window" _NET_WM_ICON | head -c 80)"
+# Each answer is taken whole before it is searched: a reader that stops at the first match would kill the writer with
+# SIGPIPE, and pipefail would take that for a failed check.
+windows_of_class=$(xdotool search --classname "^$class\$")
+grep -qx "$window" <<<"$windows_of_class" || fail "The window's class is not $class"
+icon=$(xprop -id "$window" _NET_WM_ICON)
+[[ $icon == *'Icon (128 x 128)'* ]] || fail "The window has no icon of its own: ${icon:0:80}"
 eventually grep -q "guide_step id=1" "$folder/output"
 sleep 1  # The hub's entrance.
 picture=$programs/installed_game.png

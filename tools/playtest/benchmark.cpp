@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 
 #include "battle/player/gun_controller.h"
+#include "core/save/save_file.h"
 #include "core/tables/constant.h"
 #include "platform/storage/files.h"
 #include "platform/window/window.h"
@@ -92,14 +93,26 @@ void GiveLateSave(int level) {
         level, fmt::join(guns, ",")));
 }
 
+/// The save and the key-value store of a player, for a run that must leave theirs as it was.
+void CopyPlayersSave(const files::Path& playersFolder, const files::Path& folder) {
+    const files::Path save = IOhelper::SaveFile(playersFolder);
+    if (!IOhelper::GetIsFileExists(save))
+        throw PlayFailure(fmt::format("there is no save in {}", playersFolder.string()));
+    for (const files::Path& file : {save, playersFolder / "prefs.json"}) {
+        if (!IOhelper::GetIsFileExists(file)) continue;
+        std::filesystem::copy_file(file, folder / file.filename(), std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
 }  // namespace
 
-std::string RunBenchmark(Script& script, int level) {
+std::string RunBenchmark(Script& script, std::optional<int> level) {
     script.Quit();
     const files::Path playersFolder = files::DataFolder();
     const TemporaryFolder scratch;
+    const auto giveSave = [&] { level ? GiveLateSave(*level) : CopyPlayersSave(playersFolder, scratch.Path()); };
     files::SetDataFolder(scratch.Path());
-    GiveLateSave(level);
+    giveSave();
 
     const Clock::time_point start = Clock::now();
     Driver& driver = script.Play();
@@ -108,21 +121,23 @@ std::string RunBenchmark(Script& script, int level) {
     const double firstFrame = kMillisecondsBeforeMain + MillisecondsSince(start);
 
     driver.WaitFor(Constant::StartSceneName);
+    // A player's save says which level is fought.
+    const std::string fought = saved_record::Field("wave");
     Measure(driver, Drawing::On, [&] { driver.Wait(kWarmUpSeconds); });
     const Measurements hub = Measure(driver, Drawing::On, [&] { driver.Wait(kHubSeconds); });
     const Measurements battle = MeasureBattle(driver, Drawing::On);
     script.Quit();
 
-    GiveLateSave(level);
+    giveSave();
     script.Play().WaitFor(Constant::StartSceneName);
     driver.Wait(kWarmUpSeconds);
     const Measurements logic = MeasureBattle(driver, Drawing::Off);
     script.Quit();
 
     files::SetDataFolder(playersFolder);
-    return fmt::format(R"({{"first_frame_ms":{:.0f},"battle_frame_ms":{:.2f},"hub_frame_ms":{:.2f},)"
+    return fmt::format(R"({{"level":{},"first_frame_ms":{:.0f},"battle_frame_ms":{:.2f},"hub_frame_ms":{:.2f},)"
                        R"("battle_frame_p99_ms":{:.2f},"logic_frame_ms":{:.3f},"draw_calls":{},"triangles":{},)"
                        R"("rss_mb":{:.0f}}})",
-                       firstFrame, Mean(battle.frames), Mean(hub.frames), Percentile(battle.frames, 0.99),
+                       fought, firstFrame, Mean(battle.frames), Mean(hub.frames), Percentile(battle.frames, 0.99),
                        Mean(logic.frames), battle.most.drawCalls, battle.most.triangles, PeakMegabytes());
 }

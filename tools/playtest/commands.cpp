@@ -57,7 +57,12 @@ void LetMonkeyPlay(Script& script, Arguments& arguments) {
 }
 
 void Bench(Script& script, Arguments& arguments) {
-    fmt::print("{}\n", RunBenchmark(script, arguments.Empty() ? kHeaviestLevel : arguments.Count()));
+    std::optional<int> level = kHeaviestLevel;
+    if (!arguments.Empty()) {
+        const std::string word = arguments.Word();
+        level = word == "saved" ? std::nullopt : std::optional(Arguments(word).Count());
+    }
+    fmt::print("{}\n", RunBenchmark(script, level));
 }
 
 void PlayCampaign(Script& script, Arguments& arguments) {
@@ -136,7 +141,10 @@ constexpr Command kCommands[] = {
     {"fight-until", "NAME...",
      "Let the bot fight until all these nodes are visible at once, up to 60 s; his fingers lift after", FightUntilSeen},
     {"monkey", "N", "Do N random things; fail on a broken record or a dead end", LetMonkeyPlay},
-    {"bench", "[LEVEL]", "Measure the start, the hub and a fight; print one line of JSON", Bench, false},
+    {"bench", "[LEVEL|saved]",
+     "Measure the start, the hub and a fight, with a late save or a copy of the one in --data-dir; print one line of "
+     "JSON",
+     Bench, false},
     {"reach-start", "", "From the result or the hub, get past every pop-up to the start button",
      [](Script& script, Arguments&) { Usher(script.Play()).ReachStart(); }},
     {"campaign", "LEVEL [frugal]", "Let a bot play on until that level is won; a frugal one never upgrades",

@@ -50,8 +50,7 @@ bool ReadInto(std::istream& stream, T& value) {
 
 SoundClip ReadHeader(std::string_view name) {
     const files::Path asset = AssetPath(name);
-    if (!files::AssetExists(asset)) files::ThrowMissingAsset(asset);
-    std::ifstream file(files::AssetFolder() / asset, std::ios::binary | std::ios::ate);
+    std::ifstream file(files::PlainAsset(asset), std::ios::binary | std::ios::ate);
     const std::streamoff fileSize = file.tellg();
     file.seekg(0);
 

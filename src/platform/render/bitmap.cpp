@@ -15,8 +15,25 @@ using OwnSurface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface
 
 }  // namespace
 
+std::optional<PictureSize> PngSize(std::string_view file) {
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+    constexpr std::size_t kHeaderChunkName = 12, kWidthOffset = 16, kHeightOffset = 20, kHeaderSize = 24;
+    if (file.size() < kHeaderSize || !file.starts_with(kSignature) || file.substr(kHeaderChunkName, 4) != "IHDR")
+        return std::nullopt;
+    const auto numberAt = [&](std::size_t offset) {
+        std::uint32_t number = 0;
+        for (const unsigned char byte : file.substr(offset, 4)) number = number << 8 | byte;
+        return number;
+    };
+    // Read as signed, a side past two thousand million is negative, and so refused with the empty ones.
+    return PictureSize{static_cast<int>(numberAt(kWidthOffset)), static_cast<int>(numberAt(kHeightOffset))};
+}
+
 Bitmap Bitmap::LoadPng(const std::filesystem::path& asset) {
     const std::string file = files::ReadAsset(asset);
+    const auto size = PngSize(file);
+    const auto sane = [](int side) { return side >= 1 && side <= kLargestPicture; };
+    if (!size || !sane(size->width) || !sane(size->height)) files::ThrowDamagedAsset(asset);
     OwnSurface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), true, "PNG"));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -3,16 +3,29 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 struct SDL_Surface;
+
+/// No picture of the game is wider or taller. A damaged header can claim far more, and decoding it would take
+/// gigabytes.
+inline constexpr int kLargestPicture = 4096;
+
+struct PictureSize {
+    int width = 0, height = 0;
+};
+
+/// The size in a PNG file's header, read without decoding the pixels. Nothing when the file is not a PNG.
+std::optional<PictureSize> PngSize(std::string_view file);
 
 /// Pixels in memory: four bytes each (red, green, blue, opacity), top row first.
 struct Bitmap {
     Bitmap() = default;
     Bitmap(int columns, int rows) : width(columns), height(rows), bytes(std::size_t{4} * columns * rows) {}
 
-    /// A missing or damaged asset is a fatal error.
+    /// A missing or damaged asset is a fatal error, and so is one whose header claims more than kLargestPicture.
     static Bitmap LoadPng(const std::filesystem::path& asset);
     void SavePng(const std::filesystem::path& file) const;
 

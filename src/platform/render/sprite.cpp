@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/error.h"
+#include "platform/render/bitmap.h"
 #include "platform/storage/files.h"
 
 namespace {
@@ -59,16 +60,10 @@ Catalogue& Shared() {
 }
 
 /// From the file's header: the pixels are only decoded when the picture is first drawn.
-Vec2 PngSize(const files::Path& asset) {
-    constexpr std::size_t kWidthOffset = 16, kHeightOffset = 20, kHeaderSize = 24;
-    const std::string file = files::ReadAsset(asset);
-    if (file.size() < kHeaderSize || !file.starts_with("\x89PNG")) files::ThrowDamagedAsset(asset);
-    const auto numberAt = [&](std::size_t offset) {
-        unsigned number = 0;
-        for (const unsigned char byte : file.substr(offset, 4)) number = number << 8 | byte;
-        return number;
-    };
-    return {numberAt(kWidthOffset), numberAt(kHeightOffset)};
+Vec2 SizeOfPicture(const files::Path& asset) {
+    const auto size = PngSize(files::ReadAsset(asset));
+    if (!size) files::ThrowDamagedAsset(asset);
+    return {size->width, size->height};
 }
 
 }  // namespace
@@ -83,7 +78,7 @@ const Sprite* FindSprite(std::string_view path) {
 
     const files::Path asset = Sprite{.path = std::string(path)}.OwnFile();
     if (!files::AssetExists(asset)) return nullptr;
-    const Vec2 size = PngSize(asset);
+    const Vec2 size = SizeOfPicture(asset);
     Sprite& sprite = catalogue.Add(path);
     sprite.size = size;
     return &sprite;

@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/error.h"
@@ -36,9 +37,69 @@ Path AdoptPath(char* path, std::string_view failure) {
     return adopted;
 }
 
-[[noreturn]] void ThrowUnreadable(const Path& file) {
+[[noreturn]] void ThrowUnreadable(const Path& file, int error = errno) {
     throw FatalError(
-        fmt::format("Cannot read {} ({}). Check the file and its permissions.", file.string(), std::strerror(errno)));
+        fmt::format("Cannot read {} ({}). Check the file and its permissions.", file.string(), std::strerror(error)));
+}
+
+/// The nearest folder of `path` that is there but is not a folder.
+Path FileInPlaceOfFolder(const Path& path) {
+    std::error_code ignored;
+    Path folder = path.parent_path();
+    while (folder.has_relative_path() && !fs::exists(folder, ignored)) folder = folder.parent_path();
+    return folder;
+}
+
+/// What a path names, for reading it: nothing, something that is not a plain file (a folder, a FIFO, a device), or a
+/// plain file.
+enum class Found { Nothing, NotPlain, Plain };
+
+Found Kind(mode_t mode) {
+    return S_ISREG(mode) ? Found::Plain : Found::NotPlain;
+}
+
+struct Opened {
+    Found found = Found::Nothing;
+    OpenFile file;
+    /// Why there is nothing: no such file, or a file where one of its folders should be.
+    int error = ENOENT;
+};
+
+/// Every read of a file goes through here. The file is opened without waiting, since a FIFO with no writer would
+/// otherwise hold the game for ever, and it is then only kept when it is a plain file.
+Opened OpenPlain(const Path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0 && (errno == ENOENT || errno == ENOTDIR)) return {.error = errno};
+    if (descriptor < 0) ThrowUnreadable(path);
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        const int error = errno;
+        close(descriptor);
+        ThrowUnreadable(path, error);
+    }
+    if (Kind(status.st_mode) != Found::Plain) {
+        close(descriptor);
+        return {.found = Found::NotPlain};
+    }
+    OpenFile file(fdopen(descriptor, "rb"));
+    if (!file) {
+        const int error = errno;
+        close(descriptor);
+        ThrowUnreadable(path, error);
+    }
+    return {.found = Found::Plain, .file = std::move(file)};
+}
+
+/// The content of a plain file; nothing when there is none, and also when something else stands in its place.
+std::optional<std::string> ReadPlain(const Path& path, Opened& opened) {
+    opened = OpenPlain(path);
+    if (!opened.file) return std::nullopt;
+    std::string content;
+    std::array<char, 1 << 16> block;
+    while (const std::size_t count = std::fread(block.data(), 1, block.size(), opened.file.get()))
+        content.append(block.data(), count);
+    if (std::ferror(opened.file.get())) ThrowUnreadable(path);
+    return content;
 }
 
 [[noreturn]] void ThrowBadAsset(const Path& relative, std::string_view fault) {
@@ -59,6 +120,23 @@ void SyncFolder(const Path& folder) {
     if (descriptor < 0) return;
     fsync(descriptor);
     close(descriptor);
+}
+
+/// Writes the content beside the file and renames it over the file, making its folder if need be. Returns 0, or the
+/// error that left the file as it was.
+int Replace(const Path& file, std::string_view content) {
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
+    const Path temporary = Path(file) += ".new";
+    errno = 0;
+    if (WriteToDisk(temporary, content) && std::rename(temporary.c_str(), file.c_str()) == 0) {
+        SyncFolder(file.parent_path());
+        return 0;
+    }
+    // A short write need not say why, and must not pass for a good one.
+    const int error = errno ? errno : EIO;
+    unlink(temporary.c_str());
+    return error;
 }
 
 Path UnusedName(const Path& file, std::string_view word) {
@@ -106,12 +184,18 @@ Path FindAssetFolder(const Path& programFolder) {
 }
 
 bool AssetExists(const Path& relative) {
-    std::error_code ignored;
-    return fs::is_regular_file(AssetFolder() / relative, ignored);
+    struct stat status {};
+    return stat((AssetFolder() / relative).c_str(), &status) == 0 && Kind(status.st_mode) == Found::Plain;
+}
+
+Path PlainAsset(const Path& relative) {
+    if (!AssetExists(relative)) ThrowMissingAsset(relative);
+    return AssetFolder() / relative;
 }
 
 std::string ReadAsset(const Path& relative) {
-    auto content = Read(AssetFolder() / relative);
+    Opened opened;
+    auto content = ReadPlain(AssetFolder() / relative, opened);
     if (!content) ThrowMissingAsset(relative);
     return std::move(*content);
 }
@@ -125,36 +209,32 @@ void ThrowDamagedAsset(const Path& relative) {
 }
 
 std::optional<std::string> Read(const Path& path) {
-    const OpenFile file(std::fopen(path.c_str(), "rb"));
-    if (!file && errno == ENOENT) return std::nullopt;
-    if (!file) ThrowUnreadable(path);
-
-    std::string content;
-    std::array<char, 1 << 16> block;
-    while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get()))
-        content.append(block.data(), count);
-    if (std::ferror(file.get())) ThrowUnreadable(path);
+    Opened opened;
+    auto content = ReadPlain(path, opened);
+    // Taken for missing, either would be written over, or never written.
+    if (opened.found == Found::NotPlain) {
+        throw FatalError(
+            fmt::format("Cannot read {}: it is not a plain file. Move it out of its folder.", path.string()));
+    }
+    if (opened.error == ENOTDIR) {
+        throw FatalError(fmt::format("Cannot read {}: {} is a file, not a folder.", path.string(),
+                                     FileInPlaceOfFolder(path).string()));
+    }
     return content;
 }
 
 bool Write(const Path& file, std::string_view content) {
-    std::error_code ignored;
-    fs::create_directories(file.parent_path(), ignored);
-    const Path temporary = Path(file) += ".new";
     // A file that cannot be written is told of once, not at every try, until a write works again.
     static std::set<Path> failing;
-    if (WriteToDisk(temporary, content) && std::rename(temporary.c_str(), file.c_str()) == 0) {
-        SyncFolder(file.parent_path());
-        failing.erase(file);
-        return true;
+    if (const int error = Replace(file, content)) {
+        if (failing.insert(file).second) {
+            logging::Tell("Cannot write {} ({}); it stays as it was. Check the folder's free space and permissions.",
+                          file.string(), std::strerror(error));
+        }
+        return false;
     }
-    const int error = errno;
-    if (failing.insert(file).second) {
-        logging::Tell("Cannot write {} ({}); it stays as it was. Check the folder's free space and permissions.",
-                      file.string(), std::strerror(error));
-    }
-    unlink(temporary.c_str());
-    return false;
+    failing.erase(file);
+    return true;
 }
 
 FolderLock::FolderLock(const Path& folder) {
@@ -180,17 +260,12 @@ FolderLock::~FolderLock() {
 }
 
 Path KeepCopy(const Path& file, std::string_view word) {
+    const auto content = Read(file);
     const Path kept = UnusedName(file, word);
-    std::error_code error;
-    fs::copy_file(file, kept, error);
-    if (error) {
-        // A full disk leaves the copy begun and empty: it would keep nothing, and another would come at every start.
-        std::error_code ignored;
-        fs::remove(kept, ignored);
+    if (const int error = content ? Replace(kept, *content) : ENOENT) {
         throw FatalError(fmt::format("Cannot keep a copy of {} ({}). Check the folder's free space and permissions.",
-                                     file.string(), error.message()));
+                                     file.string(), std::strerror(error)));
     }
-    SyncFolder(file.parent_path());
     return kept;
 }
 

@@ -21,15 +21,18 @@ void SetAssetFolder(const Path& folder);
 /// The folder "assets" beside a program in a build folder. An installed program has none, and takes the game's folder
 /// under the installation's shared data instead, found from its own folder.
 Path FindAssetFolder(const Path& programFolder);
+/// Only a plain file counts: a folder, a FIFO or a device in its place is as good as missing.
 bool AssetExists(const Path& relative);
+/// Where a reader that opens the file itself finds it. Throws FatalError when it is missing.
+Path PlainAsset(const Path& relative);
 /// Throws FatalError when the asset is missing or unreadable.
 std::string ReadAsset(const Path& relative);
 [[noreturn]] void ThrowMissingAsset(const Path& relative);
 /// For an asset whose content makes no sense.
 [[noreturn]] void ThrowDamagedAsset(const Path& relative);
 
-/// The whole file, or nothing when there is none. Throws FatalError for one that is there but cannot be read, so that
-/// nobody takes it for missing and writes over it.
+/// The whole file, or nothing when there is none. Throws FatalError for one that is there but cannot be read, or is
+/// not a plain file, so that nobody takes it for missing and writes over it.
 std::optional<std::string> Read(const Path& file);
 
 /// Replaces the file in one step, making its folder if need be: after a crash it is either the old or the new one.
@@ -50,8 +53,9 @@ private:
     int descriptor_ = -1;
 };
 
-/// Copies a file to an unused name in the same folder, such as "save.WORD-1", and returns that. Throws FatalError
-/// when the copy cannot be made, so that nothing replaces the only one.
+/// Copies a file to an unused name in the same folder, such as "save.WORD-1", and returns that. The copy is written as
+/// Write writes, so that a crash leaves it whole or not there. Throws FatalError when the copy cannot be made, so that
+/// nothing replaces the only one.
 Path KeepCopy(const Path& file, std::string_view word);
 
 /// Moves a damaged file, untouched, to an unused name in the same folder and returns that. Throws FatalError when it

@@ -84,8 +84,7 @@ private:
     /// A face opens only when it can draw every one of `needed`: a damaged file may open and then have no letters.
     FT_Face Open(FT_Face& face, const char* asset, std::u32string_view needed) {
         if (face) return face;
-        if (!files::AssetExists(asset)) files::ThrowMissingAsset(asset);
-        if (FT_New_Face(library_, (files::AssetFolder() / asset).c_str(), 0, &face)) files::ThrowDamagedAsset(asset);
+        if (FT_New_Face(library_, files::PlainAsset(asset).c_str(), 0, &face)) files::ThrowDamagedAsset(asset);
         // A glyph cut off by the end of the file loads as an empty one.
         const auto draws = [&](char32_t code) {
             return FT_Get_Char_Index(face, code) != 0 && FT_Load_Char(face, code, FT_LOAD_NO_SCALE) == 0 &&
