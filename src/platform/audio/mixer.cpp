@@ -1,6 +1,9 @@
 #include "platform/audio/mixer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -12,6 +15,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include "platform/error.h"
 #include "platform/log.h"
 
@@ -21,6 +26,7 @@ namespace mixer {
 namespace {
 
 constexpr std::size_t kChannelCount = 64;
+constexpr int kRecordingRate = 44100;
 /// A sound nearer than about this many metres drifts to the middle, and so does not leap from ear to ear.
 constexpr float kHeadRadius = 1;
 
@@ -40,6 +46,72 @@ std::unordered_set<const SoundClip*> spoilt;
 Voice lastVoice = kNoVoice;
 Vec3 listenerPosition{0};
 Quat listenerRotation = kNoRotation;
+
+/// The WAV file that a loopback device mixes into.
+class Recording {
+public:
+    explicit Recording(const std::filesystem::path& path) : file_(path, std::ios::binary), path_(path) {
+        if (!file_) throw FatalError(fmt::format("Cannot write the sound to {}. Check the folder.", path.string()));
+        WriteHeader();
+    }
+    ~Recording() {
+        WriteHeader();
+        if (!file_) logging::TellLine(fmt::format("The sound in {} could not be written whole.", path_.string()));
+    }
+
+    void Render(float seconds) {
+        owed_ += static_cast<double>(seconds) * kRecordingRate;
+        const auto frames = static_cast<std::size_t>(owed_);
+        if (frames == 0) return;
+        owed_ -= static_cast<double>(frames);
+        mixed_.resize(2 * frames);
+        render_(device, mixed_.data(), static_cast<ALCsizei>(frames));
+        // The device mixes in floating point; a 16-bit output clamps what goes past full scale, as this does.
+        samples_.resize(mixed_.size());
+        std::ranges::transform(mixed_, samples_.begin(), [](float sample) {
+            return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767));
+        });
+        file_.write(reinterpret_cast<const char*>(samples_.data()),
+                    static_cast<std::streamsize>(samples_.size() * sizeof samples_[0]));
+        frames_ += frames;
+    }
+
+    LPALCRENDERSAMPLESSOFT render_ = nullptr;
+
+private:
+    template <typename T>
+    void Put(T value) {
+        file_.write(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+
+    void WriteHeader() {
+        constexpr std::uint16_t kChannels = 2, kBytesPerFrame = 2 * sizeof(std::int16_t);
+        const auto dataBytes = static_cast<std::uint32_t>(frames_ * kBytesPerFrame);
+        file_.seekp(0);
+        file_.write("RIFF", 4);
+        Put<std::uint32_t>(36 + dataBytes);
+        file_.write("WAVEfmt ", 8);
+        Put<std::uint32_t>(16);
+        Put<std::uint16_t>(1);
+        Put<std::uint16_t>(kChannels);
+        Put<std::uint32_t>(kRecordingRate);
+        Put<std::uint32_t>(kRecordingRate * kBytesPerFrame);
+        Put<std::uint16_t>(kBytesPerFrame);
+        Put<std::uint16_t>(16);
+        file_.write("data", 4);
+        Put<std::uint32_t>(dataBytes);
+        file_.seekp(0, std::ios::end);
+    }
+
+    std::ofstream file_;
+    std::filesystem::path path_;
+    double owed_ = 0;
+    std::size_t frames_ = 0;
+    std::vector<float> mixed_;
+    std::vector<std::int16_t> samples_;
+};
+
+std::unique_ptr<Recording> recording;
 
 /// Sound libraries print pages of complaints when there is no device; this keeps them from the player.
 class MutedErrorOutput {
@@ -63,6 +135,28 @@ bool OpenDevice() {
     device = alcOpenDevice(nullptr);
     if (device) context = alcCreateContext(device, nullptr);
     return context && alcMakeContextCurrent(context);
+}
+
+template <typename Function>
+Function Extension(const char* name) {
+    return reinterpret_cast<Function>(alcGetProcAddress(nullptr, name));
+}
+
+bool OpenLoopbackDevice() {
+    const auto open = Extension<LPALCLOOPBACKOPENDEVICESOFT>("alcLoopbackOpenDeviceSOFT");
+    recording->render_ = Extension<LPALCRENDERSAMPLESSOFT>("alcRenderSamplesSOFT");
+    if (!open || !recording->render_) return false;
+    device = open(nullptr);
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY, kRecordingRate, ALC_HRTF_SOFT, ALC_FALSE, 0};
+    if (device) context = alcCreateContext(device, attributes);
+    return context && alcMakeContextCurrent(context);
+}
+
+void SetUpChannels() {
+    alDistanceModel(AL_NONE);
+    channels.resize(kChannelCount);
+    for (Channel& channel : channels) alGenSources(1, &channel.source);
 }
 
 /// None for a clip whose file cannot be read: it is not heard, and the player is told once.
@@ -126,9 +220,17 @@ void Open() {
         logging::Tell("No sound device was found; the game runs silent.");
         return;
     }
-    alDistanceModel(AL_NONE);
-    channels.resize(kChannelCount);
-    for (Channel& channel : channels) alGenSources(1, &channel.source);
+    SetUpChannels();
+}
+
+void OpenRecording(const std::filesystem::path& file) {
+    Close();
+    recording = std::make_unique<Recording>(file);
+    if (!OpenLoopbackDevice()) {
+        Close();
+        throw FatalError("The sound library cannot mix into a file.");
+    }
+    SetUpChannels();
 }
 
 void Close() {
@@ -141,6 +243,11 @@ void Close() {
         alcDestroyContext(std::exchange(context, nullptr));
     }
     if (device) alcCloseDevice(std::exchange(device, nullptr));
+    recording.reset();
+}
+
+void Advance(float seconds) {
+    if (recording && context) recording->Render(seconds);
 }
 
 Voice Play(const SoundClip& clip, const VoiceSettings& settings) {
