@@ -18,13 +18,28 @@ protected:
 
 TEST_F(Audio, TenCopiesPlayAtOnceAndEndEvenWhenTheirParentIsGone) {
     Node& enemy = SceneCanvas().AddChild("Enemy");
-    for (int i = 0; i < 11; ++i) Sounds().PalyerEmenySoundPlay(DBMusic::BulletFly, 1, &enemy);
+    for (int i = 0; i < 11; ++i) {
+        Sounds().PalyerEmenySoundPlay(DBMusic::BulletFly, 1, &enemy);
+        Step();
+    }
     EXPECT_EQ(enemy.ChildCount(), 10);
 
     enemy.Destroy();
     Wait(LoadSound("BulletFly").Length() + 0.1f);
     Sounds().SoundPlay(DBMusic::BulletFly);
     EXPECT_EQ(Sounds().GetNode().ChildCount(), 1);
+}
+
+TEST_F(Audio, ASoundStartedAgainInTheSameFramePlaysOnce) {
+    // Six cards that fly in together, from wherever they are.
+    Node& card = SceneCanvas().AddChild("Card");
+    for (Node* parent : {&card, &card, static_cast<Node*>(nullptr)}) Sounds().SoundPlay(DBMusic::Buy, 1, parent);
+    Sounds().SoundPlay(DBMusic::Clik);
+    EXPECT_EQ(card.ChildCount() + Sounds().GetNode().ChildCount(), 2);
+
+    Step();
+    Sounds().SoundPlay(DBMusic::Buy);
+    EXPECT_EQ(Sounds().GetNode().ChildCount(), 2);
 }
 
 TEST_F(Audio, ASoundPlaysToItsEndOnTheRealClockAtAnyPitchAndTimeScale) {
