@@ -13,9 +13,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <fcntl.h>
-#include <unistd.h>
-
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "platform/error.h"
 #include "platform/log.h"
@@ -147,8 +146,15 @@ bool OpenLoopbackDevice() {
     recording->render_ = Extension<LPALCRENDERSAMPLESSOFT>("alcRenderSamplesSOFT");
     if (!open || !recording->render_) return false;
     device = open(nullptr);
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY, kRecordingRate, ALC_HRTF_SOFT, ALC_FALSE, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 kRecordingRate,
+                                 ALC_HRTF_SOFT,
+                                 ALC_FALSE,
+                                 0};
     if (device) context = alcCreateContext(device, attributes);
     return context && alcMakeContextCurrent(context);
 }
