@@ -26,21 +26,42 @@ namespace {
 
 constexpr std::size_t kChannelCount = 64;
 constexpr int kRecordingRate = 44100;
+constexpr float kPeakStep = 0.01f;
+/// The loudest that the voices together may come to: 1 dB below full scale.
+constexpr float kCeiling = 0.89f;
+/// How fast the mix comes back up once it has been lowered: 6 dB a second.
+constexpr float kRecoveryPerSecond = 2;
 /// A sound nearer than about this many metres drifts to the middle, and so does not leap from ear to ear.
 constexpr float kHeadRadius = 1;
 
 /// One of the device's sources, and the voice that has it.
+/// A clip in the device's memory, and how loud it can still get from each moment on.
+struct Buffer {
+    ALuint id = 0;
+    /// For each step of `kPeakStep` seconds, the highest sample from there to the end, where 1 is full scale.
+    std::vector<float> peaksFrom;
+
+    float PeakFrom(float seconds) const {
+        const auto step = static_cast<std::size_t>(std::max(seconds, 0.0f) / kPeakStep);
+        return step < peaksFrom.size() ? peaksFrom[step] : 0;
+    }
+};
+
 struct Channel {
     ALuint source = 0;
     Voice voice = kNoVoice;
     VoiceSettings settings;
     bool stereo = false;
+    const Buffer* buffer = nullptr;
+    float gain = 0;  ///< As handed to the device, before the mix is limited.
 };
 
 ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
 std::vector<Channel> channels;
-std::unordered_map<const SoundClip*, ALuint> buffers;
+std::unordered_map<const SoundClip*, Buffer> buffers;
+/// The share of their volume that all voices keep, so that together they stay under the ceiling.
+float mixGain = 1;
 std::unordered_set<const SoundClip*> spoilt;
 Voice lastVoice = kNoVoice;
 Vec3 listenerPosition{0};
@@ -63,13 +84,8 @@ public:
         const auto frames = static_cast<std::size_t>(owed_);
         if (frames == 0) return;
         owed_ -= static_cast<double>(frames);
-        mixed_.resize(2 * frames);
-        render_(device, mixed_.data(), static_cast<ALCsizei>(frames));
-        // The device mixes in floating point; a 16-bit output clamps what goes past full scale, as this does.
-        samples_.resize(mixed_.size());
-        std::ranges::transform(mixed_, samples_.begin(), [](float sample) {
-            return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767));
-        });
+        samples_.resize(2 * frames);
+        render_(device, samples_.data(), static_cast<ALCsizei>(frames));
         file_.write(reinterpret_cast<const char*>(samples_.data()),
                     static_cast<std::streamsize>(samples_.size() * sizeof samples_[0]));
         frames_ += frames;
@@ -106,7 +122,6 @@ private:
     std::filesystem::path path_;
     double owed_ = 0;
     std::size_t frames_ = 0;
-    std::vector<float> mixed_;
     std::vector<std::int16_t> samples_;
 };
 
@@ -146,13 +161,17 @@ bool OpenLoopbackDevice() {
     recording->render_ = Extension<LPALCRENDERSAMPLESSOFT>("alcRenderSamplesSOFT");
     if (!open || !recording->render_) return false;
     device = open(nullptr);
+    // What a plain 16-bit stereo device plays. The library's own limiter is left out, so that the file shows the mix
+    // as this file makes it: one that went past full scale is clipped there.
     const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
                                  ALC_STEREO_SOFT,
                                  ALC_FORMAT_TYPE_SOFT,
-                                 ALC_FLOAT_SOFT,
+                                 ALC_SHORT_SOFT,
                                  ALC_FREQUENCY,
                                  kRecordingRate,
                                  ALC_HRTF_SOFT,
+                                 ALC_FALSE,
+                                 ALC_OUTPUT_LIMITER_SOFT,
                                  ALC_FALSE,
                                  0};
     if (device) context = alcCreateContext(device, attributes);
@@ -166,21 +185,38 @@ void SetUpChannels() {
 }
 
 /// None for a clip whose file cannot be read: it is not heard, and the player is told once.
-ALuint BufferOf(const SoundClip& clip) {
-    ALuint& buffer = buffers[&clip];
-    if (buffer != 0 || spoilt.contains(&clip)) return buffer;
+std::vector<float> PeaksFrom(const std::vector<std::int16_t>& samples, const SoundClip& clip) {
+    const auto perStep = static_cast<std::size_t>(std::ceil(kPeakStep * static_cast<float>(clip.sampleRate))) *
+                         static_cast<std::size_t>(clip.channels);
+    std::vector<float> peaks((samples.size() + perStep - 1) / perStep);
+    float peak = 0;
+    for (std::size_t step = peaks.size(); step-- > 0;) {
+        const auto end = std::min(samples.size(), (step + 1) * perStep);
+        for (std::size_t i = step * perStep; i < end; ++i) peak = std::max(peak, std::abs(samples[i] / 32768.0f));
+        peaks[step] = peak;
+    }
+    return peaks;
+}
+
+/// None for a clip whose file cannot be read: it is not heard, and the player is told once.
+const Buffer* BufferOf(const SoundClip& clip) {
+    Buffer& buffer = buffers[&clip];
+    if (buffer.id != 0) return &buffer;
+    if (spoilt.contains(&clip)) return nullptr;
     std::vector<std::int16_t> samples;
     try {
         samples = clip.ReadSamples();
     } catch (const FatalError& error) {
         spoilt.insert(&clip);
+        buffers.erase(&clip);
         logging::TellLine(error.what());
-        return 0;
+        return nullptr;
     }
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+    alGenBuffers(1, &buffer.id);
+    alBufferData(buffer.id, clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
                  static_cast<ALsizei>(samples.size() * sizeof samples[0]), clip.sampleRate);
-    return buffer;
+    buffer.peaksFrom = PeaksFrom(samples, clip);
+    return &buffer;
 }
 
 bool IsFree(const Channel& channel) {
@@ -203,18 +239,43 @@ Channel* Find(Voice voice) {
     return channel == channels.end() ? nullptr : &*channel;
 }
 
-void Apply(const Channel& channel) {
+void Apply(Channel& channel) {
     const VoiceSettings& settings = channel.settings;
     const float blend = channel.stereo ? 0 : settings.spatialBlend;
     const Vec3 offset = glm::conjugate(listenerRotation) * (settings.position - listenerPosition);
-    const float gain = settings.volume * Lerp(1.0f, Attenuation(settings, glm::length(offset)), blend);
+    channel.gain = Clamp01(settings.volume * Lerp(1.0f, Attenuation(settings, glm::length(offset)), blend));
     const Vec3 direction = offset * blend + kForward * kHeadRadius;
 
-    alSourcef(channel.source, AL_GAIN, Clamp01(gain));
+    alSourcef(channel.source, AL_GAIN, channel.gain);
     alSourcef(channel.source, AL_PITCH, settings.pitch);
     alSourcei(channel.source, AL_LOOPING, settings.loop);
     // OpenAL's listener looks along -z.
     alSource3f(channel.source, AL_POSITION, direction.x, direction.y, -direction.z);
+}
+
+/// The most that the voices playing now can still add up to in one ear, taking each as if it came from that side.
+float LoudestStillToCome() {
+    float sum = 0;
+    for (const Channel& channel : channels) {
+        if (IsFree(channel) || !channel.buffer) continue;
+        float played = 0;
+        alGetSourcef(channel.source, AL_SEC_OFFSET, &played);
+        const float peak = channel.settings.loop ? channel.buffer->PeakFrom(0) : channel.buffer->PeakFrom(played);
+        sum += channel.gain * peak;
+    }
+    return sum;
+}
+
+/// Lowers the whole mix at once when the voices could go past the ceiling, and lets it come back slowly over
+/// `seconds`: sounds that start together are heard together, and no sample clips.
+void Limit(float seconds) {
+    const float loudest = LoudestStillToCome();
+    const float allowed = loudest > kCeiling ? kCeiling / loudest : 1;
+    const float recovered = mixGain * std::pow(kRecoveryPerSecond, seconds);
+    const float gain = std::min(allowed, recovered);
+    if (gain == mixGain) return;
+    mixGain = gain;
+    alListenerf(AL_GAIN, mixGain);
 }
 
 }  // namespace
@@ -241,9 +302,10 @@ void OpenRecording(const std::filesystem::path& file) {
 
 void Close() {
     for (const Channel& channel : channels) alDeleteSources(1, &channel.source);
-    for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
+    for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer.id);
     channels.clear();
     buffers.clear();
+    mixGain = 1;
     if (context) {
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(std::exchange(context, nullptr));
@@ -253,19 +315,24 @@ void Close() {
 }
 
 void Advance(float seconds) {
-    if (recording && context) recording->Render(seconds);
+    if (!context) return;
+    Limit(seconds);
+    if (recording) recording->Render(seconds);
 }
 
 Voice Play(const SoundClip& clip, const VoiceSettings& settings) {
     if (channels.empty()) return kNoVoice;
-    const ALuint buffer = BufferOf(clip);
-    if (buffer == 0) return kNoVoice;
+    const Buffer* buffer = BufferOf(clip);
+    if (!buffer) return kNoVoice;
     Channel& channel = ChannelForNewVoice();
-    channel = {channel.source, ++lastVoice, settings, clip.channels == 2};
+    channel = {channel.source, ++lastVoice, settings, clip.channels == 2, buffer};
     alSourceStop(channel.source);
-    alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(buffer->id));
     alSourcei(channel.source, AL_DIRECT_CHANNELS_SOFT, channel.stereo);
     Apply(channel);
+    // A stopped source counts as free, and is still at the end of its last clip: the new voice counts from its start.
+    alSourceRewind(channel.source);
+    Limit(0);
     alSourcePlay(channel.source);
     return channel.voice;
 }
@@ -297,7 +364,7 @@ void SetListener(Vec3 position, const Quat& rotation) {
     if (position == listenerPosition && rotation == listenerRotation) return;
     listenerPosition = position;
     listenerRotation = rotation;
-    for (const Channel& channel : channels) {
+    for (Channel& channel : channels) {
         if (channel.settings.spatialBlend > 0 && !IsFree(channel)) Apply(channel);
     }
 }
