@@ -53,7 +53,8 @@ struct Channel {
     VoiceSettings settings;
     bool stereo = false;
     const Buffer* buffer = nullptr;
-    float gain = 0;  ///< As handed to the device, before the mix is limited.
+    float gain = 0;     ///< As handed to the device, before the mix is limited.
+    float towards = 0;  ///< From -1 wholly to the listener's left, to 1 wholly to the right.
 };
 
 ALCdevice* device = nullptr;
@@ -245,6 +246,7 @@ void Apply(Channel& channel) {
     const Vec3 offset = glm::conjugate(listenerRotation) * (settings.position - listenerPosition);
     channel.gain = Clamp01(settings.volume * Lerp(1.0f, Attenuation(settings, glm::length(offset)), blend));
     const Vec3 direction = offset * blend + kForward * kHeadRadius;
+    channel.towards = glm::normalize(direction).x;
 
     alSourcef(channel.source, AL_GAIN, channel.gain);
     alSourcef(channel.source, AL_PITCH, settings.pitch);
@@ -253,17 +255,24 @@ void Apply(Channel& channel) {
     alSource3f(channel.source, AL_POSITION, direction.x, direction.y, -direction.z);
 }
 
-/// The most that the voices playing now can still add up to in one ear, taking each as if it came from that side.
+/// The share of a mono voice that reaches an ear, as the device pans it: about 0.6 straight ahead or behind, all of it
+/// in the ear it is beside and next to nothing in the other. Measured, and taken a little high.
+float EarShare(float towardsThatEar) {
+    return std::clamp(0.65f + 0.8f * towardsThatEar, 0.1f, 1.0f);
+}
+
+/// The most that the voices playing now can still add up to in either ear.
 float LoudestStillToCome() {
-    float sum = 0;
+    float left = 0, right = 0;
     for (const Channel& channel : channels) {
         if (IsFree(channel) || !channel.buffer) continue;
         float played = 0;
         alGetSourcef(channel.source, AL_SEC_OFFSET, &played);
-        const float peak = channel.settings.loop ? channel.buffer->PeakFrom(0) : channel.buffer->PeakFrom(played);
-        sum += channel.gain * peak;
+        const float peak = channel.gain * channel.buffer->PeakFrom(channel.settings.loop ? 0 : played);
+        left += channel.stereo ? peak : peak * EarShare(-channel.towards);
+        right += channel.stereo ? peak : peak * EarShare(channel.towards);
     }
-    return sum;
+    return std::max(left, right);
 }
 
 /// Lowers the whole mix at once when the voices could go past the ceiling, and lets it come back slowly over
