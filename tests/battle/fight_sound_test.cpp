@@ -18,7 +18,7 @@ public:
 
 using FightSound = BattleTest;
 
-TEST_F(FightSound, EveryRoundSpentIsHeardAndNothingClipsWithEachKindOfGun) {
+TEST_F(FightSound, EveryRoundSpentIsHeardAndNothingComesNearFullScaleWithEachKindOfGun) {
     struct Case {
         GunType gun;
         int level;
@@ -26,8 +26,8 @@ TEST_F(FightSound, EveryRoundSpentIsHeardAndNothingClipsWithEachKindOfGun) {
     };
     constexpr Case kFights[] = {
         {GunType::M9, 12, "guns/pistol_shot"},        {GunType::XDM, 13, "guns/magnum_shot"},
-        {GunType::M10, 8, "guns/smg_shot"},           {GunType::AK47, 30, "guns/rifle_shot"},
-        {GunType::MG34, 45, "guns/machine_gun_shot"}, {GunType::M870, 48, "guns/shotgun_shot"},
+        {GunType::M10, 8, "guns/smg_shot"},           {GunType::AK47, 44, "guns/rifle_shot"},
+        {GunType::MG34, 38, "guns/machine_gun_shot"}, {GunType::M870, 48, "guns/shotgun_shot"},
         {GunType::AWM, 30, "guns/sniper_shot"},
     };
     for (const Case& fight : kFights) {
@@ -44,7 +44,8 @@ TEST_F(FightSound, EveryRoundSpentIsHeardAndNothingClipsWithEachKindOfGun) {
         const std::string what = fmt::format("{} at level {}", EnumName(fight.gun), fight.level);
         EXPECT_GE(spent, 5) << what;
         EXPECT_EQ(heard.Starts(LoadSound(fight.shot)), spent) << what;
-        EXPECT_EQ(heard.FullScaleSamples(), 0) << what << ", peak " << heard.PeakDecibels() << " dBFS";
+        // Within a dB of full scale a louder moment of the same fight would clip.
+        EXPECT_LT(heard.PeakDecibels(), -1) << what;
     }
 }
 

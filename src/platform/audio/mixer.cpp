@@ -27,8 +27,8 @@ namespace {
 constexpr std::size_t kChannelCount = 64;
 constexpr int kRecordingRate = 44100;
 constexpr float kPeakStep = 0.01f;
-/// The loudest that the voices together may come to: 1 dB below full scale.
-constexpr float kCeiling = 0.89f;
+/// The loudest that the voices together may come to: 1.5 dB below full scale.
+constexpr float kCeiling = 0.84f;
 /// How fast the mix comes back up once it has been lowered: 6 dB a second.
 constexpr float kRecoveryPerSecond = 2;
 /// A sound nearer than about this many metres drifts to the middle, and so does not leap from ear to ear.
