@@ -34,7 +34,6 @@ constexpr float kRecoveryPerSecond = 2;
 /// A sound nearer than about this many metres drifts to the middle, and so does not leap from ear to ear.
 constexpr float kHeadRadius = 1;
 
-/// One of the device's sources, and the voice that has it.
 /// A clip in the device's memory, and how loud it can still get from each moment on.
 struct Buffer {
     ALuint id = 0;
@@ -47,6 +46,7 @@ struct Buffer {
     }
 };
 
+/// One of the device's sources, and the voice that has it.
 struct Channel {
     ALuint source = 0;
     Voice voice = kNoVoice;
@@ -185,7 +185,7 @@ void SetUpChannels() {
     for (Channel& channel : channels) alGenSources(1, &channel.source);
 }
 
-/// None for a clip whose file cannot be read: it is not heard, and the player is told once.
+/// For each step, the highest of the samples from there on, of either channel.
 std::vector<float> PeaksFrom(const std::vector<std::int16_t>& samples, const SoundClip& clip) {
     const auto perStep = static_cast<std::size_t>(std::ceil(kPeakStep * static_cast<float>(clip.sampleRate))) *
                          static_cast<std::size_t>(clip.channels);
@@ -201,9 +201,9 @@ std::vector<float> PeaksFrom(const std::vector<std::int16_t>& samples, const Sou
 
 /// None for a clip whose file cannot be read: it is not heard, and the player is told once.
 const Buffer* BufferOf(const SoundClip& clip) {
+    if (spoilt.contains(&clip)) return nullptr;
     Buffer& buffer = buffers[&clip];
     if (buffer.id != 0) return &buffer;
-    if (spoilt.contains(&clip)) return nullptr;
     std::vector<std::int16_t> samples;
     try {
         samples = clip.ReadSamples();
