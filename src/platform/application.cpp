@@ -57,6 +57,7 @@ void Application::Step() {
     } else {
         mixer::SetListener({}, kNoRotation);
     }
+    mixer::Advance(game_time::kFrameSeconds);
 }
 
 void Application::SetPaused(bool paused) {

@@ -7,6 +7,7 @@
 #include "platform/time/game_time.h"
 #include "support/core_test.h"
 #include "support/damaged_assets.h"
+#include "support/sound_recording.h"
 
 namespace {
 
@@ -18,13 +19,58 @@ protected:
 
 TEST_F(Audio, TenCopiesPlayAtOnceAndEndEvenWhenTheirParentIsGone) {
     Node& enemy = SceneCanvas().AddChild("Enemy");
-    for (int i = 0; i < 11; ++i) Sounds().PalyerEmenySoundPlay(DBMusic::BulletFly, 1, &enemy);
+    for (int i = 0; i < 11; ++i) {
+        Sounds().PalyerEmenySoundPlay(DBMusic::BulletFly, 1, &enemy);
+        Step();
+    }
     EXPECT_EQ(enemy.ChildCount(), 10);
 
     enemy.Destroy();
     Wait(LoadSound("BulletFly").Length() + 0.1f);
     Sounds().SoundPlay(DBMusic::BulletFly);
     EXPECT_EQ(Sounds().GetNode().ChildCount(), 1);
+}
+
+TEST_F(Audio, ASoundStartedAgainInTheSameFramePlaysOnce) {
+    // Six cards that fly in together, from wherever they are.
+    Node& card = SceneCanvas().AddChild("Card");
+    for (Node* parent : {&card, &card, static_cast<Node*>(nullptr)}) Sounds().SoundPlay(DBMusic::Buy, 1, parent);
+    Sounds().SoundPlay(DBMusic::Clik);
+    EXPECT_EQ(card.ChildCount() + Sounds().GetNode().ChildCount(), 2);
+
+    Step();
+    Sounds().SoundPlay(DBMusic::Buy);
+    EXPECT_EQ(Sounds().GetNode().ChildCount(), 2);
+}
+
+TEST_F(Audio, SoundsThatStartTogetherNeverReachFullScale) {
+    struct Pile {
+        std::string_view what;
+        std::vector<std::pair<DBMusic, float>> sounds;
+    };
+    const Pile kPiles[] = {
+        {"an elite's shot, a bullet passing and a head shot",
+         {{DBMusic::Spnie, 0.8f}, {DBMusic::BulletFly, 1}, {DBMusic::Headshot, 1}}},
+        {"the loudest sounds of all",
+         {{DBMusic::FlashBomb, 1},
+          {DBMusic::HitFeiJi, 1},
+          {DBMusic::HuoJianBaoZa, 1},
+          {DBMusic::Spnie, 1},
+          {DBMusic::Victory, 1},
+          {DBMusic::BoxOpen, 1},
+          {DBMusic::HuoJianHit, 1},
+          {DBMusic::obtaiBox, 1}}},
+    };
+    // Close by and to one side, where a sound is loudest in one ear.
+    Node& beside = SceneCanvas().AddChild("Beside");
+    beside.SetLocalPosition({20, 0, 0});
+    for (const Pile& pile : kPiles) {
+        SoundRecording heard;
+        for (const auto& [sound, volume] : pile.sounds) Sounds().SoundPlay(sound, volume, &beside);
+        Wait(2);
+        EXPECT_EQ(heard.FullScaleSamples(), 0) << pile.what << ", peak " << heard.PeakDecibels() << " dBFS";
+        EXPECT_GT(heard.PeakDecibels(), -12) << pile.what;
+    }
 }
 
 TEST_F(Audio, ASoundPlaysToItsEndOnTheRealClockAtAnyPitchAndTimeScale) {

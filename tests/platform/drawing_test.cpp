@@ -118,6 +118,42 @@ TEST_F(Drawing, ThePictureShowsTheWorldUnderClippedAndFadedWidgets) {
     EXPECT_LT(greenAt(0, 60), 200) << "the soldier's back";
 }
 
+TEST_F(Drawing, AScreenCoveredByAnOpaqueWidgetDrawsNothingUnderIt) {
+    AddSoldier();
+    AddWidgets(10);
+    Node& top = Root().AddChild("Top");
+    Canvas& covering = Canvas::AddTo(top, 1);
+    Image& backdrop = top.AddRect("Backdrop", {}, kScreenSize).Add<Image>(LoadSprite("kit/white"), kBlack);
+    top.AddRect("Button", {}, {200, 100}).Add<Image>(LoadSprite("kit/white"));
+    covering.cover = backdrop;
+    const auto drawsUnder = [] {
+        Painter painter;
+        const DrawList& list = painter.Paint(0.5f);
+        EXPECT_FALSE(list.overlay.empty());
+        return list.view.has_value();
+    };
+
+    struct Case {
+        std::string_view what;
+        std::function<void()> change, undo;
+    };
+    const Case kCases[] = {
+        {"see-through", [&] { backdrop.color.a = 0.95f; }, [&] { backdrop.color.a = 1; }},
+        {"faded", [&] { top.Add<CanvasGroup>().alpha = 0.95f; }, [&] { top.Get<CanvasGroup>()->alpha = 1; }},
+        {"short of an edge", [&] { backdrop.GetNode().SetSize(kScreenSize - Vec2(0, 10)); },
+         [&] { backdrop.GetNode().SetSize(kScreenSize); }},
+        {"hidden", [&] { backdrop.GetNode().SetActive(false); }, [&] { backdrop.GetNode().SetActive(true); }},
+    };
+    EXPECT_FALSE(drawsUnder());
+    EXPECT_EQ(driver.GetWindow().Draw().triangles, 2 * 2) << "the backdrop and the button alone";
+    for (const Case& c : kCases) {
+        c.change();
+        EXPECT_TRUE(drawsUnder()) << c.what;
+        c.undo();
+        EXPECT_FALSE(drawsUnder()) << c.what;
+    }
+}
+
 TEST_F(Drawing, TheEdgesOfTheWorldAndOfModelsOnCanvasesAreSmoothedOverWhatIsBehind) {
     const Mesh wedge = Wedge(1);
     Root().AddChild("eye", {0, 0, -4}).Add<Camera>();

@@ -10,6 +10,7 @@
 #include "rewards/airdrop/parachute.h"
 #include "rewards/cards/card_panel.h"
 #include "support/hub_test.h"
+#include "support/sound_recording.h"
 
 using ClassEnum::UIType;
 
@@ -154,6 +155,19 @@ TEST_F(Boxes, TheTutorialsBoxNeedsNoVideoAndIsReadyAgainAtOnce) {
     EXPECT_EQ(Player().Task_TodayWatchAdCount, 0);
     EXPECT_EQ(Game().GetnewAwardID(), 0);
     EXPECT_TRUE(Shows("EliteBoxSlot/GetCon"));
+}
+
+TEST_F(Boxes, OpeningABoxAndCollectingItsCardsNeverClips) {
+    // A legendary box deals the most cards, and they all fly in together.
+    Enter(R"({"wave": 4, "boxDatas": [{"Id": 3, "Min": 15, "index": 1, "nowTime": "03/01/2026 09:00:00"}, {"Id": 0},
+              {"Id": 0}]})");
+    play.WaitFor("BoxSlot_100/Con/Open");
+    SoundRecording heard;
+    Tap("BoxSlot_100/Con/Open");
+    play.WaitFor("CardShowPanel");
+    CollectCards();
+    EXPECT_FALSE(Shows("CardShowPanel"));
+    EXPECT_EQ(heard.FullScaleSamples(), 0) << "peak " << heard.PeakDecibels() << " dBFS";
 }
 
 TEST_F(Boxes, ACrateLivesAMinuteNotCountingItsPanel) {

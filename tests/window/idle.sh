@@ -1,4 +1,5 @@
-# The game sleeps between frames, and draws nothing while its window is minimised, until it is brought back.
+# The game sleeps between frames, and draws nothing while its window is minimised, until it is brought back. Paused by
+# another window taking the keyboard, it draws only when its window needs a new picture.
 source "$(dirname "$0")/desktop.sh"
 
 # The threads of the software rasteriser wake up for each picture and sleep between them, so the times any of them
@@ -33,6 +34,11 @@ restore() {
     xdotool windowmap --sync "$window"
 }
 
+# Nothing else runs to take the keyboard: it is handed to the screen itself.
+unfocus() {
+    xdotool windowfocus --sync "$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')"
+}
+
 drawing() {
     local before
     before=$(rasteriser_wakes)
@@ -58,6 +64,27 @@ before=$(rasteriser_wakes)
 sleep 2
 (($(rasteriser_wakes) == before)) || fail "It drew while minimised"
 
+# Brought back, it draws its window anew; with nothing to give it the keyboard again, it stays paused.
 restore
+sleep 1
+(($(rasteriser_wakes) > before)) || fail "It did not draw its window anew when it was brought back"
+before=$(rasteriser_wakes)
+sleep 2
+(($(rasteriser_wakes) == before)) || fail "It drew while paused, and its window needed no new picture"
+xdotool windowsize --sync "$window" 300 500
+sleep 1
+(($(rasteriser_wakes) > before)) || fail "It did not draw its window anew when it was resized while paused"
+before=$(rasteriser_wakes)
+sleep 2
+(($(rasteriser_wakes) == before)) || fail "It went on drawing after its window was resized while paused"
+
+xdotool windowfocus --sync "$window"
+eventually drawing
+unfocus
+sleep 1
+before=$(rasteriser_wakes)
+sleep 2
+(($(rasteriser_wakes) == before)) || fail "It drew after another window took the keyboard"
+xdotool windowfocus --sync "$window"
 eventually drawing
 quit

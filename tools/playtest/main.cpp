@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/audio/mixer.h"
 #include "platform/error.h"
 #include "platform/options.h"
 #include "platform/random.h"
@@ -39,17 +40,21 @@ void RunScript(const std::string& path, Options options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string script = "-", seed = "1", now;
+    std::string script = "-", seed = "1", now, sound;
     const CommandLine commandLine{
         .program = "playtest",
         .description = "Plays Trevanok by a script, with no display and faster than real time.",
         .footer = CommandHelp(),
         .extras = {{"script", script, "A file, or - for standard input"},
                    {"--seed", seed, "Of the random source (default: 1)"},
-                   {"--now", now, "Where the wall clock starts; from there it moves with the frames"}}};
-    return commandLine.Run(argc, argv, [&](const Options& options) {
+                   {"--now", now, "Where the wall clock starts; from there it moves with the frames"},
+                   {"--sound", sound, "A WAV file to mix what a player would hear into"}}};
+    const int exitCode = commandLine.Run(argc, argv, [&](const Options& options) {
         SetSeed(seed);
         SetClock(now);
+        if (!sound.empty()) mixer::OpenRecording(sound);
         RunScript(script, options);
     });
+    mixer::Close();
+    return exitCode;
 }

@@ -75,10 +75,12 @@ void AddCountdown(Node& root, AdCard& card) {
 }  // namespace
 
 void BuildAdCard(Node& root) {
-    Canvas::AddTo(root, kAboveEverything);
+    Canvas& canvas = Canvas::AddTo(root, kAboveEverything);
     AdCard& card = root.Add<AdCard>();
-    card.picture =
-        kit::Stretched(root, "Backdrop", {0, 0}, kScreenSize, "kit/white", kit::kBackdrop).GetNode().Add<Button>();
+    Image& backdrop = kit::Stretched(root, "Backdrop", {0, 0}, kScreenSize, "kit/white", kit::kBackdrop);
+    // The game under an ad is not seen, and costs nothing to draw.
+    canvas.cover = backdrop;
+    card.picture = backdrop.GetNode().Add<Button>();
     AddReel(root);
     kit::Picture(root, "Logo", {0, 620}, {750, 325}, "logo/trevanok");
     AddTip(root);

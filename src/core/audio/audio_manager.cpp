@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "platform/per_run.h"
 #include "platform/random.h"
+#include "platform/time/game_time.h"
 
 namespace {
 
@@ -57,8 +58,11 @@ AudioMananger& AudioMananger::GetAudioMananger() {
 
 void AudioMananger::SoundPlay(DBMusic type, float volume, Node* parent, float pitch) {
     if (!SavedPlayer().SoundOpen || AudioDictionary[type] >= MaxAudioCount) return;
+    const auto started = startFrames_.find(type);
+    if (started != startFrames_.end() && started->second == game_time::Frame()) return;
     const SoundClip* clip = GetAudioClip(EnumName(type));
     if (!clip) return;
+    startFrames_[type] = game_time::Frame();
 
     AudioSource& source = AddSource(parent ? *parent : GetNode(), type, *clip,
                                     {.volume = volume,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
 #include "platform/audio/sound_clip.h"
 #include "platform/math.h"
@@ -30,7 +31,12 @@ inline constexpr Voice kNoVoice = 0;
 
 /// With no device it tells the player so, and the game runs silent.
 void Open();
+/// Mixes into a 16-bit stereo WAV file in place of the sound device, as fast as the game runs: the file holds what a
+/// player would have heard over the frames that `Advance` was told of. It is complete once `Close` has run.
+void OpenRecording(const std::filesystem::path& file);
 void Close();
+/// Time passing for the recording; nothing when the sound goes to a device.
+void Advance(float seconds);
 
 /// When every voice is busy, the oldest one that does not loop gives way.
 Voice Play(const SoundClip& clip, const VoiceSettings& settings);

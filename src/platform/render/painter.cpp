@@ -55,7 +55,13 @@ void Painter::PaintAll() {
     list_.joints.clear();
     clip_ = {{0, 0}, kScreenSize};
 
-    if (const Camera* camera = Camera::Main()) {
+    // Under a canvas that covers the screen, nothing would be seen.
+    const std::vector<Canvas*>& canvases = Canvas::All();
+    const auto cover = std::ranges::find_if(canvases.rbegin(), canvases.rend(), &Canvas::Covers);
+    const auto firstSeen = cover == canvases.rend() ? canvases.begin() : std::prev(cover.base());
+
+    const Camera* camera = Camera::Main();
+    if (camera && cover == canvases.rend()) {
         const Node& eye = camera->GetNode();
         list_.view = {camera->ViewProjection(), eye.Rotation(), eye.Position(), camera->fieldOfView};
         frustum_.emplace(list_.view->viewProjection);
@@ -65,7 +71,7 @@ void Painter::PaintAll() {
         std::ranges::sort(list_.opaque, std::less{}, &MeshDraw::distance);
         std::ranges::sort(list_.blended, std::greater{}, &MeshDraw::distance);
     }
-    for (const Canvas* canvas : Canvas::All()) PaintWidget(canvas->GetNode());
+    for (auto canvas = firstSeen; canvas != canvases.end(); ++canvas) PaintWidget((*canvas)->GetNode());
 }
 
 void Painter::PaintWorld(const Node& node) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include "platform/ui/canvas.h"
 
@@ -36,7 +37,10 @@ DrawStatistics Renderer::Draw(const Viewport& viewport) {
     viewport_ = viewport;
     statistics_ = {};
     const DrawList& list = painter_.Paint(viewport.PixelsPerUnit());
-    meshes_.ReleaseIdle();
+    // The memory of a screen that has gone, such as an ad's pictures, goes back to the system at once, not with the
+    // next scene: the pictures were decoded on threads of their own, whose free memory is otherwise kept.
+    const bool meshesReleased = meshes_.ReleaseIdle();
+    if (quads_.ReleaseIdle() || meshesReleased) malloc_trim(0);
     quads_.Upload(list, painter_.Glyphs());
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

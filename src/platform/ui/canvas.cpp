@@ -36,6 +36,15 @@ bool Canvas::Contains(const Node& widget, Vec2 screenPoint) {
     return widget.LocalRect().Contains(glm::inverse(axes) * Vec2(ScreenToWorld(screenPoint) - widget.Position()));
 }
 
+bool Canvas::Covers() const {
+    if (!cover || !cover->Running() || cover->color.a < 1) return false;
+    for (const Node* node = &cover->GetNode(); node && node != GetNode().Parent(); node = node->Parent()) {
+        if (const auto* group = node->Get<CanvasGroup>(); group && group->Running() && group->alpha < 1) return false;
+    }
+    const Rect covered = ScreenRect(cover->GetNode());
+    return covered.Contains({0, 0}) && covered.Contains(kScreenSize);
+}
+
 void Canvas::OnEnable() {
     enabledCanvases.insert(std::ranges::upper_bound(enabledCanvases, order_, {}, &Canvas::order_), this);
 }

@@ -4,6 +4,8 @@
 #include "platform/render/camera.h"
 #include "platform/scene/node.h"
 
+class Graphic;
+
 /// The root of a tree of widgets, drawn over the 3D world in hierarchy order. Its rectangle is the screen, with the
 /// origin in the middle and y up; in the world it is centred on the origin and about 115 units tall. Canvases do not
 /// nest.
@@ -26,6 +28,13 @@ public:
     static bool Contains(const Node& widget, Vec2 screenPoint);
 
     explicit Canvas(int order) : order_(order) {}
+
+    /// Whether `cover` now hides the world and the canvases under this one, which then need not be drawn: it is shown
+    /// whole, fills the screen, and neither it nor a group above it lets anything through.
+    bool Covers() const;
+
+    /// A widget of this canvas that is opaque wherever it is drawn, such as a full-screen backdrop.
+    Ref<Graphic> cover;
 
 private:
     void OnEnable() override;

@@ -130,7 +130,8 @@ void Window::Run(Application& application) {
     Clock::time_point nextFrame = Clock::now();
     while (!closed_) {
         // A paused game has nothing to do until something happens to its window.
-        if (application.Paused()) SDL_WaitEventTimeout(nullptr, 250);
+        const bool wasPaused = application.Paused();
+        if (wasPaused) SDL_WaitEventTimeout(nullptr, 250);
         std::this_thread::sleep_until(nextFrame);
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         application.SetPaused(!focused_ || minimised_);
@@ -144,7 +145,9 @@ void Window::Run(Application& application) {
         } while (nextFrame + kFrameLength / 2 <= now);
 
         FollowGame();
-        if (minimised_) continue;
+        // Paused, nothing moves: the picture of the moment it paused stays, until the window needs it again.
+        if (minimised_ || (wasPaused && application.Paused() && !pictureSpoilt_)) continue;
+        pictureSpoilt_ = false;
         Draw();
         SDL_GL_SwapWindow(context_.window);
     }

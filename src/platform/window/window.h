@@ -48,4 +48,6 @@ private:
     Renderer renderer_;
     bool closed_ = false, focused_ = true, minimised_ = false;
     bool spaceDown_ = false, rightButtonDown_ = false;
+    /// The picture on the screen was lost or no longer fits: a paused game draws only then.
+    bool pictureSpoilt_ = true;
 };

@@ -12,7 +12,10 @@ namespace {
 
 using Channels = std::vector<Sound>;
 
-constexpr float kHighestPeak = 0.98f;
+/// Every sound is made this much quieter than its level says, and none may peak higher than 3 dB below full scale:
+/// a sound heard alone, beside the player, then leaves room for others that play with it.
+constexpr double kHeadroom = 3;
+constexpr float kHighestPeak = 0.7f;
 
 /// The mean power of the loudest twentieth of a second, less the deep bass that adds little to what is heard.
 double LoudestPower(const Sound& sound) {
@@ -34,7 +37,7 @@ Channels AtLevel(Channels channels, double level) {
     if (!(power > 1e-8)) throw std::runtime_error("it is silent");
 
     for (Sound& channel : channels) {
-        channel = channel.Gain(std::pow(10, level / 20) / std::sqrt(power));
+        channel = channel.Gain(std::pow(10, (level - kHeadroom) / 20) / std::sqrt(power));
         if (channel.Peak() > kHighestPeak)
             throw std::runtime_error(fmt::format("it clips, with a peak of {:.2f}: lower its level", channel.Peak()));
     }

@@ -13,8 +13,9 @@ struct Stereo {
 };
 
 /// Turns recipes into the game's sound files. A sound's `level` is the loudness of its loudest moment, in decibels
-/// below full scale; it is all that sets one sound against another, whatever the gains inside the recipe. A sound that
-/// would clip at its level, is silent, or is a loop with a seam fails the bake.
+/// below full scale less a headroom that all sounds share; it is all that sets one sound against another, whatever the
+/// gains inside the recipe. A sound that would peak within the headroom, is silent, or is a loop with a seam fails the
+/// bake.
 class Studio {
 public:
     explicit Studio(Bakery& bakery) : bakery_(bakery) {}

@@ -65,8 +65,8 @@ void MeshPass::DrawSky(const DrawList::View& view, const Lighting& lighting) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void MeshPass::ReleaseIdle() {
-    buffers_.Age([](const Buffers& buffers) {
+bool MeshPass::ReleaseIdle() {
+    return buffers_.Age([](const Buffers& buffers) {
         glDeleteVertexArrays(1, &buffers.vertexArray);
         glDeleteBuffers(1, &buffers.vertices);
         glDeleteBuffers(1, &buffers.indices);

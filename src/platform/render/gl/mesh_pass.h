@@ -19,8 +19,8 @@ public:
 
     void Draw(const DrawList::MeshDraw& draw, const Stage& stage);
     void DrawSky(const DrawList::View& view, const Lighting& lighting);
-    /// Once for each picture.
-    void ReleaseIdle();
+    /// Once for each picture. Answers whether a mesh was let go.
+    bool ReleaseIdle();
 
 private:
     struct Buffers {

@@ -69,8 +69,11 @@ QuadPass::QuadPass() {
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, true, sizeof(Vertex), offsetof(Vertex, color));
 }
 
+bool QuadPass::ReleaseIdle() {
+    return pictures_.Age([](GLuint texture) { glDeleteTextures(1, &texture); });
+}
+
 void QuadPass::Upload(const DrawList& list, GlyphCache& glyphs) {
-    pictures_.Age([](GLuint texture) { glDeleteTextures(1, &texture); });
     LoadTextures(list, glyphs.PageCount());
     glBindTexture(GL_TEXTURE_2D_ARRAY, atlas_);
     for (GlyphCache::Patch& patch : glyphs.TakePatches()) {

@@ -20,6 +20,8 @@ public:
 
     /// Once for each picture, before any `Draw`.
     void Upload(const DrawList& list, GlyphCache& glyphs);
+    /// Once for each picture, before `Upload`. Answers whether a picture was let go.
+    bool ReleaseIdle();
     void Draw(const DrawList::QuadRun& run, const Mat4& viewProjection);
 
 private:

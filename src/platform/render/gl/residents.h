@@ -16,17 +16,21 @@ public:
         return entry.upload;
     }
 
-    /// Once for each picture: hands what has been idle for long to `release`, and forgets it.
+    /// Once for each picture: hands what has been idle for long to `release`, and forgets it. Answers whether there
+    /// was any.
     template <typename Release>
-    void Age(Release release) {
+    bool Age(Release release) {
+        bool released = false;
         for (auto entry = entries_.begin(); entry != entries_.end();) {
             if (std::abs(game_time::RealNow() - entry->second.lastUse) <= kMostIdleSeconds) {
                 ++entry;
             } else {
                 release(entry->second.upload);
                 entry = entries_.erase(entry);
+                released = true;
             }
         }
+        return released;
     }
 
 private:
