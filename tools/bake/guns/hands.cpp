@@ -43,19 +43,61 @@ Mesh Finger(const std::array<Vec3, 4>& joints, float rootRadius, float radius, V
                   kSkin));
 }
 
+/// Closed round a grip, from its root through three bends to its tip: six-sided, flat above and below where it lies on
+/// its neighbours, and gloved `gloved` of the way along its last joint, so that only the end that goes into the grip is
+/// bare. The radii are across it and upwards.
+Mesh ClosedFinger(const std::array<Vec3, 5>& joints, Vec2 rootRadii, Vec2 radii, Vec2 tipRadii, float gloved) {
+    constexpr int kSides = 6;
+    const Vec3 hem = Lerp(joints[3], joints[4], gloved);
+    const Vec2 hemRadii = Lerp(radii, tipRadii, gloved);
+    return Limb({{joints[0], rootRadii},
+                 {joints[1], Lerp(radii, rootRadii, 0.4f)},
+                 {joints[2], radii},
+                 {joints[3], radii},
+                 {hem, hemRadii}},
+                kSides, kUp, kGlove)
+        .Add(Limb({{Lerp(joints[3], hem, 0.9f), hemRadii * 0.95f}, {joints[4], tipRadii}}, kSides, kUp, kSkin));
+}
+
 }  // namespace
 
-Mesh RightHand() {
+std::array<Vec3, kGripFingerHeights.size()> GripFingertips(const GripShape& grip) {
+    constexpr float kPressedIn = 0.5f;
+    constexpr float kBehindFront = 2.3f;
+    std::array<Vec3, kGripFingerHeights.size()> tips;
+    for (std::size_t finger = 0; finger < tips.size(); ++finger) {
+        tips[finger] = {grip[finger].left + kPressedIn, kGripFingerHeights[finger], grip[finger].front - kBehindFront};
+    }
+    return tips;
+}
+
+Mesh RightHand(const GripShape& grip) {
     Mesh hand = Limb(
         {{kRightWrist - Vec3(0, 0, 1), {2.6f, 3.1f}}, {{2.2f, -0.2f, -4}, {3.1f, 4.6f}}, {{3.1f, 0, 2}, {1.6f, 4.7f}}},
         8, kUp, kGlove);
     hand.Add(Beam({4.7f, 0, -1}, {4.3f, 0, 1.8f}, {1, 7}, kGlovePad));
     hand.Add(Finger({{{3, 3.3f, 1}, {2.9f, 4.2f, 4.6f}, {1.4f, 4.6f, 7}, {-0.8f, 4.6f, 7}}}, 1.3f, 1.1f, kUp));
-    for (float y : kGripFingerHeights) {
-        hand.Add(Finger({{{3.1f, y, 1}, {1.4f, y, 4}, {-2, y, 3.5f}, {-2.7f, y, 1.2f}}}, 1.3f, 1, kUp));
+    // Each finger runs across the grip's front and round its left corner, and its tip is pressed into the left side,
+    // pointing back. They are a little taller than they lie apart, to the tip: no grip shows between them, nor between
+    // the thumb and them.
+    constexpr Vec2 kRadii{1, 1.3f};
+    constexpr Vec2 kTipRadii{0.45f, 1.25f};
+    constexpr float kGloved = 0.8f;  // Up to where the tip goes into the grip.
+    const auto tips = GripFingertips(grip);
+    for (std::size_t finger = 0; finger < tips.size(); ++finger) {
+        const float y = kGripFingerHeights[finger];
+        const GripSection& section = grip[finger];
+        hand.Add(ClosedFinger({{{3.1f, y, 1},
+                                {1.3f, y, section.front + kRadii.x},
+                                {section.left - 0.55f, y, section.front + 0.55f},
+                                {section.left - 0.8f, y, section.front - 1},
+                                tips[finger]}},
+                              Vec2(1.3f), kRadii, kTipRadii, kGloved));
     }
-    return hand.Add(
-        Finger({{{1.6f, 1.4f, -5.6f}, {-1.8f, 3, -3.8f}, {-3, 3.6f, -0.8f}, {-2.8f, 3.4f, 2.2f}}}, 2.5f, 1.3f, kUp));
+    // The thumb lies along the left side on top of the middle finger.
+    return hand.Add(ClosedFinger(
+        {{{1.6f, 1.4f, -5.6f}, {-1.8f, 2.9f, -3.8f}, {-3, 3.3f, -0.8f}, {-2.9f, 3.2f, 0.8f}, {-2.8f, 3.2f, 2.2f}}},
+        Vec2(2.5f), {1.3f, 1.4f}, {0.94f, 1.26f}, 0.8f));
 }
 
 Mesh RightFist() {

@@ -16,6 +16,15 @@ inline constexpr float kSleeveEndRadius = 6.5f;
 inline constexpr float kFingerWidth = 2.15f;
 /// In the right hand's space: the middle, ring and little fingers, which close round the grip under the trigger finger.
 inline constexpr std::array kGripFingerHeights{1.0f, 1 - kFingerWidth, 1 - 2 * kFingerWidth};
+
+/// The grip at the height of one finger that closes round it, in the right hand's space: the z of its front and the x
+/// of its left side, where the fingertips lie.
+struct GripSection {
+    float front = 2.5f;
+    float left = -2;
+};
+/// From the middle finger down.
+using GripShape = std::array<GripSection, kGripFingerHeights.size()>;
 /// In the right hand's space when it makes a fist: the middle of the knob that it closes round, on the fist's upright
 /// axis at the height of the middle finger. The index finger closes round the knob's stem above it, the ring and little
 /// fingers curl tight below it.
@@ -23,8 +32,10 @@ inline constexpr Vec3 kFistKnob{0, 1, 0};
 /// From the fist's axis to the inside of the middle finger.
 inline constexpr float kKnobFingerReach = 1.3f;
 
-/// Closed round an upright grip at the origin, one finger on the trigger.
-Mesh RightHand();
+/// Closed round an upright grip at the origin that is shaped as `grip`, one finger on the trigger.
+Mesh RightHand(const GripShape& grip);
+/// Where the middle, ring and little fingers of `RightHand` end.
+std::array<Vec3, kGripFingerHeights.size()> GripFingertips(const GripShape& grip);
 /// The right hand with every finger curled, closed round a knob at `kFistKnob`; the wrist is where `RightHand` has it.
 Mesh RightFist();
 /// Cupped under something that lies along z and rests on the origin, the thumb on its left.

@@ -47,6 +47,24 @@ bool ReachesIntoView(Vec3 centre, float radius) {
            std::abs(centre.x) < halfHeight * kViewAspect + radius;
 }
 
+/// Feels for the grip round the right fist, at the height of each finger that closes round it: its front, from inside
+/// along the fist's axis so that a guard round the fingers is not taken for it, and its left side where the fingers lie
+/// on it. Where it is missing, the hand is left as on a common grip, and `CheckGripFillsFist` says so.
+GripShape ShapeOfGrip(const GunDesign& design) {
+    constexpr float kOutside = 20;
+    constexpr float kBehindFront = 1.5f;
+    const Transform fist = OnGrip(design);
+    GripShape grip;
+    for (std::size_t finger = 0; finger < grip.size(); ++finger) {
+        const float y = kGripFingerHeights[finger];
+        const Vec3 inside = TransformPoint(fist.Matrix(), {0, y, 0});
+        if (const auto hit = FirstHit(design.body, {inside, fist.rotation * kForward})) grip[finger].front = *hit;
+        const Vec3 left = TransformPoint(fist.Matrix(), {-kOutside, y, grip[finger].front - kBehindFront});
+        if (const auto hit = FirstHit(design.body, {left, fist.rotation * kRight})) grip[finger].left = *hit - kOutside;
+    }
+    return grip;
+}
+
 /// Builds the model of one gun, and knows which node is which.
 class Rig {
 public:
@@ -128,7 +146,7 @@ private:
         attach(action_, design.action);
         attach(round_, design.handling == Handling::PumpAction ? ShotgunShell() : SpentCase());
         attach(leftHand_, LeftHand());
-        attach(rightHand_, RightHand());
+        attach(rightHand_, RightHand(ShapeOfGrip(design)));
         // Only a bolt is worked with the fist; on other guns it would cost triangles in every frame, shrunk to nothing.
         if (design.handling == Handling::BoltAction) attach(rightFist_, RightFist());
         attach(leftArm_, Sleeve().Add(Wristwatch()));
@@ -171,6 +189,10 @@ void CheckCrosshairIsClear(const Model& model) {
 /// and from a centimetre behind the middle of the fist to a centimetre in front of it. Throws unless the grip is there
 /// at every one of those places, and no farther out than the fingers reach: where it is missing the fist stands in
 /// front of it and closes on nothing; where it is thicker the fingers vanish into it and only their bare tips show.
+///
+/// Then feels the fist itself from the left, as the player sees it. Throws where the grip shows between the thumb and
+/// the fingers under it, or between two fingers, which then read as loose blocks; and where a fingertip ends outside
+/// the grip's side, standing free of it with its bare end towards the eye.
 void CheckGripFillsFist(const GunDesign& design) {
     constexpr float kFingersReach = 2.2f;  // From the middle of the fist to the inside of the fingertips.
     constexpr float kOutside = 20;
@@ -191,6 +213,41 @@ void CheckGripFillsFist(const GunDesign& design) {
                                 "into it.",
                                 kOutside - *hit, where, kFingersReach));
             }
+        }
+    }
+
+    constexpr std::array kSeams{"the thumb and the middle finger", "the middle and the ring finger",
+                                "the ring and the little finger"};
+    constexpr std::array kBehindFront{0.6f, 1.5f};
+    const GripShape grip = ShapeOfGrip(design);
+    const Mesh hand = RightHand(grip).Apply(fist.Matrix());
+    for (std::size_t seam = 0; seam < kSeams.size(); ++seam) {
+        for (float behind : kBehindFront) {
+            const Vec3 outside = TransformPoint(
+                fist.Matrix(), {-kOutside, kGripFingerHeights[seam] + kFingerWidth / 2, grip[seam].front - behind});
+            const Ray ray{outside, fist.rotation * kRight};
+            const std::optional<float> onHand = FirstHit(hand, ray);
+            const std::optional<float> onGrip = FirstHit(design.body, ray);
+            if (!onHand || (onGrip && *onGrip < *onHand)) {
+                throw std::runtime_error(
+                    fmt::format("The grip shows between {} of the right fist, {} cm behind the grip's front.",
+                                kSeams[seam], behind));
+            }
+        }
+    }
+    constexpr float kSlack = 0.1f;
+    const auto tips = GripFingertips(grip);
+    for (std::size_t finger = 0; finger < kFingers.size(); ++finger) {
+        const Vec3 outside = TransformPoint(fist.Matrix(), {-kOutside, tips[finger].y, tips[finger].z});
+        const std::optional<float> hit = FirstHit(design.body, {outside, fist.rotation * kRight});
+        if (!hit) {
+            throw std::runtime_error(
+                fmt::format("The grip is not there at the tip of the {} finger of the right fist.", kFingers[finger]));
+        }
+        if (const float free = *hit - kOutside - tips[finger].x; free > kSlack) {
+            throw std::runtime_error(
+                fmt::format("The tip of the {} finger of the right fist stands {:.2f} cm out of the grip's side.",
+                            kFingers[finger], free));
         }
     }
 }
