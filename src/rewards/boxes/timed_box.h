@@ -61,7 +61,6 @@ private:
     void Show(View view);
     void BuyOut();
     void TapOpen();
-    void TurnIntoCards();
 
     Ref<UiMainPanel> uiMainPanel;
     AdPlace name = AdPlace::None;
