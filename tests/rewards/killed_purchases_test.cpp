@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/event_manager.h"
 #include "core/panels/ui_manager.h"
 #include "core/tables/data.h"
 #include "playtest/screen.h"
@@ -147,6 +148,28 @@ TEST_F(KilledPurchase, EveryBoxPaidForIsThePlayersWhereverItsAnimationIsCut) {
             }
             Forget();
         }
+    }
+}
+
+TEST_F(KilledPurchase, ABoxBroughtByALevelIsInItsSlotFromTheMomentItIsShown) {
+    Enter(R"({"wave": 4})");
+    const auto held = [](const auto& slots) {
+        return std::ranges::count_if(slots, [](const auto& slot) { return slot.Id != 0; });
+    };
+    for (const float secondsShown : {0.1f, 0.3f}) {
+        SCOPED_TRACE(secondsShown);
+        const auto before = held(Player().boxDatas);
+        Game().IsGameOverExit = true;
+        EventManager::Broadcast(UIButtonEvent::UnfoldBox);
+        play.WaitFor("ArrivingBox");
+        Wait(secondsShown);
+        ASSERT_TRUE(Shows("ArrivingBox"));
+        // Its slot looks empty until the box has landed there.
+        EXPECT_FALSE(Shows("BoxSlot_" + std::to_string(before + 1) + "00/Con/LvBg"));
+
+        KillAndStartAgain();
+        EXPECT_EQ(held(Player().boxDatas), before + 1);
+        EXPECT_NE(Game().boxobjs.at(before)->ID, 0);
     }
 }
 

@@ -144,6 +144,11 @@ void BoxObj::CutBoxState() {
     Show(View::Ready);
 }
 
+void BoxObj::Cover(bool covered) {
+    BG->SetActive(covered || ID == boxes::kNone);
+    dataCon->SetActive(!covered && ID != boxes::kNone);
+}
+
 void BoxObj::Show(View view) {
     TimeTween.Kill();
     bg->sprite = Resource::Get().boxBgSprite.at(view == View::Ready ? 1 : 0);
