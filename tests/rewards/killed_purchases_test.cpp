@@ -5,6 +5,7 @@
 
 #include "core/events/event_manager.h"
 #include "core/panels/ui_manager.h"
+#include "core/rules/daily_tasks.h"
 #include "core/tables/data.h"
 #include "playtest/screen.h"
 #include "rewards/cards/card_panel.h"
@@ -171,6 +172,24 @@ TEST_F(KilledPurchase, ABoxBroughtByALevelIsInItsSlotFromTheMomentItIsShown) {
         EXPECT_EQ(held(Player().boxDatas), before + 1);
         EXPECT_NE(Game().boxobjs.at(before)->ID, 0);
     }
+}
+
+TEST_F(KilledPurchase, TheBigPrizeOwesItsBoxUntilABoxArrives) {
+    Enter(R"({"wave": 4, "Task_TodayTaskGetState": [true, true, true, true, true, true, true, true]})");
+    UiMananger::Get().OpenUi(ClassEnum::UIType::UITaskPanel);
+    Wait(0.5f);
+    play.Tap("BigPrize/Claim");
+    KillAndStartAgain();
+    EXPECT_EQ(Game().GetBoxId(), tasks::kBigPrizeBox);
+
+    Game().IsGameOverExit = true;
+    EventManager::Broadcast(UIButtonEvent::UnfoldBox);
+    play.WaitFor("ArrivingBox");
+    Wait(2);
+    EXPECT_EQ(Player().boxDatas.at(0).Id, tasks::kBigPrizeBox);
+    Restart();
+    Return();
+    EXPECT_EQ(Game().GetBoxId(), 0);
 }
 
 TEST_F(KilledPurchase, ASpinCutShortHasPaidItsPrizeAndUsedItsTurn) {
