@@ -88,41 +88,55 @@ def box_opened(before, after):
 
 
 # What can be paid for, each: the fields laid over the save first, the taps that pay, the seconds of the animation
-# that follows, whether the price was taken and whether its goods came, each judged from the records before and after.
+# that follows, whether the price was taken (from the records before and after and what the screen showed at the
+# kill) and whether its goods came (from the records).
 PURCHASES = {
     "the day's free legendary box": (
         {"HaveOpenBigBox": False},
         "tap ShopTab\nwait-for ShopPage\ntap BuyLegendaryBox\n", 4,
-        lambda b, a: a["HaveOpenBigBox"] and not b["HaveOpenBigBox"], box_opened),
+        lambda b, a, screen: a["HaveOpenBigBox"] and not b["HaveOpenBigBox"], box_opened),
     "the shop's box for a video": (
         {"AdSmallBoxNum": 0},
         "tap ShopTab\nwait-for ShopPage\ntap WatchForBox\n", 8,
-        lambda b, a: a["AdSmallBoxNum"] > b["AdSmallBoxNum"], box_opened),
+        lambda b, a, screen: a["AdSmallBoxNum"] > b["AdSmallBoxNum"], box_opened),
+    "the shop's diamonds for a video": (
+        {"AdDiamondNum": 0},
+        "tap ShopTab\nwait-for ShopPage\ntap WatchForDiamonds\n", 6,
+        lambda b, a, screen: a["AdDiamondNum"] > b["AdDiamondNum"], lambda b, a: a["diamond"] > b["diamond"]),
     "a slot's ready box": (
         {"boxDatas": [{"Id": 3, "Min": 0, "index": 1}, {"Id": 0, "index": 2}, {"Id": 0, "index": 3}]},
         "tap BoxSlot_100/Con/Open\n", 5,
-        lambda b, a: a["boxDatas"][0]["Id"] == 0, box_opened),
+        lambda b, a, screen: a["boxDatas"][0]["Id"] == 0, box_opened),
     "the hub's box for a video": (
         {"mianBoxDates": [{"exitTime": "02/28/2026 09:00:00"}] * 3},
         "tap EliteBoxSlot/Bg\n", 8,
-        lambda b, a: a["mianBoxDates"][1]["exitTime"] != b["mianBoxDates"][1]["exitTime"], box_opened),
+        lambda b, a, screen: a["mianBoxDates"][1]["exitTime"] != b["mianBoxDates"][1]["exitTime"], box_opened),
+    # Only the cards on the screen tell that the video was watched to its end.
+    "an airdrop": (
+        {},
+        "wait 13\ntap AirdropCrate\nwait-for OpenAirdrop\ntap OpenAirdrop\n", 6,
+        lambda b, a, screen: "CardShowPanel" in screen, box_opened),
     "the wheel's free spin": (
         {"FreePrizeTime": "02/28/2026 09:00:00"},
         "tap Wheel\nwait-for FreeSpin\ntap FreeSpin\n", 4,
-        lambda b, a: a["FreePrizeTime"] != b["FreePrizeTime"],
+        lambda b, a, screen: a["FreePrizeTime"] != b["FreePrizeTime"],
         lambda b, a: a["TurnTime"] == b["TurnTime"] + 1 and wealth(a) > wealth(b)),
     "the day's sign-in": (
         {"LastCheckTime": "02/28/2026 09:00:00", "CheckInTime": 0},
         "tap SignIn\nwait-for SignInOnce\ntap SignInOnce\n", 3,
-        lambda b, a: a["LastCheckTime"] != b["LastCheckTime"],
+        lambda b, a, screen: a["LastCheckTime"] != b["LastCheckTime"],
         lambda b, a: a["CheckInTime"] == b["CheckInTime"] + 1 and wealth(a) > wealth(b)),
     "a task's claim": (
         {"Task_TodayPassStageCount": 7, "Task_TodayTaskGetState": []},
         "tap Tasks\nwait-for NORMAL/Claim\ntap NORMAL/Claim\n", 3,
-        lambda b, a: any(a["Task_TodayTaskGetState"]), lambda b, a: wealth(a) > wealth(b)),
+        lambda b, a, screen: any(a["Task_TodayTaskGetState"]), lambda b, a: wealth(a) > wealth(b)),
+    "a gun effect for gold": (
+        {"gold": 5000, "ParticleUnlock": [0] * 23, "ParticleIndex": 0},
+        "tap GunEffects\nwait-for UIParShopPanel\ntap EffectButton\n", 2,
+        lambda b, a, screen: a["gold"] < b["gold"], lambda b, a: sum(a["ParticleUnlock"]) > sum(b["ParticleUnlock"])),
 }
 # Past the tutorial, where every offer of the hub is open.
-OPEN_HUB = {"_iscloseNov": True, "DailyWinWave": 8}
+OPEN_HUB = {"_iscloseNov": True, "DailyWinWave": 12}
 
 
 def clock_text(moment):
@@ -190,9 +204,9 @@ def pay_and_kill(playtest, folder, before, rng, environment):
     """Pays for one thing and kills the game inside its animation. The output, and what was bought."""
     name = rng.choice(list(PURCHASES))
     fields, taps, seconds, _, _ = PURCHASES[name]
-    offer = {**OPEN_HUB, "wave": max(before["wave"], 8), **fields}
+    offer = {**OPEN_HUB, "wave": max(before["wave"], 12), **fields}
     script = (f"given {json.dumps(offer)}\nreach-start\nrecord\n{taps}wait {rng.uniform(0, seconds):.3f}\n"
-              "record\n")
+              "tree\nrecord\n")
     game = subprocess.Popen([playtest, "--data-dir", folder, "--now", clock_text(MORNING),
                              "--seed", str(rng.randrange(1 << 30))], stdin=subprocess.PIPE,
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=environment)
@@ -256,7 +270,7 @@ def main():
                     failures.append(f"run {run} ({name}): {measure_name} was {measure(shown[-1])}, the next start "
                                     f"has {measure(after)}")
             checked += 1
-            price, came = paid(shown[0], after), goods(shown[0], after)
+            price, came = paid(shown[0], after, output), goods(shown[0], after)
             kept["purchases paid"] += price
             if price != came:
                 failures.append(f"run {run} ({name}): " + ("the price was taken, its goods are lacking" if price
