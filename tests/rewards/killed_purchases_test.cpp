@@ -172,6 +172,13 @@ TEST_F(KilledPurchase, ABoxBroughtByALevelIsInItsSlotFromTheMomentItIsShown) {
         EXPECT_EQ(held(Player().boxDatas), before + 1);
         EXPECT_NE(Game().boxobjs.at(before)->ID, 0);
     }
+    // Left to land, the box shows in its slot.
+    const auto before = held(Player().boxDatas);
+    Game().IsGameOverExit = true;
+    EventManager::Broadcast(UIButtonEvent::UnfoldBox);
+    play.WaitFor("ArrivingBox");
+    ASSERT_TRUE(WaitUntil([] { return !Shows("ArrivingBox"); }));
+    EXPECT_TRUE(Shows("BoxSlot_" + std::to_string(before + 1) + "00/Con/LvBg"));
 }
 
 TEST_F(KilledPurchase, TheBigPrizeOwesItsBoxUntilABoxArrives) {

@@ -38,6 +38,10 @@ void BoxShow::OnEnable() {
     openboxPanel->SetActive(false);
 }
 
+void BoxShow::OnDisable() {
+    if (slot_) std::exchange(slot_, nullptr)->Cover(false);
+}
+
 void BoxShow::OnFirstFrame() {
     EventManager::AddEvent(UIButtonEvent::VideoOpen, *this, &BoxShow::OpenBox);
     Yes->onClick.Add(*this, [] { GameMananger::Get().ShowRewardAd(AdPlace::OpenBoxAtOnce); });
@@ -95,7 +99,6 @@ void BoxShow::DropInto(BoxObj& slot) {
     tween::Scale(node, 0, kShrinkSeconds).SetEase(Ease::Linear).SetUnscaled();
     tween::Jump(node, slot.GetNode().Position(), kJumpHeight, 1, kJumpSeconds).SetUnscaled().OnComplete([this] {
         Close();
-        if (slot_) slot_->Cover(false);
     });
 }
 

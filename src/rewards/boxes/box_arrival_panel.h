@@ -25,6 +25,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// However the box's way in ends, its slot shows it from then on.
+    void OnDisable() override;
     void OnFirstFrame() override;
 
     void TakeSlot();
