@@ -84,7 +84,9 @@ def wealth(record):
 
 
 def box_opened(before, after):
-    return after["OpenBoxTime"] == before["OpenBoxTime"] + 1 and wealth(after) > wealth(before)
+    """Counted, and with something more to show for it, unless the bag is full, which turns weak items away."""
+    bag_full = all(after["GridList"])
+    return after["OpenBoxTime"] == before["OpenBoxTime"] + 1 and (wealth(after) > wealth(before) or bag_full)
 
 
 # What can be paid for, each: the fields laid over the save first, the taps that pay, the seconds of the animation
@@ -114,7 +116,7 @@ PURCHASES = {
     # Only the cards on the screen tell that the video was watched to its end.
     "an airdrop": (
         {},
-        "wait 13\ntap AirdropCrate\nwait-for OpenAirdrop\ntap OpenAirdrop\n", 6,
+        "wait 13\nreach-start\nwait-for AirdropCrate\ntap AirdropCrate\nwait-for OpenAirdrop\ntap OpenAirdrop\n", 6,
         lambda b, a, screen: "CardShowPanel" in screen, box_opened),
     "the wheel's free spin": (
         {"FreePrizeTime": "02/28/2026 09:00:00"},
@@ -274,7 +276,9 @@ def main():
             kept["purchases paid"] += price
             if price != came:
                 failures.append(f"run {run} ({name}): " + ("the price was taken, its goods are lacking" if price
-                                                            else "goods came with no price taken"))
+                                                            else "goods came with no price taken")
+                                + f" (boxes opened {shown[0]['OpenBoxTime']} -> {after['OpenBoxTime']}, all held "
+                                f"{wealth(shown[0])} -> {wealth(after)})")
             before = after
             continue
 
