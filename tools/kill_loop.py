@@ -3,7 +3,11 @@
 the save still loads and still holds what the player had been shown.
 
 Every run plays one of five scripts: a fight, a stay on the result screen, the way from there back to the hub, random
-play on the hub, or a long idle spell on the hub while its online award grows. The script prints the record at
+play on the hub, or a long idle spell on the hub while its online award grows; or it pays for something on the hub and
+is killed inside the animation that follows. A paying run lays its offer over the save, pays, lets the animation run
+for a random part of its length, prints the record and is killed there while it waits for its next command, so that
+the kill falls at that moment of the game however fast it runs. The next start must then hold the goods of every price
+that it shows taken, and no goods that were not paid for. The script prints the record at
 checkpoints, each of which follows the end of a frame, and what the screen shows. The next start must then have at least
 what the last checkpoint before the kill showed of all that play never lowers: the levels won, what was bought (talents,
 gun stars, guns, income level, armour, gun effects) and, after a fight, the day's counters. A level that was won must
@@ -17,6 +21,7 @@ idle spell paid again as time away.
 import argparse
 import datetime
 import json
+import os
 import pathlib
 import random
 import re
@@ -72,6 +77,70 @@ MOMENTS = {
 }
 
 
+def wealth(record):
+    """All that a box, a spin or a day's claim can bring, in one sum."""
+    return (record["gold"] + record["diamond"] + sum(gun["count"] for gun in record["weaponDatas"])
+            + sum(1 for item in record["GridList"] if item) + sum(record["ParticleUnlock"]))
+
+
+def box_opened(before, after):
+    """Counted, and with something more to show for it, unless the bag is full, which turns weak items away."""
+    bag_full = all(after["GridList"])
+    return after["OpenBoxTime"] == before["OpenBoxTime"] + 1 and (wealth(after) > wealth(before) or bag_full)
+
+
+# What can be paid for, each: the fields laid over the save first, the taps that pay, the seconds of the animation
+# that follows, whether the price was taken (from the records before and after and what the screen showed at the
+# kill) and whether its goods came (from the records).
+PURCHASES = {
+    "the day's free legendary box": (
+        {"HaveOpenBigBox": False},
+        "tap ShopTab\nwait-for ShopPage\ntap BuyLegendaryBox\n", 4,
+        lambda b, a, screen: a["HaveOpenBigBox"] and not b["HaveOpenBigBox"], box_opened),
+    "the shop's box for a video": (
+        {"AdSmallBoxNum": 0},
+        "tap ShopTab\nwait-for ShopPage\ntap WatchForBox\n", 8,
+        lambda b, a, screen: a["AdSmallBoxNum"] > b["AdSmallBoxNum"], box_opened),
+    "the shop's diamonds for a video": (
+        {"AdDiamondNum": 0},
+        "tap ShopTab\nwait-for ShopPage\ntap WatchForDiamonds\n", 6,
+        lambda b, a, screen: a["AdDiamondNum"] > b["AdDiamondNum"], lambda b, a: a["diamond"] > b["diamond"]),
+    "a slot's ready box": (
+        {"boxDatas": [{"Id": 3, "Min": 0, "index": 1}, {"Id": 0, "index": 2}, {"Id": 0, "index": 3}]},
+        "tap BoxSlot_100/Con/Open\n", 5,
+        lambda b, a, screen: a["boxDatas"][0]["Id"] == 0, box_opened),
+    "the hub's box for a video": (
+        {"mianBoxDates": [{"exitTime": "02/28/2026 09:00:00"}] * 3},
+        "tap EliteBoxSlot/Bg\n", 8,
+        lambda b, a, screen: a["mianBoxDates"][1]["exitTime"] != b["mianBoxDates"][1]["exitTime"], box_opened),
+    # Only the cards on the screen tell that the video was watched to its end.
+    "an airdrop": (
+        {},
+        "wait 13\nreach-start\nwait-for AirdropCrate\ntap AirdropCrate\nwait-for OpenAirdrop\ntap OpenAirdrop\n", 6,
+        lambda b, a, screen: "CardShowPanel" in screen, box_opened),
+    "the wheel's free spin": (
+        {"FreePrizeTime": "02/28/2026 09:00:00"},
+        "tap Wheel\nwait-for FreeSpin\ntap FreeSpin\n", 4,
+        lambda b, a, screen: a["FreePrizeTime"] != b["FreePrizeTime"],
+        lambda b, a: a["TurnTime"] == b["TurnTime"] + 1 and wealth(a) > wealth(b)),
+    "the day's sign-in": (
+        {"LastCheckTime": "02/28/2026 09:00:00", "CheckInTime": 0},
+        "tap SignIn\nwait-for SignInOnce\ntap SignInOnce\n", 3,
+        lambda b, a, screen: a["LastCheckTime"] != b["LastCheckTime"],
+        lambda b, a: a["CheckInTime"] == b["CheckInTime"] + 1 and wealth(a) > wealth(b)),
+    "a task's claim": (
+        {"Task_TodayPassStageCount": 7, "Task_TodayTaskGetState": []},
+        "tap Tasks\nwait-for NORMAL/Claim\ntap NORMAL/Claim\n", 3,
+        lambda b, a, screen: any(a["Task_TodayTaskGetState"]), lambda b, a: wealth(a) > wealth(b)),
+    "a gun effect for gold": (
+        {"gold": 5000, "ParticleUnlock": [0] * 23, "ParticleIndex": 0},
+        "tap GunEffects\nwait-for UIParShopPanel\ntap EffectButton\n", 2,
+        lambda b, a, screen: a["gold"] < b["gold"], lambda b, a: sum(a["ParticleUnlock"]) > sum(b["ParticleUnlock"])),
+}
+# Past the tutorial, where every offer of the hub is open.
+OPEN_HUB = {"_iscloseNov": True, "DailyWinWave": 12}
+
+
 def clock_text(moment):
     return moment.strftime("%Y-%m-%d %H:%M:%S")
 
@@ -122,9 +191,41 @@ def checkpoints(output):
     return records
 
 
+def clear(folder):
+    """Removes what the runs left in their temporary folder."""
+    for entry in folder.iterdir():
+        shutil.rmtree(entry, ignore_errors=True) if entry.is_dir() else entry.unlink(missing_ok=True)
+
+
 def marker_count(script, marker):
     """After how many lines of the marker the kill's time begins: the first record or result, but the last screen."""
     return script.count("tree\n") if marker == "scene" else 1
+
+
+def pay_and_kill(playtest, folder, before, rng, environment):
+    """Pays for one thing and kills the game inside its animation. The output, and what was bought."""
+    name = rng.choice(list(PURCHASES))
+    fields, taps, seconds, _, _ = PURCHASES[name]
+    offer = {**OPEN_HUB, "wave": max(before["wave"], 12), **fields}
+    script = (f"given {json.dumps(offer)}\nreach-start\nrecord\n{taps}wait {rng.uniform(0, seconds):.3f}\n"
+              "tree\nrecord\n")
+    game = subprocess.Popen([playtest, "--data-dir", folder, "--now", clock_text(MORNING),
+                             "--seed", str(rng.randrange(1 << 30))], stdin=subprocess.PIPE,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=environment)
+    # The script is left open: after its last line the game waits for the next one, and the kill finds it there.
+    game.stdin.write(script)
+    game.stdin.flush()
+    output = []
+    for line in game.stdout:
+        output.append(line)
+        if sum(1 for seen in output if seen.startswith("{")) == 2:
+            break
+    killed = game.poll() is None
+    if killed:
+        game.send_signal(signal.SIGKILL)
+    game.wait()
+    errors = game.stderr.read()
+    return name, killed, "".join(output), errors
 
 
 def main():
@@ -136,20 +237,62 @@ def main():
     rng = random.Random(arguments.seed)
 
     folder = tempfile.mkdtemp(prefix="trevanok-kills-")
+    # Where each run keeps its temporary files, which a killed run cannot remove itself.
+    scratch = pathlib.Path(tempfile.mkdtemp(prefix="trevanok-kill-scratch-"))
+    environment = {**os.environ, "TMPDIR": str(scratch)}
     failures = []
-    tally = {moment: 0 for moment in MOMENTS}
-    kept = {"rewards shown": 0, "awards shown": 0}
+    tally = {moment: 0 for moment in [*MOMENTS, *PURCHASES]}
+    kept = {"rewards shown": 0, "awards shown": 0, "purchases paid": 0}
     checked = 0
     before, complaint = start_record(arguments.playtest, folder)
     kill = 0
     unkilled = 0
+    unpaid = 0  # Purchases whose offer could not be reached.
     while kill < arguments.kills:
+        if rng.random() < len(PURCHASES) / (len(PURCHASES) + len(MOMENTS)):
+            name, killed, output, errors = pay_and_kill(arguments.playtest, folder, before, rng, environment)
+            clear(scratch)
+            run = kill + unkilled + 1
+            if not killed:
+                unkilled += 1
+                # A pop-up of the hub that came up over the offer is no fault of the game's.
+                if any(reason in errors for reason in (" is covered by ", " did not appear")):
+                    unpaid += 1
+                else:
+                    failures.append(f"run {run} ({name}) ended before its kill: {errors[-300:]}")
+                before, _ = start_record(arguments.playtest, folder)
+                continue
+            kill += 1
+            tally[name] += 1
+            shown = checkpoints(output)
+            after, complaint = start_record(arguments.playtest, folder)
+            if after is None or "cannot be read" in complaint:
+                failures.append(f"run {run} ({name}): the save does not load: {complaint}")
+                before, _ = start_record(arguments.playtest, folder)
+                continue
+            _, _, _, paid, goods = PURCHASES[name]
+            for measure_name, measure in LASTING.items():
+                checked += 1
+                if measure(after) < measure(shown[-1]):
+                    failures.append(f"run {run} ({name}): {measure_name} was {measure(shown[-1])}, the next start "
+                                    f"has {measure(after)}")
+            checked += 1
+            price, came = paid(shown[0], after, output), goods(shown[0], after)
+            kept["purchases paid"] += price
+            if price != came:
+                failures.append(f"run {run} ({name}): " + ("the price was taken, its goods are lacking" if price
+                                                            else "goods came with no price taken")
+                                + f" (boxes opened {shown[0]['OpenBoxTime']} -> {after['OpenBoxTime']}, all held "
+                                f"{wealth(shown[0])} -> {wealth(after)})")
+            before = after
+            continue
+
         moment = rng.choice(list(MOMENTS))
         script, marker, most = MOMENTS[moment]
         idle = rng.randrange(3600, 7200)
         game = subprocess.Popen([arguments.playtest, "--data-dir", folder, "--now", clock_text(MORNING),
                                  "--seed", str(rng.randrange(1 << 30))], stdin=subprocess.PIPE,
-                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=environment)
         game.stdin.write(script.replace("{idle}", str(idle)))
         game.stdin.close()
         output = []
@@ -175,6 +318,7 @@ def main():
         game.wait()
         reader.join()
         errors = game.stderr.read()
+        clear(scratch)
         if not killed and game.returncode != 0:
             failures.append(f"run {kill + unkilled + 1} ({moment}) failed by itself: {errors[-300:]}")
         if killed:
@@ -216,14 +360,14 @@ def main():
         if moment == "result" and seen_screens and "Reward" in seen_screens[0] and shown:
             # Whether or not Collect was reached, the reward shown is on top of the gold before the fight.
             earned.append(("gold after the reward shown", shown[0]["gold"] + seen_screens[0]["Reward"], after["gold"]))
-            kept["rewards shown"] += 1
+            kept["rewards shown"] += killed
         if idled and all("OnlineAward" in screen for screen in seen_screens):
             grown, award = seen_screens[1]["OnlineAward"] - seen_screens[0]["OnlineAward"], seen_screens[1]["OnlineAward"]
             per_minute = max(grown, 0) * 60 / idle
             # A start carries over no more than 6000.
             earned.append(("online award", min(award, 6000) - per_minute * UNWRITTEN_SECONDS / 60, after["DifGold"]))
             checked += 1
-            kept["awards shown"] += 1
+            kept["awards shown"] += killed
             if after["_Offlineearnings"] > last["_Offlineearnings"]:
                 failures.append(f"run {kill + unkilled} ({moment}): {idle} s on the hub earned "
                                 f"{after['_Offlineearnings'] - last['_Offlineearnings']} gold as time away")
@@ -233,14 +377,16 @@ def main():
                 failures.append(f"run {kill + unkilled} ({moment}): {name} was {was:.0f}, the next start has {now}")
         before = after
 
-    print(f"kills {arguments.kills} (and {unkilled} runs that ended before their kill): " + ", ".join(f"{count} {moment}" for moment, count in tally.items()))
+    print(f"kills {arguments.kills} (and {unkilled} runs that ended before their kill, {unpaid} of them purchases whose "
+          f"offer a pop-up covered): " + ", ".join(f"{count} {moment}" for moment, count in tally.items()))
     print(f"earned and checked after the kill: {kept['rewards shown']} result-screen rewards, "
-          f"{kept['awards shown']} online awards of an idle hub")
+          f"{kept['awards shown']} online awards of an idle hub, {kept['purchases paid']} purchases paid for")
     print(f"values checked {checked}; last record: wave {before['wave']}, gold {before['gold']}, "
           f"power {before['fighting']}")
     print(f"failures {len(failures)}")
     for failure in failures:
         print("  " + failure)
+    shutil.rmtree(scratch)
     if failures:
         print(f"The data folder is kept: {folder}")
         return 1

@@ -41,7 +41,7 @@ TEST_F(Shop, ABoxThatIsPaidForSurvivesAQuitDuringItsFlight) {
     Enter(R"({"wave": 4, "gold": 0, "diamond": 100, "HaveOpenBigBox": true, "_StoreBoxDate": "03/01/2026 09:00:00"})");
     Tap("ShopTab");
     Tap("BuyLegendaryBox");
-    ASSERT_EQ(Player().diamond, 0);
+    ASSERT_EQ(Player().Task_TodayOpenBoxCount, 1);
     ASSERT_FALSE(Shows("CardShowPanel"));
     Restart();
     EXPECT_EQ(Player().Task_TodayOpenBoxCount, 1);

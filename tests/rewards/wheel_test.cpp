@@ -88,6 +88,7 @@ TEST_F(Wheel, StopsOnThePrizeThatItPays) {
         Player().FrizeData.FrizeCount = wheel::kVideoSpins;
         panel.PrizeCallBack(false);
         ASSERT_TRUE(WaitUntil([] { return Player().TurnTime == 1; }));
+        Wait(wheel::kSpinFrames / 60.0f + 0.2f);
 
         const int slot = SlotAtPointer(panel);
         const PrizeData& prize = Data::PrizeData()[slot];

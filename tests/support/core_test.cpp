@@ -1,5 +1,7 @@
 #include "support/core_test.h"
 
+#include <filesystem>
+
 #include "content/boot/managers.h"
 #include "content/resources.h"
 #include "content/scene_canvas.h"
@@ -54,6 +56,16 @@ void CoreTest::Restart(double hoursLater) {
     Quit();
     wall_clock::Shift(hoursLater * 3600);
     Start();
+}
+
+void CoreTest::Kill() {
+    const std::filesystem::path& folder = dataFolder.Path();
+    const std::filesystem::path kept = folder.string() + ".before-kill";
+    std::filesystem::remove_all(kept);
+    std::filesystem::copy(folder, kept, std::filesystem::copy_options::recursive);
+    Quit();
+    std::filesystem::remove_all(folder);
+    std::filesystem::rename(kept, folder);
 }
 
 void CoreTest::LoadSceneNow(std::string_view name) {

@@ -31,6 +31,8 @@ protected:
     void Start();
     void Quit() { application.reset(); }
     void Restart(double hoursLater = 0);
+    /// Stops the game as a kill would: the data folder stays as the last frame left it, with nothing a quit writes.
+    void Kill();
 
     static void LoadSceneNow(std::string_view name);
     void Step(int frames = 1) { play.Step(frames); }

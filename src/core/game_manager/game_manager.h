@@ -91,6 +91,12 @@ public:
     /// Grants a reward of any kind, without a pop-up. `isShow` marks the last of a batch and refreshes the hub; the
     /// other two say what the batch held.
     void AddGun(const CardTypeData& cardTypeData, bool isShow, bool isweapon, bool isEquip);
+    /// The hub's refresh after a batch of rewards that is already in the save.
+    void ShowGranted(bool isweapon, bool isEquip);
+    /// Gold or diamonds into the save with no word of it, for a panel whose animation shows them later.
+    void GrantQuietly(Reward kind, int amount);
+    /// The pop-up and the hub's refresh of an amount that is already in the save.
+    void ShowGranted(Reward kind, int amount);
     /// Spends a point of stamina.
     void ReduceTiLi();
     /// Copies `boxobjs` into the save. Once the hub is gone the saved slots stay as they are.

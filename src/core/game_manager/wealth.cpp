@@ -49,17 +49,36 @@ void GameMananger::AddGold(int gold, int equipNum) {
 }
 
 void GameMananger::AddDiamond(int diamond) {
-    Add(playerInfo->diamond, diamond);
-    EventManager::Broadcast(UIButtonEvent::FreshMainDiamond);
-    if (diamond > 0) ShowGain(kDiamondReward, diamond);
+    GrantQuietly(kDiamondReward, diamond);
+    ShowGranted(kDiamondReward, diamond);
+}
+
+void GameMananger::GrantQuietly(Reward kind, int amount) {
+    switch (kind) {
+    case kGoldReward: return Add(playerInfo->gold, amount);
+    case kDiamondReward: return Add(playerInfo->diamond, amount);
+    case kCashReward: return Add(playerInfo->cash, amount);
+    case kNoReward: return;
+    }
+}
+
+void GameMananger::ShowGranted(Reward kind, int amount) {
+    switch (kind) {
+    case kGoldReward:
+        GiveEquipNum = 0;
+        EventManager::Broadcast(UIButtonEvent::FreshMainGold);
+        break;
+    case kDiamondReward: EventManager::Broadcast(UIButtonEvent::FreshMainDiamond); break;
+    case kCashReward: EventManager::Broadcast(UIButtonEvent::FreshMainCash); break;
+    case kNoReward: return;
+    }
+    if (amount > 0) ShowGain(kind, amount);
     EventManager::Broadcast(UIButtonEvent::GoldAndDiamondAndCash, true);
 }
 
 void GameMananger::AddCash(int cash) {
-    Add(playerInfo->cash, cash);
-    EventManager::Broadcast(UIButtonEvent::FreshMainCash);
-    if (cash > 0) ShowGain(kCashReward, cash);
-    EventManager::Broadcast(UIButtonEvent::GoldAndDiamondAndCash, true);
+    GrantQuietly(kCashReward, cash);
+    ShowGranted(kCashReward, cash);
 }
 
 void GameMananger::ShowGain(Reward kind, int amount) {
@@ -79,8 +98,10 @@ std::string GameMananger::GetCashStr() const {
 
 void GameMananger::AddGun(const CardTypeData& cardTypeData, bool isShow, bool isweapon, bool isEquip) {
     Grant(*playerInfo, cardTypeData);
-    if (!isShow) return;
+    if (isShow) ShowGranted(isweapon, isEquip);
+}
 
+void GameMananger::ShowGranted(bool isweapon, bool isEquip) {
     EventManager::Broadcast(UIButtonEvent::GoldAndDiamondAndCash, false);
     if (isEquip) {
         ShowEquipRed = true;

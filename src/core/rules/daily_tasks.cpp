@@ -63,6 +63,14 @@ int RedDots(const PlayerInfo& player) {
     return dots;
 }
 
+int OwedBox(const PlayerInfo& player) {
+    return player.Task_BigPrizeGetState && !player.IsTaskBoxReveived ? kBigPrizeBox : 0;
+}
+
+void BoxArrived(PlayerInfo& player) {
+    if (player.Task_BigPrizeGetState) player.IsTaskBoxReveived = true;
+}
+
 void ResetTasks(PlayerInfo& player) {
     for (const Counter& counter : kTaskCounters) player.*counter.field = 0;
     player.Task_TodayTaskGetState.clear();

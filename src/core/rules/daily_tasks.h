@@ -15,6 +15,14 @@ int MissionCount(const PlayerInfo& player, std::string_view title);
 /// Rewards waiting to be taken: finished tasks, and the big prize once all are claimed.
 int RedDots(const PlayerInfo& player);
 
+/// The big prize makes the next box that arrives in a slot one of this kind.
+inline constexpr int kBigPrizeBox = 2;
+/// The kind of box that the day's big prize still owes, or 0. The save holds the promise, so that it outlasts a quit
+/// or a kill before the next box arrives.
+int OwedBox(const PlayerInfo& player);
+/// A box has taken a slot, and with it the big prize's kind when that was owed.
+void BoxArrived(PlayerInfo& player);
+
 /// Zeroes what `CountToday` reads and forgets the claims.
 void ResetTasks(PlayerInfo& player);
 /// Zeroes what `MissionCount` reads and the flags that go with it.

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/game_manager/game_manager.h"
+#include "core/rules/daily_tasks.h"
 #include "core/save/save_manager.h"
 #include "hub/main_screen/main_panel.h"
 #include "platform/log.h"
@@ -18,6 +19,8 @@ void UiMainPanel::RestoreBoxSlots() {
     for (const ClassEnum::Box& box : SavedPlayer().boxDatas) {
         if (box.Id != 0) boxObjs.at(box.index - 1)->Inatance(box.Id, box.Min, box.index, box.SecondsTime, box.nowTime);
     }
+    int& waiting = GameMananger::Get().boxID;
+    if (waiting == 0) waiting = tasks::OwedBox(SavedPlayer());
 }
 
 void UiMainPanel::ShowBox() {
@@ -29,6 +32,7 @@ void UiMainPanel::ShowBox() {
     const int number = static_cast<int>(empty - boxObjs.begin()) + 1;
     const float minutes = BoxObj::GetOpenTime(id);
     SavedPlayer().boxDatas.at(number - 1) = {.Id = id, .Min = minutes, .index = number};
+    tasks::BoxArrived(SavedPlayer());
     (*empty)->Inatance(id, minutes, number, 0);
 }
 

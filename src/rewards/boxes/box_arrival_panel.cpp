@@ -10,6 +10,7 @@
 #include "platform/time/game_time.h"
 #include "platform/ui/ui_tweens.h"
 #include "rewards/boxes/box_rules.h"
+#include "rewards/boxes/timed_box.h"
 #include "rewards/cards/card_panel.h"
 
 namespace {
@@ -37,6 +38,10 @@ void BoxShow::OnEnable() {
     openboxPanel->SetActive(false);
 }
 
+void BoxShow::OnDisable() {
+    if (slot_) std::exchange(slot_, nullptr)->Cover(false);
+}
+
 void BoxShow::OnFirstFrame() {
     EventManager::AddEvent(UIButtonEvent::VideoOpen, *this, &BoxShow::OpenBox);
     Yes->onClick.Add(*this, [] { GameMananger::Get().ShowRewardAd(AdPlace::OpenBoxAtOnce); });
@@ -57,6 +62,7 @@ void BoxShow::WaitInfo() {
     GameMananger& game = GameMananger::Get();
     if (game.boxID == boxes::kNone) game.boxID = ThisId;
     box->sprite = Resource::Get().boxSprite.at(ThisId - 1);
+    TakeSlot();
 
     Sequence(*this)
         .Append(tween::Scale(box->GetNode(), kBoxScale, kGrowSeconds).SetEase(Ease::InQuad))
@@ -70,22 +76,29 @@ void BoxShow::WaitInfo() {
         .OnComplete([this] { Deliver(); });
 }
 
-void BoxShow::Deliver() {
+void BoxShow::TakeSlot() {
     const auto& slots = GameMananger::Get().Getboxobjs();
-    const auto freeSlot = std::ranges::find_if(slots, [](BoxSlot* slot) { return slot && slot->ID == boxes::kNone; });
-    if (freeSlot != slots.end()) {
-        DropInto((*freeSlot)->GetNode());
+    const auto freeSlot =
+        std::ranges::find_if(slots, [](const Ref<BoxSlot>& slot) { return slot && slot->ID == boxes::kNone; });
+    slot_ = freeSlot != slots.end() ? dynamic_cast<BoxObj*>(freeSlot->Get()) : nullptr;
+    if (!slot_) return;
+    EventManager::Broadcast(UIButtonEvent::UiMainShowBox);
+    slot_->Cover(true);
+}
+
+void BoxShow::Deliver() {
+    if (slot_) {
+        DropInto(*slot_);
     } else {
         OpenBoxInfo(ThisId);
     }
 }
 
-void BoxShow::DropInto(const Node& slot) {
+void BoxShow::DropInto(BoxObj& slot) {
     Node& node = box->GetNode();
     tween::Scale(node, 0, kShrinkSeconds).SetEase(Ease::Linear).SetUnscaled();
-    tween::Jump(node, slot.Position(), kJumpHeight, 1, kJumpSeconds).SetUnscaled().OnComplete([this] {
+    tween::Jump(node, slot.GetNode().Position(), kJumpHeight, 1, kJumpSeconds).SetUnscaled().OnComplete([this] {
         Close();
-        EventManager::Broadcast(UIButtonEvent::UiMainShowBox);
     });
 }
 

@@ -144,6 +144,11 @@ void BoxObj::CutBoxState() {
     Show(View::Ready);
 }
 
+void BoxObj::Cover(bool covered) {
+    BG->SetActive(covered || ID == boxes::kNone);
+    dataCon->SetActive(!covered && ID != boxes::kNone);
+}
+
 void BoxObj::Show(View view) {
     TimeTween.Kill();
     bg->sprite = Resource::Get().boxBgSprite.at(view == View::Ready ? 1 : 0);
@@ -192,19 +197,16 @@ void BoxObj::Open() {
     if (Mbox->IsFlying()) return;
 
     game_time::SetScale(1);
+    // The box leaves the slot for the player's hands at once: the flight and the cards only show it.
+    CardPanel::Opening opening = CardPanel::Grant(ID);
+    GameMananger::Get().ClearBox(inedx);
+    ID = boxes::kNone;
+    isOpen = false;
     Isbuy = true;
-    // Should the game be left during the flight, the box is saved as ready.
     Min = 0;
     secondsTime = 0;
     TimeTween.Kill();
     BG->SetActive(true);
     dataCon->SetActive(false);
-    Mbox->Play(*icon, kFlightPace, [this] { TurnIntoCards(); });
-}
-
-void BoxObj::TurnIntoCards() {
-    CardPanel::OpenBox(ID);
-    GameMananger::Get().ClearBox(inedx);
-    ID = boxes::kNone;
-    isOpen = false;
+    Mbox->Play(*icon, kFlightPace, [opening = std::move(opening)] { CardPanel::Show(opening); });
 }

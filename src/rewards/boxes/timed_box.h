@@ -37,6 +37,8 @@ public:
     void CutBoxSetButtonState(bool ready);
     /// Shows the box as ready.
     void CutBoxState();
+    /// Looks empty while covered: for a box that is still on its way in.
+    void Cover(bool covered);
 
     Ref<Node> BG;       ///< The empty slot.
     Ref<Node> dataCon;  ///< All that shows a held box.
@@ -61,7 +63,6 @@ private:
     void Show(View view);
     void BuyOut();
     void TapOpen();
-    void TurnIntoCards();
 
     Ref<UiMainPanel> uiMainPanel;
     AdPlace name = AdPlace::None;

@@ -33,22 +33,39 @@ constexpr float kSlideSeconds = 0.2f;
 constexpr float kCollectDelay = 2;
 constexpr float kBackdropFadeSeconds = 0.3f;
 
-/// Without pop-ups or events: whoever would hear them is going too.
-void GrantUnseen(const std::vector<CardTypeData>& owed) {
-    if (owed.empty()) return;
-    ++SavedPlayer().Task_TodayOpenBoxCount;
-    for (const CardTypeData& card : owed) GameMananger::Get().AddGun(card, false, false, false);
-}
-
 }  // namespace
 
-void CardPanel::OpenBox(int kind) {
-    if (auto* panel = UiMananger::Open<CardPanel>(ClassEnum::UIType::CardShowPanel)) panel->CardInfo(kind, 1);
+CardPanel::Opening CardPanel::Grant(int kind, int rate) {
+    std::vector<CardTypeData> drawn = cards::DrawBox(boxes::Row(kind), rate, SavedPlayer());
+    return GrantDrawn(kind, std::move(drawn));
 }
 
-void CardPanel::OpenBoxUnseen(int kind) {
-    ++SavedPlayer().OpenBoxTime;
-    GrantUnseen(cards::DrawBox(boxes::Row(kind), 1, SavedPlayer()));
+CardPanel::Opening CardPanel::GrantAirdrop() {
+    return GrantDrawn(0, cards::DrawAirdrop());
+}
+
+CardPanel::Opening CardPanel::GrantDrawn(int kind, std::vector<CardTypeData> drawn) {
+    GameMananger& game = GameMananger::Get();
+    PlayerInfo& player = SavedPlayer();
+    Opening opening{.kind = kind, .cards = std::move(drawn)};
+    opening.newGun = cards::BestNewGun(opening.cards, player);
+    for (const CardTypeData& card : opening.cards) game.AddGun(card, false, false, false);
+    ++player.OpenBoxTime;
+    ++player.Task_TodayOpenBoxCount;
+    game.ComputeMissison();
+    return opening;
+}
+
+void CardPanel::Show(Opening opening) {
+    if (auto* panel = UiMananger::Open<CardPanel>(ClassEnum::UIType::CardShowPanel)) {
+        panel->Deal(std::move(opening));
+    } else {
+        OpenShow(opening);
+    }
+}
+
+void CardPanel::OpenBox(int kind) {
+    Show(Grant(kind));
 }
 
 void CardPanel::OnCreate() {
@@ -67,15 +84,6 @@ void CardPanel::OnEnable() {
     player.isShowBox = true;
 }
 
-void CardPanel::OnDestroy() {
-    GrantUnseen(data);
-    UiBasic::OnDestroy();
-}
-
-void CardPanel::OnApplicationQuit() {
-    GrantUnseen(std::exchange(data, {}));
-}
-
 void CardPanel::Adopt(Node& node) {
     CardData& card = *node.Get<CardData>();
     cardDatas.push_back(card);
@@ -89,26 +97,27 @@ CardPanel::CardData& CardPanel::CardAt(std::size_t index) {
 }
 
 void CardPanel::CardInfo(int ID, int rate) {
-    GameMananger::Get()._isOpenBox = false;
-    Deal(openedBoxSprites.at(ID - 1), cards::DrawBox(boxes::Row(ID), rate, SavedPlayer()));
+    Deal(Grant(ID, rate));
 }
 
 void CardPanel::ParadropCardInfo(int /*ID*/) {
-    Deal(airdropSprite, cards::DrawAirdrop());
+    Deal(GrantAirdrop());
 }
 
-void CardPanel::Deal(const Sprite* box, std::vector<CardTypeData> cards) {
-    // A box that opens over the cards of another does not cost the player those.
-    if (!data.empty()) OpenShow(data);
+void CardPanel::Deal(Opening opening) {
+    GameMananger::Get()._isOpenBox = false;
+    // A box that opens over the cards of another still shows what those brought.
+    if (!data.empty()) OpenShow({.cards = std::exchange(data, {}), .newGun = newGun_});
     dealing_.Stop();
     _closeTween.Kill();
     collecting_.Kill();
     TweenHelp::KillAllUnder(*Con);
 
-    data = std::move(cards);
+    const Sprite* box = opening.kind == 0 ? airdropSprite : openedBoxSprites.at(opening.kind - 1);
+    data = std::move(opening.cards);
+    newGun_ = opening.newGun;
     count = 0;
     inviting_ = true;
-    ++SavedPlayer().OpenBoxTime;
     AudioMananger::GetAudioMananger().SoundPlay(DBMusic::BoxOpen);
     CloseBtn->SetActive(false);
     backdrop->alpha = 1;
@@ -173,24 +182,19 @@ void CardPanel::ClosePanel() {
 }
 
 void CardPanel::FinishCollecting() {
-    const std::vector<CardTypeData> collected = std::exchange(data, {});
-    if (cards::Holds(collected, AwaredType::Equip)) EventManager::Broadcast(UIButtonEvent::ShowGetPar_Equip);
-    if (cards::Holds(collected, AwaredType::Weapon)) EventManager::Broadcast(UIButtonEvent::ShowGetPar_Gun);
+    const Opening collected{.cards = std::exchange(data, {}), .newGun = newGun_};
+    if (cards::Holds(collected.cards, AwaredType::Equip)) EventManager::Broadcast(UIButtonEvent::ShowGetPar_Equip);
+    if (cards::Holds(collected.cards, AwaredType::Weapon)) EventManager::Broadcast(UIButtonEvent::ShowGetPar_Gun);
     Close();
     OpenShow(collected);
 }
 
-void CardPanel::OpenShow(const std::vector<CardTypeData>& collected) {
-    GameMananger& game = GameMananger::Get();
-    PlayerInfo& player = SavedPlayer();
-    ++player.Task_TodayOpenBoxCount;
-    game.ComputeMissison();
-
-    if (const auto gun = cards::BestNewGun(collected, player)) {
+void CardPanel::OpenShow(const Opening& collected) {
+    if (collected.newGun) {
         auto* popUp = UiMananger::Open<UiNewEquip>(ClassEnum::UIType::UiNewEquip);
-        if (popUp) popUp->Info(*gun, ClassEnum::TxAwaredType::Gun);
+        if (popUp) popUp->Info(*collected.newGun, ClassEnum::TxAwaredType::Gun);
     }
-    const bool holdsGun = cards::Holds(collected, AwaredType::Weapon);
-    const bool holdsItem = cards::Holds(collected, AwaredType::Equip);
-    for (const CardTypeData& card : collected) game.AddGun(card, &card == &collected.back(), holdsGun, holdsItem);
+    if (collected.cards.empty()) return;
+    GameMananger::Get().ShowGranted(cards::Holds(collected.cards, AwaredType::Weapon),
+                                    cards::Holds(collected.cards, AwaredType::Equip));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,19 @@ class ParticleSystem;
 class Text;
 struct Sprite;
 
-/// Where every box ends: deals its rewards as cards, lets the player turn them, and grants them once they have flown
-/// to the hub's counters. Cards that are still out when the hub or the game is left are granted there and then.
+/// Where every box ends: deals its rewards as cards, lets the player turn them, and lets them fly to the hub's
+/// counters. What a box holds is in the save from the moment it is paid for: the cards only show it, so cards left
+/// face down by a quit or a kill cost the player nothing.
 class CardPanel : public UiBasic {
 public:
     using CardTypeData = ::CardTypeData;
+
+    /// A box that has been drawn and granted, waiting to be shown.
+    struct Opening {
+        int kind = 0;  ///< 0 for an airdrop.
+        std::vector<CardTypeData> cards;
+        std::optional<int> newGun;  ///< The best gun on the cards that the player did not own before.
+    };
 
     /// The view of one card.
     class CardData : public Component {
@@ -50,14 +59,19 @@ public:
         Tween invitation_;
     };
 
-    /// Opens the panel with a box of that kind.
-    static void OpenBox(int kind);
-    /// Grants what a box of that kind holds, when there is no time left to show it.
-    static void OpenBoxUnseen(int kind);
-
-    /// Draws and deals a box of kind `ID`, with every amount times `rate`.
-    void CardInfo(int ID, int rate);
+    /// Draws a box of that kind, with every amount times `rate`, and puts all of it into the save. Whoever takes the
+    /// box's price calls this in the same frame, and shows the opening when its own animation is over.
+    static Opening Grant(int kind, int rate = 1);
     /// The same for an airdrop, which holds only equipment.
+    static Opening GrantAirdrop();
+    /// Opens the panel with an opening that has been granted.
+    static void Show(Opening opening);
+    /// Grants a box of that kind and opens the panel with it.
+    static void OpenBox(int kind);
+
+    /// Grants and deals a box of kind `ID`, with every amount times `rate`.
+    void CardInfo(int ID, int rate);
+    /// The same for an airdrop.
     void ParadropCardInfo(int ID);
     /// Collects the cards, once they are all turned.
     void ClosePanel();
@@ -76,23 +90,24 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDestroy() override;
-    void OnApplicationQuit() override;
 
+    static Opening GrantDrawn(int kind, std::vector<CardTypeData> drawn);
     void Adopt(Node& card);
-    void Deal(const Sprite* box, std::vector<CardTypeData> cards);
+    void Deal(Opening opening);
     CardData& CardAt(std::size_t index);
     Routine LayOut();
     void Flip(CardData& card);
     void OnTurned(CardData& card);
     bool AllTurned() const { return !data.empty() && count == data.size(); }
     void FinishCollecting();
-    static void OpenShow(const std::vector<CardTypeData>& collected);
+    /// The pop-ups and the hub's refresh that follow the cards' flight.
+    static void OpenShow(const Opening& collected);
 
     std::vector<Ref<CardData>> cardDatas;
     std::vector<CardTypeData> data;
-    std::size_t count = 0;   ///< Cards turned.
-    bool inviting_ = false;  ///< Until the player turns the first card.
+    std::optional<int> newGun_;  ///< Of the opening on show.
+    std::size_t count = 0;       ///< Cards turned.
+    bool inviting_ = false;      ///< Until the player turns the first card.
     Sequence collecting_;
     Vec2 firstPlace_{0};
     RoutineHandle dealing_;

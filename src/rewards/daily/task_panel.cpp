@@ -111,6 +111,7 @@ void UITaskPanel::ShowBigPrize() {
 void UITaskPanel::OnBigPrizeGet() {
     if (std::exchange(SavedPlayer().Task_BigPrizeGetState, true)) return;
 
+    SavedPlayer().IsTaskBoxReveived = false;
     GameMananger& game = GameMananger::Get();
     game.ComputeMissison();
     game.boxID = kBigPrizeBox;

@@ -7,6 +7,7 @@
 
 #include "core/panels/button_face.h"
 #include "core/panels/ui_basic.h"
+#include "core/rules/daily_tasks.h"
 #include "platform/ui/controls.h"
 
 class ParticleSystem;
@@ -38,7 +39,7 @@ private:
 /// Lists the day's tasks and pays each once. Claiming them all earns the big prize: the next box is a better one.
 class UITaskPanel : public UiBasic {
 public:
-    static constexpr int kBigPrizeBox = 2;
+    static constexpr int kBigPrizeBox = tasks::kBigPrizeBox;
 
     static int GetTaskCurrentNum(std::string_view taskTitleStr);
     static std::string GetTaskGetOrNotStr(bool hasGet);

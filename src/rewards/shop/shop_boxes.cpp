@@ -49,10 +49,8 @@ void UIStorePanel::GetAdBox() {
     CountTowardsGuarantee(SavedPlayer().__ADBoxOpenCount);
     if (_isOpenBox) return;
 
-    OpenBox(*image_SmallBox, _smallBoxLevel, [this] {
-        shop::Claim(shop::kVideoBoxes, SavedPlayer());
-        SetSmallBoxTime();
-    });
+    shop::Claim(shop::kVideoBoxes, SavedPlayer());
+    OpenBox(*image_SmallBox, _smallBoxLevel, [this] { SetSmallBoxTime(); });
 }
 
 void UIStorePanel::TapDiamondBox() {
@@ -75,19 +73,22 @@ void UIStorePanel::TapDiamondBox() {
 }
 
 void UIStorePanel::OpenBox(const Image& image, int kind, std::function<void()> after) {
-    flight->Play(image, kFlightPace, [this] { LandBox(CardPanel::OpenBox); });
-    if (flight->IsFlying()) _isOpenBox = FlyingBox{kind, std::move(after)};
+    // The box is the player's from here on: the flight and the cards only show it.
+    CardPanel::Opening opening = CardPanel::Grant(kind);
+    flight->Play(image, kFlightPace, [this] { LandBox(); });
+    if (flight->IsFlying()) {
+        _isOpenBox = FlyingBox{std::move(opening), std::move(after)};
+    } else {
+        CardPanel::Show(std::move(opening));
+        after();
+    }
 }
 
-void UIStorePanel::LandBox(void (*open)(int kind)) {
-    const FlyingBox box = *std::exchange(_isOpenBox, std::nullopt);
-    open(box.kind);
+void UIStorePanel::LandBox() {
+    FlyingBox box = *std::exchange(_isOpenBox, std::nullopt);
+    CardPanel::Show(std::move(box.opening));
     box.after();
     ShowGuarantees();
-}
-
-void UIStorePanel::OnApplicationQuit() {
-    if (_isOpenBox) LandBox(CardPanel::OpenBoxUnseen);
 }
 
 void UIStorePanel::SetBoxDiamond() {

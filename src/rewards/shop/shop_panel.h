@@ -5,6 +5,7 @@
 
 #include "core/panels/ui_basic.h"
 #include "platform/ui/controls.h"
+#include "rewards/cards/card_panel.h"
 
 class BoxFlight;
 namespace shop {
@@ -62,7 +63,7 @@ private:
 
     /// A box that has been paid for and is on its way to the cards.
     struct FlyingBox {
-        int kind;
+        CardPanel::Opening opening;
         std::function<void()> after;
     };
 
@@ -71,7 +72,6 @@ private:
     void OnFrame() override;
     void OnDisable() override { Tween2.Complete(); }
     void OnApplicationFocus(bool focused) override;
-    void OnApplicationQuit() override;
 
     // ---- shop_panel.cpp ----
     /// A tap that goes through: its sound, and the press that locks the next.
@@ -99,7 +99,7 @@ private:
     // ---- shop_boxes.cpp ----
     void TapDiamondBox();
     void OpenBox(const Image& image, int kind, std::function<void()> after);
-    void LandBox(void (*open)(int kind));
+    void LandBox();
     void SetBoxDiamond();
     void ShowGuarantees();
     Routine Shake();

@@ -30,12 +30,8 @@ void RecordFreeSpin() {
     EventManager::Broadcast(UIButtonEvent::PrizeRed, false);
 }
 
-void Pay(const PrizeData& prize) {
-    if (prize.Type == "Gold") {
-        GameMananger::Get().AddGold(prize.Num);
-    } else {
-        GameMananger::Get().AddDiamond(prize.Num);
-    }
+GameMananger::Reward KindOf(const PrizeData& prize) {
+    return prize.Type == "Gold" ? GameMananger::kGoldReward : GameMananger::kDiamondReward;
 }
 
 void CountSpin() {
@@ -131,10 +127,6 @@ void UIPrizePanel::OnFrame() {
     ShowSpins();
 }
 
-void UIPrizePanel::OnApplicationQuit() {
-    if (IsRotating) GetReward();
-}
-
 bool UIPrizePanel::CanSpin() const {
     return !IsRotating && wheel::SpinsLeft(SavedWheel()) > 0;
 }
@@ -164,8 +156,23 @@ void UIPrizePanel::PrizeCallBack(bool NeedMoney) {
 void UIPrizePanel::RotatePanel(bool paid) {
     IsRotating = true;
     ran = wheel::DrawSlot(!paid, SavedPlayer()._Isturnplate);
+    GrantPrize();
     ShowSpins();
     Start(Turn(wheel::DrawStopAngle(ran)));
+}
+
+void UIPrizePanel::GrantPrize() {
+    const PrizeData& prize = Data::PrizeData().at(ran);
+    GameMananger::Get().GrantQuietly(KindOf(prize), prize.Num);
+    if (!Canfree) wheel::UseSpin(SavedWheel(), wall_clock::Now());
+    if (ran == wheel::kGiftSlot && !SavedWheel()._priizeGunfire) {
+        SavedWheel()._priizeGunfire = true;
+        giftWon_ = true;
+        PlayerInfo& player = SavedPlayer();
+        player.PadGunEffects();
+        player.ParticleUnlock.at(wheel::kGiftEffect - 1) = 1;
+    }
+    CountSpin();
 }
 
 Routine UIPrizePanel::Turn(float stopAngle) {
@@ -177,19 +184,17 @@ Routine UIPrizePanel::Turn(float stopAngle) {
 }
 
 void UIPrizePanel::GetReward() {
-    Pay(Data::PrizeData().at(ran));
+    const PrizeData& prize = Data::PrizeData().at(ran);
+    GameMananger::Get().ShowGranted(KindOf(prize), prize.Num);
     celebration->Play();
-    if (!std::exchange(Canfree, false)) wheel::UseSpin(SavedWheel(), wall_clock::Now());
-    if (ran == wheel::kGiftSlot && !SavedWheel()._priizeGunfire) GiveGunEffect();
+    Canfree = false;
+    if (std::exchange(giftWon_, false)) ShowGunEffect();
     IsRotating = false;
     ShowSpins();
-    CountSpin();
 }
 
-void UIPrizePanel::GiveGunEffect() {
-    SavedWheel()._priizeGunfire = true;
+void UIPrizePanel::ShowGunEffect() {
     InfoComponent();
-    SavedPlayer().PadGunEffects();
     if (auto* gift = UiMananger::Open<UiNewEquip>(ClassEnum::UIType::UiNewEquip)) {
         gift->Info(wheel::kGiftEffect, ClassEnum::TxAwaredType::GunFire);
     }

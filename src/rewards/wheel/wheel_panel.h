@@ -40,8 +40,6 @@ public:
 private:
     void OnFirstFrame() override;
     void OnFrame() override;
-    /// A spin that is cut short still pays.
-    void OnApplicationQuit() override;
 
     void ComputeTime();
     void UiInfo();
@@ -50,11 +48,14 @@ private:
 
     bool CanSpin() const;
     void RotatePanel(bool paid);
+    /// Everything that the spin brings goes into the save as it starts; the wheel then only shows it.
+    void GrantPrize();
     Routine Turn(float stopAngle);
     void GetReward();
-    void GiveGunEffect();
+    void ShowGunEffect();
 
     bool Canfree = false;  ///< Today's free spin is still to be had.
     bool IsRotating = false;
-    int ran = 0;  ///< The slot that was drawn.
+    int ran = 0;            ///< The slot that was drawn.
+    bool giftWon_ = false;  ///< The spin under way won the gift slot's gun effect.
 };
