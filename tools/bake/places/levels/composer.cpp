@@ -12,6 +12,12 @@ using ClassEnum::MoveType;
 
 constexpr float kShortestLeadIn = 11;
 
+/// A walk's view turns at most `kTurnStep` degrees at a point, its points then `kTurnSpacing` apart, and takes at most
+/// `kTurnRoomShare` of a leg for a turn at either end.
+constexpr float kTurnStep = 10;
+constexpr float kTurnSpacing = 0.4f;
+constexpr float kTurnRoomShare = 0.5f;
+
 constexpr float kSpotSpacing = 0.5f;
 constexpr float kNearestEnemy = 8;
 constexpr float kFarthestEnemy = 21;
@@ -63,6 +69,61 @@ PlayerPath ComposePath(const LevelPlan& plan, const Route& route) {
         stops += isStop;
     }
     return path;
+}
+
+/// How the view turns at one point of a walk: from `before` metres ahead of it to `after` metres past it.
+struct Bend {
+    float from = 0, by = 0;
+    float before = 0, after = 0;
+
+    float HeadingAt(float along) const { return from + by * (along + before) / (before + after); }
+};
+
+/// The game turns the player at each point of the walk, and swings round late; so a corner is turned in a few small
+/// steps, half of them before it. A leg that ends at a stop stays whole, since its wave opens halfway along it.
+PlayerPath RoundCorners(const PlayerPath& path) {
+    const auto& points = path.points;
+    const auto length = [&](std::size_t leg) { return glm::distance(points[leg].position, points[leg + 1].position); };
+    std::vector<Bend> bends(points.size());
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+        Bend& bend = bends[i];
+        bend.from = points[i].heading;
+        bend.by = DeltaAngle(points[i].heading, points[i + 1].heading);
+        // The leg to a stop may still turn one step of its own.
+        if (points[i + 1].ActiveWave) bend.by -= std::clamp(bend.by, -kTurnStep, kTurnStep);
+        const float wanted = std::abs(bend.by) / kTurnStep * kTurnSpacing;
+        const float roomBefore = points[i].ActiveWave ? 0 : length(i - 1) * kTurnRoomShare;
+        const float roomAfter = points[i + 1].ActiveWave ? 0 : length(i) * kTurnRoomShare;
+        bend.after = std::min(roomAfter, std::max(wanted / 2, wanted - roomBefore));
+        bend.before = std::min(roomBefore, wanted - bend.after);
+        if (bend.before + bend.after < kTurnSpacing) bend = {};
+    }
+
+    PlayerPath rounded{{points.front()}};
+    const auto addOnLeg = [&](std::size_t corner, float from, float to, const Bend& bend) {
+        const float span = bend.before + bend.after;
+        const int steps = std::max(1, static_cast<int>(std::round(span / kTurnSpacing)));
+        const Vec3 way = glm::normalize(points[corner + 1].position - points[corner].position);
+        for (int step = 0; step <= steps; ++step) {
+            const float along = -bend.before + span * static_cast<float>(step) / steps;
+            if (along < from || along > to || std::abs(along) < kTurnSpacing / 4) continue;
+            const Vec3 in = glm::normalize(points[corner].position - points[corner - 1].position);
+            const Vec3 at = points[corner].position + (along < 0 ? in : way) * along;
+            rounded.points.push_back({at, bend.HeadingAt(along), ClassEnum::PlayerRunType::Walk, false});
+        }
+    };
+    for (std::size_t leg = 0; leg + 1 < points.size(); ++leg) {
+        if (bends[leg].after > 0) addOnLeg(leg, 0, bends[leg].after, bends[leg]);
+        const std::size_t end = leg + 1;
+        PlayerPathPoint corner = points[end];
+        if (bends[end].before + bends[end].after > 0) {
+            const Bend& bend = bends[end];
+            addOnLeg(end, -bend.before, 0, bend);
+            corner.heading = bend.HeadingAt(0);
+        }
+        rounded.points.push_back(corner);
+    }
+    return rounded;
 }
 
 /// Fills one stop with enemies.
@@ -144,7 +205,7 @@ std::vector<Role> CastRoles(int count, int level, Dice& dice) {
 
 Level ComposeLevel(const LevelPlan& plan, const PlaceRoutes& place, const Survey& survey) {
     Dice dice(plan.level);
-    Level level{plan.level, ComposePath(plan, place.routes[plan.route])};
+    Level level{plan.level, RoundCorners(ComposePath(plan, place.routes[plan.route]))};
     const auto& points = level.path.points;
     auto& waves = level.layout.waves;
     for (std::size_t i = 1; i < points.size(); ++i) {

@@ -17,6 +17,17 @@ constexpr Vec3 kCompanionOffset{-1, 0, 4};
 constexpr float kCompanionRadius = 0.6f;
 constexpr float kTurnLimit = 40;
 
+/// A walk is looked at this often, as the game's frames come.
+constexpr float kFrameSeconds = 1.0f / 60;
+constexpr float kWalkSpeed = 3;
+constexpr float kLongestTurnSeconds = 0.7f;
+/// Within any `kSwingSeconds` the view may turn at most `kSharpestSwing` degrees.
+constexpr float kSwingSeconds = 0.25f;
+constexpr float kSharpestSwing = 30;
+/// Walls nearer than `kWallReach` may fill at most `kMostWall` of the view.
+constexpr float kWallReach = 4;
+constexpr float kMostWall = 0.3f;
+
 /// The tables ask for up to this many special enemies.
 std::size_t FewestEnemies(int level) {
     return std::max(level >= 3 ? 5 : 4, 4 + (level - 1) * 16 / 54);
@@ -47,6 +58,51 @@ void CheckPath(const PlayerPath& path, const Survey& survey, Faults& faults) {
         if (point.ActiveWave && !survey.CanWalk(companion, companion + Along(point.heading) * 0.1f, kCompanionRadius)) {
             faults.push_back(
                 fmt::format("the stop at x {}, z {} has no room for a companion", point.position.x, point.position.z));
+        }
+    }
+}
+
+/// Where the player is and which way the player looks, frame by frame along the walk. The player turns as the game
+/// turns: at the start of each leg towards that leg's end point, holding the old heading at first and swinging late.
+std::vector<std::pair<Vec3, float>> WalkFrames(const PlayerPath& path) {
+    std::vector<std::pair<Vec3, float>> frames;
+    float heading = path.points.front().heading;
+    for (std::size_t i = 1; i < path.points.size(); ++i) {
+        const PlayerPathPoint& from = path.points[i - 1];
+        const PlayerPathPoint& to = path.points[i];
+        const float seconds = glm::distance(from.position, to.position) / kWalkSpeed;
+        const float turn = std::min(seconds, kLongestTurnSeconds);
+        for (float time = kFrameSeconds; time < seconds; time += kFrameSeconds) {
+            const float left = std::max(0.0f, turn - time);
+            heading =
+                time >= turn ? to.heading : heading + DeltaAngle(heading, to.heading) * Clamp01(turn - left / turn);
+            frames.emplace_back(Lerp(from.position, to.position, time / seconds), heading);
+        }
+        heading = to.heading;
+    }
+    return frames;
+}
+
+void CheckWalk(const PlayerPath& path, const Survey& survey, Faults& faults) {
+    const auto frames = WalkFrames(path);
+    const auto span = static_cast<std::size_t>(kSwingSeconds / kFrameSeconds);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const auto& [feet, heading] = frames[i];
+        if (i >= span) {
+            const float swing = std::abs(DeltaAngle(frames[i - span].second, heading));
+            if (swing > kSharpestSwing) {
+                faults.push_back(fmt::format("the walk at x {:.1f}, z {:.1f} turns {:.0f} degrees in {} s", feet.x,
+                                             feet.z, swing, kSwingSeconds));
+                i += span;
+                continue;
+            }
+        }
+        if (i % 6 != 0) continue;
+        const float wall = survey.NearWallShare(feet + kUp * kEyeHeight, heading, kWallReach);
+        if (wall > kMostWall) {
+            faults.push_back(fmt::format("the walk at x {:.1f}, z {:.1f} fills {:.0f} % of the view with a wall",
+                                         feet.x, feet.z, wall * 100));
+            i += span;
         }
     }
 }
@@ -106,6 +162,7 @@ std::vector<std::string> FaultsOf(const Level& level, const Survey& survey, cons
     Faults faults;
     CheckCounts(level, faults);
     CheckPath(level.path, survey, faults);
+    CheckWalk(level.path, survey, faults);
     CheckEnemies(level, survey, faults);
     const ViewCost cost = CostliestView(level.path, meter);
     if (cost.triangles > kViewBudget.triangles || cost.draws > kViewBudget.draws) {
