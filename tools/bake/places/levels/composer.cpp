@@ -129,8 +129,13 @@ PlayerPath RoundCorners(const PlayerPath& path) {
 /// Fills one stop with enemies.
 class WaveComposer {
 public:
-    WaveComposer(const Stop& stop, int level, const std::vector<Bounds>& areas, const Survey& survey, Dice& dice)
-        : stop_(stop), kneelChance_(level >= kFirstKneelingLevel ? kKneelChance : 0), survey_(survey), dice_(dice) {
+    WaveComposer(const Stop& stop, int level, const std::vector<Bounds>& areas, const Survey& survey,
+                 const Gaits& gaits, Dice& dice)
+        : stop_(stop),
+          kneelChance_(level >= kFirstKneelingLevel ? kKneelChance : 0),
+          survey_(survey),
+          gaits_(gaits),
+          dice_(dice) {
         for (const Bounds& area : areas) FindSpots(area);
     }
 
@@ -177,7 +182,7 @@ private:
             if (!survey_.FaultOfPost(post, stop_).empty()) continue;
             if (dice_.Chance(kneelChance_) && survey_.IsSeenKneeling(spot.feet, stop_.eye))
                 post.movetype = MoveType::squat;
-            const auto enemy = EntranceFinder(stop_, wave, survey_, dice_).To(post);
+            const auto enemy = EntranceFinder(stop_, wave, survey_, gaits_, dice_).To(post);
             if (enemy) wave.enemies.push_back(*enemy);
             return enemy.has_value();
         }
@@ -187,6 +192,7 @@ private:
     Stop stop_;
     float kneelChance_;
     const Survey& survey_;
+    const Gaits& gaits_;
     Dice& dice_;
     std::vector<Spot> spots_;
 };
@@ -203,14 +209,14 @@ std::vector<Role> CastRoles(int count, int level, Dice& dice) {
 
 }  // namespace
 
-Level ComposeLevel(const LevelPlan& plan, const PlaceRoutes& place, const Survey& survey) {
+Level ComposeLevel(const LevelPlan& plan, const PlaceRoutes& place, const Survey& survey, const Gaits& gaits) {
     Dice dice(plan.level);
     Level level{plan.level, RoundCorners(ComposePath(plan, place.routes[plan.route]))};
     const auto& points = level.path.points;
     auto& waves = level.layout.waves;
     for (std::size_t i = 1; i < points.size(); ++i) {
         if (!points[i].ActiveWave) continue;
-        WaveComposer composer(Stop::At(points[i - 1], points[i]), plan.level, place.enemySpots, survey, dice);
+        WaveComposer composer(Stop::At(points[i - 1], points[i]), plan.level, place.enemySpots, survey, gaits, dice);
         for (const Role role : CastRoles(plan.waves[waves.size()], plan.level, dice)) {
             if (!composer.Add(role)) level.crowdedStops.push_back(points[i].position);
         }

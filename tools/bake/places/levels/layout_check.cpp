@@ -107,7 +107,8 @@ void CheckWalk(const PlayerPath& path, const Survey& survey, Faults& faults) {
     }
 }
 
-std::string_view FaultOfEnemy(const EnemyLayout& enemy, const EnemyWave& wave, const Stop& stop, const Survey& survey) {
+std::string_view FaultOfEnemy(const EnemyLayout& enemy, const EnemyWave& wave, const Stop& stop, const Survey& survey,
+                              const Gaits& gaits) {
     if (!survey.IsHidden(enemy.position, stop.openingEye)) return "appears in plain view";
     Vec3 feet = enemy.position;
     for (const EnemyPathPoint& point : enemy.path) {
@@ -117,19 +118,21 @@ std::string_view FaultOfEnemy(const EnemyLayout& enemy, const EnemyWave& wave, c
         feet = point.position;
     }
     for (const EnemyLayout& other : wave.enemies) {
-        if (&other != &enemy && AppearToOverlap(feet, other.path.back().position, stop)) return "covers another";
+        if (&other == &enemy) continue;
+        if (AppearToOverlap(feet, other.path.back().position, stop)) return "covers another";
+        if (ClosestApproach(enemy, other, gaits) < kElbowRoom) return "runs into another";
     }
     if (enemy.path.back().movetype == ClassEnum::MoveType::squat && !survey.IsSeenKneeling(feet, stop.eye))
         return "kneels out of sight";
     return survey.FaultOfPost(enemy.path.back(), stop);
 }
 
-void CheckEnemies(const Level& level, const Survey& survey, Faults& faults) {
+void CheckEnemies(const Level& level, const Survey& survey, const Gaits& gaits, Faults& faults) {
     const std::vector<Stop> stops = StopsOf(level.path);
     for (std::size_t i = 0; i < std::min(stops.size(), level.layout.waves.size()); ++i) {
         const EnemyWave& wave = level.layout.waves[i];
         for (const EnemyLayout& enemy : wave.enemies) {
-            const std::string_view fault = FaultOfEnemy(enemy, wave, stops[i], survey);
+            const std::string_view fault = FaultOfEnemy(enemy, wave, stops[i], survey, gaits);
             if (!fault.empty()) faults.push_back(fmt::format("an enemy of wave {} {}", i + 1, fault));
         }
     }
@@ -158,12 +161,13 @@ ViewCost CostliestView(const PlayerPath& path, const ViewMeter& meter) {
     return most;
 }
 
-std::vector<std::string> FaultsOf(const Level& level, const Survey& survey, const ViewMeter& meter) {
+std::vector<std::string> FaultsOf(const Level& level, const Survey& survey, const ViewMeter& meter,
+                                  const Gaits& gaits) {
     Faults faults;
     CheckCounts(level, faults);
     CheckPath(level.path, survey, faults);
     CheckWalk(level.path, survey, faults);
-    CheckEnemies(level, survey, faults);
+    CheckEnemies(level, survey, gaits, faults);
     const ViewCost cost = CostliestView(level.path, meter);
     if (cost.triangles > kViewBudget.triangles || cost.draws > kViewBudget.draws) {
         faults.push_back(fmt::format("a view takes {} triangles and {} draws", cost.triangles, cost.draws));

@@ -15,8 +15,6 @@ constexpr float kCrouchedChestHeight = 0.65f;
 constexpr float kKneeHeight = 0.5f;
 constexpr float kHalfChestWidth = 0.22f;
 constexpr Vec3 kDroneSize{1.1f, 0.6f, 1.1f};
-/// A sidestep goes this share of `eluderange` to either side.
-constexpr float kDodgeShare = 0.65f;
 
 constexpr float kWidestYaw = 35;
 constexpr float kSteepestPitch = 20;

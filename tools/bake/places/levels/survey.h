@@ -11,6 +11,8 @@ namespace bake {
 
 inline constexpr float kSoldierRadius = 0.33f;
 inline constexpr float kSoldierHeight = 1.85f;
+/// A sidestep goes this share of `eluderange` to either side.
+inline constexpr float kDodgeShare = 0.65f;
 
 /// Where the player fights a wave from, and where the player is when it opens.
 struct Stop {
