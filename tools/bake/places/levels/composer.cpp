@@ -12,11 +12,11 @@ using ClassEnum::MoveType;
 
 constexpr float kShortestLeadIn = 11;
 
-/// A walk's view turns at most `kTurnStep` degrees at a point, its points then `kTurnSpacing` apart, and takes at most
-/// `kTurnRoomShare` of a leg for a turn at either end.
+/// A walk's view turns about `kTurnStep` degrees at a point, its points then at least `kTurnSpacing` apart (the game
+/// refuses points nearer than half a metre). Of a turn into a stop, the leg to the stop takes `kTurnIntoStop`.
 constexpr float kTurnStep = 10;
-constexpr float kTurnSpacing = 0.4f;
-constexpr float kTurnRoomShare = 0.5f;
+constexpr float kTurnSpacing = 0.55f;
+constexpr float kTurnIntoStop = 20;
 
 constexpr float kSpotSpacing = 0.5f;
 constexpr float kNearestEnemy = 8;
@@ -83,42 +83,60 @@ struct Bend {
 /// steps, half of them before it. A leg that ends at a stop stays whole, since its wave opens halfway along it.
 PlayerPath RoundCorners(const PlayerPath& path) {
     const auto& points = path.points;
-    const auto length = [&](std::size_t leg) { return glm::distance(points[leg].position, points[leg + 1].position); };
+    // A step is left between the turns at the two ends of a leg.
+    const auto room = [&](std::size_t leg) {
+        return std::max(0.0f, glm::distance(points[leg].position, points[leg + 1].position) - kTurnSpacing);
+    };
+    // First each turn as it would be if it had its legs to itself; then the legs are shared out.
     std::vector<Bend> bends(points.size());
     for (std::size_t i = 1; i + 1 < points.size(); ++i) {
         Bend& bend = bends[i];
         bend.from = points[i].heading;
         bend.by = DeltaAngle(points[i].heading, points[i + 1].heading);
-        // The leg to a stop may still turn one step of its own.
-        if (points[i + 1].ActiveWave) bend.by -= std::clamp(bend.by, -kTurnStep, kTurnStep);
-        const float wanted = std::abs(bend.by) / kTurnStep * kTurnSpacing;
-        const float roomBefore = points[i].ActiveWave ? 0 : length(i - 1) * kTurnRoomShare;
-        const float roomAfter = points[i + 1].ActiveWave ? 0 : length(i) * kTurnRoomShare;
+        // The leg to a stop is long enough for the game's own turn, which eases in, to take a little of it.
+        if (points[i + 1].ActiveWave) bend.by -= std::clamp(bend.by, -kTurnIntoStop, kTurnIntoStop);
+        if (std::abs(bend.by) < 1) {
+            bend = {};
+            continue;
+        }
+        // Even a slight turn is worth a step, where there is room for one.
+        const float wanted = std::max(kTurnSpacing, std::abs(bend.by) / kTurnStep * kTurnSpacing);
+        const float roomBefore = points[i].ActiveWave ? 0 : room(i - 1);
+        const float roomAfter = points[i + 1].ActiveWave ? 0 : room(i);
         bend.after = std::min(roomAfter, std::max(wanted / 2, wanted - roomBefore));
         bend.before = std::min(roomBefore, wanted - bend.after);
-        if (bend.before + bend.after < kTurnSpacing) bend = {};
     }
+    std::vector<Bend> shared = bends;
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+        Bend& bend = shared[i];
+        const float roomBefore = room(i - 1), roomAfter = room(i);
+        bend.before = std::min(bend.before, std::max(roomBefore / 2, roomBefore - bends[i - 1].after));
+        bend.after = std::min(bend.after, std::max(roomAfter / 2, roomAfter - bends[i + 1].before));
+        // No step may be shorter than `kTurnSpacing`.
+        if (bend.before < kTurnSpacing) bend.before = 0;
+        if (bend.after < kTurnSpacing) bend.after = 0;
+        if (bend.before + bend.after == 0) bend = {};
+    }
+    bends = std::move(shared);
 
     PlayerPath rounded{{points.front()}};
-    const auto addOnLeg = [&](std::size_t corner, float from, float to, const Bend& bend) {
-        const float span = bend.before + bend.after;
-        const int steps = std::max(1, static_cast<int>(std::round(span / kTurnSpacing)));
-        const Vec3 way = glm::normalize(points[corner + 1].position - points[corner].position);
-        for (int step = 0; step <= steps; ++step) {
-            const float along = -bend.before + span * static_cast<float>(step) / steps;
-            if (along < from || along > to || std::abs(along) < kTurnSpacing / 4) continue;
-            const Vec3 in = glm::normalize(points[corner].position - points[corner - 1].position);
-            const Vec3 at = points[corner].position + (along < 0 ? in : way) * along;
-            rounded.points.push_back({at, bend.HeadingAt(along), ClassEnum::PlayerRunType::Walk, false});
+    // The steps on one side of a corner, `side` metres long, in the order they are walked.
+    const auto addSteps = [&](std::size_t corner, float side, const Bend& bend) {
+        const Vec3 way = side < 0 ? points[corner].position - points[corner - 1].position
+                                  : points[corner + 1].position - points[corner].position;
+        const int steps = static_cast<int>(std::abs(side) / kTurnSpacing);
+        for (int step = side < 0 ? steps : 1; side < 0 ? step >= 1 : step <= steps; step += side < 0 ? -1 : 1) {
+            const float along = side * static_cast<float>(step) / static_cast<float>(steps);
+            rounded.points.push_back({points[corner].position + glm::normalize(way) * along, bend.HeadingAt(along),
+                                      ClassEnum::PlayerRunType::Walk, false});
         }
     };
     for (std::size_t leg = 0; leg + 1 < points.size(); ++leg) {
-        if (bends[leg].after > 0) addOnLeg(leg, 0, bends[leg].after, bends[leg]);
+        if (bends[leg].after > 0) addSteps(leg, bends[leg].after, bends[leg]);
         const std::size_t end = leg + 1;
         PlayerPathPoint corner = points[end];
-        if (bends[end].before + bends[end].after > 0) {
-            const Bend& bend = bends[end];
-            addOnLeg(end, -bend.before, 0, bend);
+        if (const Bend& bend = bends[end]; bend.before + bend.after > 0) {
+            if (bend.before > 0) addSteps(end, -bend.before, bend);
             corner.heading = bend.HeadingAt(0);
         }
         rounded.points.push_back(corner);

@@ -164,6 +164,8 @@ ViewCost CostliestView(const PlayerPath& path, const ViewMeter& meter) {
 std::vector<std::string> FaultsOf(const Level& level, const Survey& survey, const ViewMeter& meter,
                                   const Gaits& gaits) {
     Faults faults;
+    if (const auto fault = layouts::FaultOf(level.layout, level.path))
+        faults.push_back("the game refuses it: " + fault->what);
     CheckCounts(level, faults);
     CheckPath(level.path, survey, faults);
     CheckWalk(level.path, survey, faults);
