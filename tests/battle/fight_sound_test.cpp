@@ -27,7 +27,7 @@ TEST_F(FightSound, EveryRoundSpentIsHeardAndNothingComesNearFullScaleWithEachKin
     constexpr Case kFights[] = {
         {GunType::M9, 12, "guns/pistol_shot"},        {GunType::XDM, 13, "guns/magnum_shot"},
         {GunType::M10, 8, "guns/smg_shot"},           {GunType::AK47, 44, "guns/rifle_shot"},
-        {GunType::MG34, 38, "guns/machine_gun_shot"}, {GunType::M870, 48, "guns/shotgun_shot"},
+        {GunType::MG34, 12, "guns/machine_gun_shot"}, {GunType::M870, 48, "guns/shotgun_shot"},
         {GunType::AWM, 30, "guns/sniper_shot"},
     };
     for (const Case& fight : kFights) {

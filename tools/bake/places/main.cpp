@@ -46,13 +46,14 @@ std::vector<Level> BakePlace(const Place& place, const Bakery& bakery) {
     WriteText(bakery.output / "places" / (place.name + ".json"), layouts::ToJson(place.look));
 
     const Survey survey(scenery);
+    const Gaits gaits = Gaits::Read(bakery.sources / "tables/enemy_gaits.csv");
     const ViewMeter meter(model);
     std::vector<Level> levels;
     std::string faults;
     for (const LevelPlan& plan : routes.levels) {
-        Level& level = levels.emplace_back(ComposeLevel(plan, routes, survey));
+        Level& level = levels.emplace_back(ComposeLevel(plan, routes, survey, gaits));
         level.layout.place = place.name;
-        for (const std::string& fault : FaultsOf(level, survey, meter)) faults += "\n  " + fault;
+        for (const std::string& fault : FaultsOf(level, survey, meter, gaits)) faults += "\n  " + fault;
     }
     if (bakery.previews) WritePreviews(place, model, levels, *bakery.previews);
     if (!faults.empty()) throw std::runtime_error("the layout check failed:" + faults);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bake/places/levels/crowding.h"
 #include "bake/places/levels/routes.h"
 #include "bake/places/levels/survey.h"
 
@@ -14,6 +15,6 @@ struct Level {
 };
 
 /// Places the enemies that the plan asks for, the same way on every run.
-Level ComposeLevel(const LevelPlan& plan, const PlaceRoutes& place, const Survey& survey);
+Level ComposeLevel(const LevelPlan& plan, const PlaceRoutes& place, const Survey& survey, const Gaits& gaits);
 
 }  // namespace bake

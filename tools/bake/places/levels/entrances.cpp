@@ -13,7 +13,6 @@ constexpr float kShortestRun = 2.5f;
 constexpr float kLongestRun = 9;
 constexpr float kRunStep = 0.65f;
 constexpr int kRunDirections = 20;
-constexpr float kElbowRoom = 0.9f;
 
 constexpr float kJumpDownChance = 0.35f;
 constexpr float kWalkChance = 0.3f;
@@ -107,8 +106,10 @@ std::optional<EnemyLayout> EntranceFinder::HideBefore(const Path& path, float ru
     const Vec3 first = path.front().position;
     std::optional<EnemyLayout> enemy;
     RunOutFrom(first, kLongestRun - runSoFar, kRunStep, [&](Vec3 lair, float length) {
-        if (runSoFar + length >= kShortestRun && IsGoodLair(lair) && survey_.CanWalk(lair, first, kSoldierRadius))
-            enemy = {lair, HeadingTowards(lair, first), path};
+        if (runSoFar + length < kShortestRun || !IsGoodLair(lair) || !survey_.CanWalk(lair, first, kSoldierRadius))
+            return false;
+        const EnemyLayout candidate{lair, HeadingTowards(lair, first), path};
+        if (KeepsApart(candidate)) enemy = candidate;
         return enemy.has_value();
     });
     return enemy;
@@ -126,14 +127,22 @@ void EntranceFinder::VaryGait(EnemyLayout& enemy) {
     const Vec3 change = runsFirst ? post + glm::normalize(start - post) * length : start;
     if (runsFirst && !survey_.CanWalk(start, change, kSoldierRadius)) return;
     if (walks ? !survey_.CanWalk(change, post, kSoldierRadius) : !survey_.CanJump(change, post)) return;
-    enemy.path.back().movetype = walks ? MoveType::Walk : MoveType::Jump;
-    if (runsFirst) enemy.path.insert(enemy.path.end() - 1, {change, HeadingTowards(change, post), MoveType::Run});
+    EnemyLayout varied = enemy;
+    varied.path.back().movetype = walks ? MoveType::Walk : MoveType::Jump;
+    if (runsFirst) varied.path.insert(varied.path.end() - 1, {change, HeadingTowards(change, post), MoveType::Run});
+    // A slower end to the way in may meet someone the run went past.
+    if (KeepsApart(varied)) enemy = std::move(varied);
 }
 
 bool EntranceFinder::IsGoodLair(Vec3 feet) const {
     const auto isTaken = [&](const EnemyLayout& other) { return glm::distance(other.position, feet) < kElbowRoom; };
     return std::ranges::none_of(wave_.enemies, isTaken) && survey_.IsHidden(feet, stop_.openingEye) &&
            survey_.IsHidden(feet, stop_.eye);
+}
+
+bool EntranceFinder::KeepsApart(const EnemyLayout& enemy) const {
+    return std::ranges::all_of(
+        wave_.enemies, [&](const EnemyLayout& other) { return ClosestApproach(enemy, other, gaits_) >= kElbowRoom; });
 }
 
 bool EntranceFinder::RunOutFrom(Vec3 origin, float farthest, float stride,

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "bake/places/dice.h"
+#include "bake/places/levels/crowding.h"
 #include "bake/places/levels/survey.h"
 
 namespace bake {
@@ -12,8 +13,8 @@ namespace bake {
 class EntranceFinder {
 public:
     /// `wave` holds the enemies whose hiding places are taken.
-    EntranceFinder(const Stop& stop, const EnemyWave& wave, const Survey& survey, Dice& dice)
-        : stop_(stop), wave_(wave), survey_(survey), dice_(dice) {}
+    EntranceFinder(const Stop& stop, const EnemyWave& wave, const Survey& survey, const Gaits& gaits, Dice& dice)
+        : stop_(stop), wave_(wave), survey_(survey), gaits_(gaits), dice_(dice) {}
 
     /// The enemy ends on one knee when the post's move type is `squat`.
     std::optional<EnemyLayout> To(const EnemyPathPoint& post);
@@ -29,12 +30,15 @@ private:
     std::optional<EnemyLayout> HideBefore(const Path& path, float runSoFar);
     void VaryGait(EnemyLayout& enemy);
     bool IsGoodLair(Vec3 feet) const;
+    /// Keeps out of the way of the others in the wave, all of them setting out at once.
+    bool KeepsApart(const EnemyLayout& enemy) const;
     /// Calls `arrive` with the points that can be run to in a straight line, nearest first, until it returns true.
     bool RunOutFrom(Vec3 origin, float farthest, float stride, const std::function<bool(Vec3, float)>& arrive);
 
     const Stop& stop_;
     const EnemyWave& wave_;
     const Survey& survey_;
+    const Gaits& gaits_;
     Dice& dice_;
 };
 

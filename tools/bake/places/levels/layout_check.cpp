@@ -17,6 +17,17 @@ constexpr Vec3 kCompanionOffset{-1, 0, 4};
 constexpr float kCompanionRadius = 0.6f;
 constexpr float kTurnLimit = 40;
 
+/// A walk is looked at this often, as the game's frames come.
+constexpr float kFrameSeconds = 1.0f / 60;
+constexpr float kWalkSpeed = 3;
+constexpr float kLongestTurnSeconds = 0.7f;
+/// Within any `kSwingSeconds` the view may turn at most `kSharpestSwing` degrees.
+constexpr float kSwingSeconds = 0.25f;
+constexpr float kSharpestSwing = 30;
+/// Walls nearer than `kWallReach` may fill at most `kMostWall` of the view.
+constexpr float kWallReach = 4;
+constexpr float kMostWall = 0.3f;
+
 /// The tables ask for up to this many special enemies.
 std::size_t FewestEnemies(int level) {
     return std::max(level >= 3 ? 5 : 4, 4 + (level - 1) * 16 / 54);
@@ -51,7 +62,53 @@ void CheckPath(const PlayerPath& path, const Survey& survey, Faults& faults) {
     }
 }
 
-std::string_view FaultOfEnemy(const EnemyLayout& enemy, const EnemyWave& wave, const Stop& stop, const Survey& survey) {
+/// Where the player is and which way the player looks, frame by frame along the walk. The player turns as the game
+/// turns: at the start of each leg towards that leg's end point, holding the old heading at first and swinging late.
+std::vector<std::pair<Vec3, float>> WalkFrames(const PlayerPath& path) {
+    std::vector<std::pair<Vec3, float>> frames;
+    float heading = path.points.front().heading;
+    for (std::size_t i = 1; i < path.points.size(); ++i) {
+        const PlayerPathPoint& from = path.points[i - 1];
+        const PlayerPathPoint& to = path.points[i];
+        const float seconds = glm::distance(from.position, to.position) / kWalkSpeed;
+        const float turn = std::min(seconds, kLongestTurnSeconds);
+        for (float time = kFrameSeconds; time < seconds; time += kFrameSeconds) {
+            const float left = std::max(0.0f, turn - time);
+            heading =
+                time >= turn ? to.heading : heading + DeltaAngle(heading, to.heading) * Clamp01(turn - left / turn);
+            frames.emplace_back(Lerp(from.position, to.position, time / seconds), heading);
+        }
+        heading = to.heading;
+    }
+    return frames;
+}
+
+void CheckWalk(const PlayerPath& path, const Survey& survey, Faults& faults) {
+    const auto frames = WalkFrames(path);
+    const auto span = static_cast<std::size_t>(kSwingSeconds / kFrameSeconds);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const auto& [feet, heading] = frames[i];
+        if (i >= span) {
+            const float swing = std::abs(DeltaAngle(frames[i - span].second, heading));
+            if (swing > kSharpestSwing) {
+                faults.push_back(fmt::format("the walk at x {:.1f}, z {:.1f} turns {:.0f} degrees in {} s", feet.x,
+                                             feet.z, swing, kSwingSeconds));
+                i += span;
+                continue;
+            }
+        }
+        if (i % 6 != 0) continue;
+        const float wall = survey.NearWallShare(feet + kUp * kEyeHeight, heading, kWallReach);
+        if (wall > kMostWall) {
+            faults.push_back(fmt::format("the walk at x {:.1f}, z {:.1f} fills {:.0f} % of the view with a wall",
+                                         feet.x, feet.z, wall * 100));
+            i += span;
+        }
+    }
+}
+
+std::string_view FaultOfEnemy(const EnemyLayout& enemy, const EnemyWave& wave, const Stop& stop, const Survey& survey,
+                              const Gaits& gaits) {
     if (!survey.IsHidden(enemy.position, stop.openingEye)) return "appears in plain view";
     Vec3 feet = enemy.position;
     for (const EnemyPathPoint& point : enemy.path) {
@@ -61,19 +118,21 @@ std::string_view FaultOfEnemy(const EnemyLayout& enemy, const EnemyWave& wave, c
         feet = point.position;
     }
     for (const EnemyLayout& other : wave.enemies) {
-        if (&other != &enemy && AppearToOverlap(feet, other.path.back().position, stop)) return "covers another";
+        if (&other == &enemy) continue;
+        if (AppearToOverlap(feet, other.path.back().position, stop)) return "covers another";
+        if (ClosestApproach(enemy, other, gaits) < kElbowRoom) return "runs into another";
     }
     if (enemy.path.back().movetype == ClassEnum::MoveType::squat && !survey.IsSeenKneeling(feet, stop.eye))
         return "kneels out of sight";
     return survey.FaultOfPost(enemy.path.back(), stop);
 }
 
-void CheckEnemies(const Level& level, const Survey& survey, Faults& faults) {
+void CheckEnemies(const Level& level, const Survey& survey, const Gaits& gaits, Faults& faults) {
     const std::vector<Stop> stops = StopsOf(level.path);
     for (std::size_t i = 0; i < std::min(stops.size(), level.layout.waves.size()); ++i) {
         const EnemyWave& wave = level.layout.waves[i];
         for (const EnemyLayout& enemy : wave.enemies) {
-            const std::string_view fault = FaultOfEnemy(enemy, wave, stops[i], survey);
+            const std::string_view fault = FaultOfEnemy(enemy, wave, stops[i], survey, gaits);
             if (!fault.empty()) faults.push_back(fmt::format("an enemy of wave {} {}", i + 1, fault));
         }
     }
@@ -102,11 +161,15 @@ ViewCost CostliestView(const PlayerPath& path, const ViewMeter& meter) {
     return most;
 }
 
-std::vector<std::string> FaultsOf(const Level& level, const Survey& survey, const ViewMeter& meter) {
+std::vector<std::string> FaultsOf(const Level& level, const Survey& survey, const ViewMeter& meter,
+                                  const Gaits& gaits) {
     Faults faults;
+    if (const auto fault = layouts::FaultOf(level.layout, level.path))
+        faults.push_back("the game refuses it: " + fault->what);
     CheckCounts(level, faults);
     CheckPath(level.path, survey, faults);
-    CheckEnemies(level, survey, faults);
+    CheckWalk(level.path, survey, faults);
+    CheckEnemies(level, survey, gaits, faults);
     const ViewCost cost = CostliestView(level.path, meter);
     if (cost.triangles > kViewBudget.triangles || cost.draws > kViewBudget.draws) {
         faults.push_back(fmt::format("a view takes {} triangles and {} draws", cost.triangles, cost.draws));

@@ -18,6 +18,6 @@ std::vector<Stop> StopsOf(const PlayerPath& path);
 ViewCost CostliestView(const PlayerPath& path, const ViewMeter& meter);
 
 /// One line for everything that would make the level unfair, impossible or slow; none when it is sound.
-std::vector<std::string> FaultsOf(const Level& level, const Survey& survey, const ViewMeter& meter);
+std::vector<std::string> FaultsOf(const Level& level, const Survey& survey, const ViewMeter& meter, const Gaits& gaits);
 
 }  // namespace bake

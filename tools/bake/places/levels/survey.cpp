@@ -15,8 +15,6 @@ constexpr float kCrouchedChestHeight = 0.65f;
 constexpr float kKneeHeight = 0.5f;
 constexpr float kHalfChestWidth = 0.22f;
 constexpr Vec3 kDroneSize{1.1f, 0.6f, 1.1f};
-/// A sidestep goes this share of `eluderange` to either side.
-constexpr float kDodgeShare = 0.65f;
 
 constexpr float kWidestYaw = 35;
 constexpr float kSteepestPitch = 20;
@@ -43,7 +41,8 @@ Vec2 Stop::AnglesTo(Vec3 point) const {
 
 Survey::Survey(const Scenery& scenery)
     : solids_(scenery.faces, [](const Face& face) { return !face.paint && !face.distant; }),
-      floors_(scenery.faces, [](const Face& face) { return face.floor && !face.paint; }) {}
+      floors_(scenery.faces, [](const Face& face) { return face.floor && !face.paint; }),
+      walls_(scenery.faces, [](const Face& face) { return !face.floor && !face.paint && !face.distant; }) {}
 
 std::vector<Vec3> Survey::FloorsBelow(Vec3 top) const {
     const Vec3 bottom{top.x, -kFloorTolerance, top.z};
@@ -127,6 +126,28 @@ std::string_view Survey::FaultOfStance(Vec3 feet, const Stop& stop) const {
     }
     if (solids_.Touches(drone, kNoRotation, kDroneSize)) return "leaves no room for a drone";
     return {};
+}
+
+float Survey::NearWallShare(Vec3 eye, float heading, float reach) const {
+    // The battle camera's view: 60 degrees high, on a screen of 9 by 16.
+    constexpr float kHalfHigh = 0.577f;
+    constexpr float kHalfWide = kHalfHigh * 9 / 16;
+    constexpr int kColumns = 9;
+    constexpr int kRows = 16;
+    const Vec3 forward = Along(heading);
+    const Vec3 right = Along(heading + 90);
+    int walled = 0;
+    for (int column = 0; column < kColumns; ++column) {
+        for (int row = 0; row < kRows; ++row) {
+            const float x = kHalfWide * (2.0f * (column + 0.5f) / kColumns - 1);
+            const float y = kHalfHigh * (2.0f * (row + 0.5f) / kRows - 1);
+            Vec3 end = eye + glm::normalize(forward + right * x + kUp * y) * reach;
+            // What lies under the ground is not seen.
+            if (end.y < 0) end = Lerp(eye, end, eye.y / (eye.y - end.y));
+            walled += walls_.Blocks(eye, end);
+        }
+    }
+    return static_cast<float>(walled) / (kColumns * kRows);
 }
 
 bool AppearToOverlap(Vec3 feet, Vec3 otherFeet, const Stop& stop) {

@@ -11,6 +11,8 @@ namespace bake {
 
 inline constexpr float kSoldierRadius = 0.33f;
 inline constexpr float kSoldierHeight = 1.85f;
+/// A sidestep goes this share of `eluderange` to either side.
+inline constexpr float kDodgeShare = 0.65f;
 
 /// Where the player fights a wave from, and where the player is when it opens.
 struct Stop {
@@ -45,6 +47,8 @@ public:
     bool HasCover(Vec3 feet, Vec3 eye) const;
     /// Why an enemy, or a drone in its place, could not fight from `post` and its dodge points; empty when it can.
     std::string_view FaultOfPost(const EnemyPathPoint& post, const Stop& stop) const;
+    /// How much of the player's view, looking level along `heading`, is taken by walls nearer than `reach`.
+    float NearWallShare(Vec3 eye, float heading, float reach) const;
 
 private:
     bool IsOnFloor(Vec3 feet) const;
@@ -52,6 +56,7 @@ private:
 
     FaceTree solids_;
     FaceTree floors_;
+    FaceTree walls_;
 };
 
 /// Whether two enemies, or drones in their place, would cover each other when seen from the stop.

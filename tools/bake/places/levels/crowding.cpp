@@ -1,0 +1,134 @@
+#include "bake/places/levels/crowding.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "bake/kit/bakery.h"
+#include "bake/places/levels/routes.h"
+#include "bake/places/levels/survey.h"
+
+namespace bake {
+namespace {
+
+using ClassEnum::MoveType;
+
+/// As in the game: only walking, running and jumping go by the table, and on foot the table's speed is a third too
+/// fast. A jump lasts at least as long as its clip.
+constexpr float kOtherSpeed = 3.5f;
+constexpr float kSlownessOnFoot = 1.5f;
+constexpr float kJumpClipSeconds = 0.8f;
+
+constexpr float kStepSeconds = 1.0f / 30;
+/// Nearer in height than this, two enemies are on one floor.
+constexpr float kSameFloor = 1.5f;
+
+/// Where an enemy is at each moment of its way in, and the stretch it dodges along once it is at its post.
+class Track {
+public:
+    Track(const EnemyLayout& enemy, const Gaits& gaits) {
+        float time = 0;
+        Vec3 feet = enemy.position;
+        keys_.emplace_back(time, feet);
+        for (const EnemyPathPoint& point : enemy.path) {
+            time += gaits.Seconds(glm::distance(feet, point.position), point.movetype);
+            feet = point.position;
+            keys_.emplace_back(time, feet);
+        }
+        const EnemyPathPoint& post = enemy.path.back();
+        const Vec3 sidestep = Along(post.heading + 90) * post.eluderange * kDodgeShare;
+        dodge_ = {post.position - sidestep, post.position + sidestep};
+    }
+
+    float Arrival() const { return keys_.back().first; }
+
+    /// A point while it is on its way, the stretch of its dodges after.
+    std::pair<Vec3, Vec3> At(float time) const {
+        if (time >= Arrival()) return dodge_;
+        const auto next = std::ranges::upper_bound(keys_, time, {}, &std::pair<float, Vec3>::first);
+        const auto& [endTime, end] = *next;
+        const auto& [startTime, start] = *(next - 1);
+        const Vec3 feet = endTime > startTime ? Lerp(start, end, (time - startTime) / (endTime - startTime)) : end;
+        return {feet, feet};
+    }
+
+private:
+    std::vector<std::pair<float, Vec3>> keys_;
+    std::pair<Vec3, Vec3> dodge_;
+};
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts(1);
+    for (const char c : text) {
+        if (c == separator) {
+            parts.emplace_back();
+        } else if (c != '\r') {
+            parts.back() += c;
+        }
+    }
+    return parts;
+}
+
+float Apart(Vec3 a, Vec3 b) {
+    return std::abs(a.y - b.y) > kSameFloor ? INFINITY : glm::distance(Vec2(a.x, a.z), Vec2(b.x, b.z));
+}
+
+/// Between two stretches, looked at a few points along each.
+float Apart(const std::pair<Vec3, Vec3>& a, const std::pair<Vec3, Vec3>& b) {
+    constexpr int kSteps = 4;
+    float least = INFINITY;
+    for (int i = 0; i <= kSteps; ++i) {
+        for (int j = 0; j <= kSteps; ++j) {
+            least = std::min(
+                least, Apart(Lerp(a.first, a.second, i / float(kSteps)), Lerp(b.first, b.second, j / float(kSteps))));
+        }
+    }
+    return least;
+}
+
+}  // namespace
+
+Gaits Gaits::Read(const std::filesystem::path& file) {
+    std::vector<std::string> lines = Split(ReadFile(file), '\n');
+    std::erase(lines, "");
+    const std::vector<std::string> header = Split(lines.at(0), ',');
+    const auto column = [&](std::string_view name) {
+        const auto index = static_cast<std::size_t>(std::ranges::find(header, name) - header.begin());
+        if (index == header.size()) throw std::runtime_error(fmt::format("{} has no {}", file.string(), name));
+        return index;
+    };
+    Gaits gaits;
+    for (std::size_t line = 1; line < lines.size(); ++line) {
+        const std::vector<std::string> cells = Split(lines[line], ',');
+        if (cells.size() < header.size())
+            throw std::runtime_error(fmt::format("{}: row {} is short", file.string(), line));
+        const float speed = std::stof(cells[column("MoveSpeed")]) * std::stof(cells[column("Rate")]);
+        const std::string& name = cells[column("Name")];
+        if (name == "Walk") gaits.walk = speed;
+        if (name == "Run") gaits.run = speed;
+        if (name == "Jump") gaits.jump = speed;
+    }
+    if (gaits.walk <= 0 || gaits.run <= 0 || gaits.jump <= 0)
+        throw std::runtime_error(fmt::format("{} lacks a gait", file.string()));
+    return gaits;
+}
+
+float Gaits::Seconds(float distance, MoveType move) const {
+    switch (move) {
+    case MoveType::Walk: return distance / walk * kSlownessOnFoot;
+    case MoveType::Run: return distance / run * kSlownessOnFoot;
+    case MoveType::Jump: return std::max(distance / jump, kJumpClipSeconds);
+    default: return distance / kOtherSpeed * kSlownessOnFoot;
+    }
+}
+
+float ClosestApproach(const EnemyLayout& enemy, const EnemyLayout& other, const Gaits& gaits) {
+    const Track one(enemy, gaits), two(other, gaits);
+    const float end = std::max(one.Arrival(), two.Arrival()) + kStepSeconds;
+    float least = INFINITY;
+    for (float time = 0; time <= end; time += kStepSeconds) least = std::min(least, Apart(one.At(time), two.At(time)));
+    return least;
+}
+
+}  // namespace bake
