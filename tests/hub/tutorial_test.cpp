@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <charconv>
 
+#include "content/kit/palette.h"
 #include "core/tables/constant.h"
 #include "core/text/game_state_help.h"
 #include "platform/scene/scenes.h"
@@ -27,7 +29,12 @@ protected:
         LoadSceneNow(Constant::StartSceneName);
         for (int turn = 0; Player().wave < kFirstFreeLevel; ++turn) {
             ASSERT_LT(turn, 100) << "he goes round in circles\n" << screen::Tree();
-            Wait(2);
+            play.WaitUntil(
+                [&] {
+                    if (watchPrices) LookAtThePrices();
+                    return false;
+                },
+                2);
             if (watchGold) LookAtTheGold();
             if (IsInLevel()) {
                 ASSERT_TRUE(Fighter(play).Fight());
@@ -47,6 +54,10 @@ protected:
     /// Whether he reads the gold counter whenever nothing dims it.
     bool watchGold = false;
     int goldLooks = 0;
+    /// Whether he reads, in every frame, each gold price of the armoury pages in sight.
+    bool watchPrices = false;
+    int pricesTooDear = 0, pricesPaid = 0;
+    std::string priceFault;  ///< The first price that he read wrong.
 
 private:
     static bool IsInLevel() {
@@ -59,6 +70,25 @@ private:
         ++goldLooks;
         EXPECT_EQ(screen::Find("GoldCounter/Text").at(0)->Get<Text>()->text, GameStateHelp::INTToK(Player().gold))
             << "at wave " << Player().wave << ", hand " << hands;
+    }
+
+    void LookAtThePrices() {
+        if (scenes::CurrentName() != Constant::StartSceneName) return;
+        for (const char* button : {"Upgrade", "UpgradeDamage", "UpgradeMagazine", "LevelUpButton", "StrongButton"}) {
+            for (const Node* node : screen::Find(std::string(button) + "/Text")) {
+                const Text& price = *node->Get<Text>();
+                int gold = 0;
+                const auto [end, fault] =
+                    std::from_chars(price.text.data(), price.text.data() + price.text.size(), gold);
+                if (fault != std::errc{} || end != price.text.data() + price.text.size()) continue;
+                const bool tooDear = Player().gold < gold;
+                ++(tooDear ? pricesTooDear : pricesPaid);
+                if (price.color != (tooDear ? kit::kRed : kit::kText) && priceFault.empty()) {
+                    priceFault = fmt::format("{} reads {} in the wrong colour with {} gold, wave {}", node->Path(),
+                                             price.text, Player().gold, Player().wave);
+                }
+            }
+        }
     }
 
     static std::ptrdiff_t HandsInView() {
@@ -92,6 +122,14 @@ TEST_F(Tutorial, TheGoldCounterReadsTheGoldHeldWheneverTheHubShowsIt) {
     watchGold = true;
     PlayThrough(kNever);
     EXPECT_GT(goldLooks, 0);
+}
+
+TEST_F(Tutorial, EveryPriceReadsWhetherTheGoldHeldPaysIt) {
+    watchPrices = true;
+    PlayThrough(kNever);
+    EXPECT_EQ(priceFault, "");
+    EXPECT_GT(pricesTooDear, 0);
+    EXPECT_GT(pricesPaid, 0);
 }
 
 TEST_F(Tutorial, ItGoesOnWhenTheFragmentsRunOutBeforeTheGold) {
