@@ -4,6 +4,7 @@
 #include "content/kit/palette.h"
 #include "core/tables/constant.h"
 #include "core/text/game_state_help.h"
+#include "platform/device.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -32,6 +33,7 @@ protected:
             play.WaitUntil(
                 [&] {
                     if (watchPrices) LookAtThePrices();
+                    if (watchGuide) LookAtTheGuide();
                     return false;
                 },
                 2);
@@ -58,6 +60,10 @@ protected:
     bool watchPrices = false;
     int pricesTooDear = 0, pricesPaid = 0;
     std::string priceFault;  ///< The first price that he read wrong.
+    /// Whether he looks, in every frame, at the lesson's bubble and hand.
+    bool watchGuide = false;
+    int guideLooks = 0;
+    std::string guideFault;  ///< The first thing wrong that he saw.
 
 private:
     static bool IsInLevel() {
@@ -87,6 +93,36 @@ private:
                     priceFault = fmt::format("{} reads {} in the wrong colour with {} gold, wave {}", node->Path(),
                                              price.text, Player().gold, Player().wave);
                 }
+            }
+        }
+    }
+
+    /// The bubble with the sergeant who sticks out of it.
+    static Rect BubbleRect(const Node& bubble) {
+        Rect whole = Canvas::ScreenRect(bubble);
+        for (const Node& part : bubble.Children()) {
+            if (!part.Active()) continue;
+            const Rect rect = Canvas::ScreenRect(part);
+            whole = {glm::min(whole.min, rect.min), glm::max(whole.max, rect.max)};
+        }
+        return whole;
+    }
+
+    void LookAtTheGuide() {
+        const Rect screenRect{kScreenCentre - kScreenSize / 2.0f, kScreenCentre + kScreenSize / 2.0f};
+        for (const Node* bubble : screen::Find("Bubble")) {
+            const Rect rect = BubbleRect(*bubble);
+            if (rect.Empty()) continue;
+            ++guideLooks;
+            const auto fault = [&](std::string_view what) {
+                if (!guideFault.empty()) return;
+                guideFault = fmt::format("{} at hand {}: {} from ({}, {}) to ({}, {})", what, hands, bubble->Path(),
+                                         rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+            };
+            if (rect.Intersection(screenRect) != rect) fault("cut off");
+            for (const Node* hand : screen::VisibleNodes()) {
+                if (pointing_hand::IsPointingHand(*hand) && !rect.Intersection(Canvas::ScreenRect(*hand)).Empty())
+                    fault("under " + hand->Path());
             }
         }
     }
@@ -130,6 +166,21 @@ TEST_F(Tutorial, EveryPriceReadsWhetherTheGoldHeldPaysIt) {
     EXPECT_EQ(priceFault, "");
     EXPECT_GT(pricesTooDear, 0);
     EXPECT_GT(pricesPaid, 0);
+}
+
+TEST_F(Tutorial, NoHandLiesOnABubbleWhileEitherComesIn) {
+    watchGuide = true;
+    PlayThrough(kNever);
+    EXPECT_GT(guideLooks, 0);
+    EXPECT_EQ(guideFault, "");
+}
+
+TEST_F(Tutorial, NoHandLiesOnABubbleWhileEitherComesInInChinese) {
+    device::OverrideLanguage("zh");
+    watchGuide = true;
+    PlayThrough(kNever);
+    EXPECT_GT(guideLooks, 0);
+    EXPECT_EQ(guideFault, "");
 }
 
 TEST_F(Tutorial, ItGoesOnWhenTheFragmentsRunOutBeforeTheGold) {
