@@ -6,6 +6,7 @@
 
 #include "battle/player/gun_controller.h"
 #include "battle/weapons/weapon_data_manager.h"
+#include "content/kit/palette.h"
 #include "core/events/event_manager.h"
 #include "core/panels/ui_manager.h"
 #include "core/rules/countdown.h"
@@ -147,6 +148,29 @@ TEST_F(MainScreen, TheMagazineShownIsTheOneTheFightLoads) {
     ASSERT_GT(rounds, 78);
     EXPECT_EQ(onTheHub, std::to_string(rounds));
     EXPECT_NE(inTheDetails.find(">" + std::to_string(rounds) + "<"), std::string::npos) << inTheDetails;
+}
+
+TEST_F(MainScreen, TalentAndArmourPricesTurnRedAndBackAsTheGoldComesAndGoes) {
+    Enter(R"({"wave": 12, "_iscloseNov": true, "FirstOpenEquip": true, "gold": 30})");
+    const auto colours = [](std::string_view prices) {
+        std::vector<Color> seen;
+        for (const Node* node : screen::Find(prices)) seen.push_back(node->Get<Text>()->color);
+        return seen;
+    };
+    for (const auto& [tab, prices] :
+         {std::pair{"TalentsTab", "LevelUpButton/Text"}, {"EquipmentTab", "StrongButton/Text"}}) {
+        SCOPED_TRACE(tab);
+        Tap(tab);
+        ASSERT_FALSE(colours(prices).empty());
+        EXPECT_THAT(colours(prices), testing::Each(kit::kRed)) << "with 30 gold";
+        // Written to the save with no word to the hub, as some rewards are.
+        Player().gold = 5000;
+        Step();
+        EXPECT_THAT(colours(prices), testing::Each(kit::kText)) << "after a reward";
+        Player().gold = 30;
+        Step();
+        EXPECT_THAT(colours(prices), testing::Each(kit::kRed)) << "after spending";
+    }
 }
 
 TEST_F(MainScreen, GunsAreOrderedByGradeAndThenByLevel) {

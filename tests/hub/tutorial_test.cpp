@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <charconv>
 
+#include "content/kit/palette.h"
 #include "core/tables/constant.h"
 #include "core/text/game_state_help.h"
+#include "platform/device.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -27,7 +30,13 @@ protected:
         LoadSceneNow(Constant::StartSceneName);
         for (int turn = 0; Player().wave < kFirstFreeLevel; ++turn) {
             ASSERT_LT(turn, 100) << "he goes round in circles\n" << screen::Tree();
-            Wait(2);
+            play.WaitUntil(
+                [&] {
+                    if (watchPrices) LookAtThePrices();
+                    if (watchGuide) LookAtTheGuide();
+                    return false;
+                },
+                2);
             if (watchGold) LookAtTheGold();
             if (IsInLevel()) {
                 ASSERT_TRUE(Fighter(play).Fight());
@@ -47,6 +56,14 @@ protected:
     /// Whether he reads the gold counter whenever nothing dims it.
     bool watchGold = false;
     int goldLooks = 0;
+    /// Whether he reads, in every frame, each gold price of the armoury pages in sight.
+    bool watchPrices = false;
+    int pricesTooDear = 0, pricesPaid = 0;
+    std::string priceFault;  ///< The first price that he read wrong.
+    /// Whether he looks, in every frame, at the lesson's bubble and hand.
+    bool watchGuide = false;
+    int guideLooks = 0;
+    std::string guideFault;  ///< The first thing wrong that he saw.
 
 private:
     static bool IsInLevel() {
@@ -59,6 +76,55 @@ private:
         ++goldLooks;
         EXPECT_EQ(screen::Find("GoldCounter/Text").at(0)->Get<Text>()->text, GameStateHelp::INTToK(Player().gold))
             << "at wave " << Player().wave << ", hand " << hands;
+    }
+
+    void LookAtThePrices() {
+        if (scenes::CurrentName() != Constant::StartSceneName) return;
+        for (const char* button : {"Upgrade", "UpgradeDamage", "UpgradeMagazine", "LevelUpButton", "StrongButton"}) {
+            for (const Node* node : screen::Find(std::string(button) + "/Text")) {
+                const Text& price = *node->Get<Text>();
+                int gold = 0;
+                const auto [end, fault] =
+                    std::from_chars(price.text.data(), price.text.data() + price.text.size(), gold);
+                if (fault != std::errc{} || end != price.text.data() + price.text.size()) continue;
+                const bool tooDear = Player().gold < gold;
+                ++(tooDear ? pricesTooDear : pricesPaid);
+                if (price.color != (tooDear ? kit::kRed : kit::kText) && priceFault.empty()) {
+                    priceFault = fmt::format("{} reads {} in the wrong colour with {} gold, wave {}", node->Path(),
+                                             price.text, Player().gold, Player().wave);
+                }
+            }
+        }
+    }
+
+    /// The bubble with the sergeant who sticks out of it.
+    static Rect BubbleRect(const Node& bubble) {
+        Rect whole = Canvas::ScreenRect(bubble);
+        for (const Node& part : bubble.Children()) {
+            if (!part.Active()) continue;
+            const Rect rect = Canvas::ScreenRect(part);
+            whole = {glm::min(whole.min, rect.min), glm::max(whole.max, rect.max)};
+        }
+        return whole;
+    }
+
+    void LookAtTheGuide() {
+        const Rect screenRect{kScreenCentre - kScreenSize / 2.0f, kScreenCentre + kScreenSize / 2.0f};
+        for (const Node* bubble : screen::Find("Bubble")) {
+            const Rect rect = BubbleRect(*bubble);
+            if (rect.Empty()) continue;
+            ++guideLooks;
+            const auto fault = [&](std::string_view what) {
+                if (!guideFault.empty()) return;
+                guideFault = fmt::format("{} at hand {}: {} from ({}, {}) to ({}, {})", what, hands, bubble->Path(),
+                                         rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+            };
+            if (rect.Intersection(screenRect) != rect) fault("cut off");
+            for (const Node* hand : screen::VisibleNodes()) {
+                if (pointing_hand::IsPointingHand(*hand) && !rect.Intersection(Canvas::ScreenRect(*hand)).Empty())
+                    fault("under " + hand->Path());
+            }
+        }
     }
 
     static std::ptrdiff_t HandsInView() {
@@ -92,6 +158,29 @@ TEST_F(Tutorial, TheGoldCounterReadsTheGoldHeldWheneverTheHubShowsIt) {
     watchGold = true;
     PlayThrough(kNever);
     EXPECT_GT(goldLooks, 0);
+}
+
+TEST_F(Tutorial, EveryPriceReadsWhetherTheGoldHeldPaysIt) {
+    watchPrices = true;
+    PlayThrough(kNever);
+    EXPECT_EQ(priceFault, "");
+    EXPECT_GT(pricesTooDear, 0);
+    EXPECT_GT(pricesPaid, 0);
+}
+
+TEST_F(Tutorial, NoHandLiesOnABubbleWhileEitherComesIn) {
+    watchGuide = true;
+    PlayThrough(kNever);
+    EXPECT_GT(guideLooks, 0);
+    EXPECT_EQ(guideFault, "");
+}
+
+TEST_F(Tutorial, NoHandLiesOnABubbleWhileEitherComesInInChinese) {
+    device::OverrideLanguage("zh");
+    watchGuide = true;
+    PlayThrough(kNever);
+    EXPECT_GT(guideLooks, 0);
+    EXPECT_EQ(guideFault, "");
 }
 
 TEST_F(Tutorial, ItGoesOnWhenTheFragmentsRunOutBeforeTheGold) {

@@ -58,7 +58,8 @@ Button& BuildTalentsPage(Node& page) {
     window.raycastTarget = true;
     GuidanceMask(page, "Mask").GetNode().Add<RecttMask>().Target = window.GetNode();
     SergeantBubble(page, "Bubble", {0, -260}, STR::GUIDE3);
-    return BuildPageButton(page, "Step3", {270, -100});
+    // Well above the bubble, so that the hand at its foot stays clear of the words.
+    return BuildPageButton(page, "Step3", {270, 60});
 }
 
 Node& AddHidden(Node& parent, std::string name) {

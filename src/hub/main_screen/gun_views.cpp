@@ -17,7 +17,9 @@
 
 namespace {
 
-constexpr Color kTooDear{1, 0, 0, 1};
+// Of the danger buttons and red dots, and of the lettering on every button.
+constexpr Color kTooDear = Color::Hex(0xE5403A);
+constexpr Color kPayable = Color::Hex(0xF4F7FA);
 /// A full damage bar stands for this much more than the gun starts with.
 constexpr float kDamageBarHeadroom = 1000;
 constexpr float kMagazineBarShare = 0.5f;
@@ -32,6 +34,11 @@ std::string ValueAndGain(float value, float gain) {
 }
 
 }  // namespace
+
+void ShowGoldPrice(Text& label, int price, bool soldOut) {
+    label.text = soldOut ? "MAX" : std::to_string(price);
+    label.color = !soldOut && SavedPlayer().gold < price ? kTooDear : kPayable;
+}
 
 namespace ClassEnum {
 
@@ -52,7 +59,7 @@ void EquipCompnent::SetInfo(const PlayerInfo& playerInfo, int gunId) {
     dps->text = fmt::format("DPS {}", armoury::ShownDps(gun, weapon.lv));
     lvsliderText->text = fmt::format("{}/{}", weapon.count, need);
     lvslider->fillAmount = Clamp01(static_cast<float>(weapon.count) / static_cast<float>(need));
-    GoldText->text = std::to_string(armoury::StarPrice(weapon.lv));
+    ShowGoldPrice(*GoldText, armoury::StarPrice(weapon.lv));
 
     for (Node* sign : {fullLv, mask, UpgradeIcon}) sign->SetActive(armoury::HasFragments(weapon));
     zhuanbei->alpha = playerInfo.GetIsUse(id) ? 1 : 0;
@@ -62,10 +69,8 @@ void EquipCompnent::SetInfo(const PlayerInfo& playerInfo, int gunId) {
 }
 
 void EquipCompnent::ResetUpgradeIcon() {
-    const PlayerInfo& player = SavedPlayer();
-    const int price = armoury::StarPrice(player.FindWeapon(id)->lv);
-    GoldText->text = std::to_string(price);
-    GoldText->color = player.gold < price ? kTooDear : kWhite;
+    if (const WeaponData* weapon = SavedPlayer().FindWeapon(id))
+        ShowGoldPrice(*GoldText, armoury::StarPrice(weapon->lv));
 }
 
 void WeaponShowObj::Show(const EquipCompnent& card, const WeaponData& weapon) {

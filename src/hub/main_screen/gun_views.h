@@ -9,6 +9,10 @@
 class ParticleSystem;
 struct PlayerInfo;
 
+/// Writes a price in gold on an armoury button: red while the saved gold cannot pay it, in the button's white else.
+/// Once the last level is bought it reads "MAX", in white.
+void ShowGoldPrice(Text& label, int price, bool soldOut = false);
+
 namespace ClassEnum {
 
 struct WeaponData;

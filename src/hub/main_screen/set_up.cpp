@@ -1,8 +1,11 @@
+#include <utility>
+
 #include "core/audio/audio_manager.h"
 #include "core/events/event_manager.h"
 #include "core/game_manager/game_manager.h"
 #include "core/panels/tween_help.h"
 #include "core/panels/ui_manager.h"
+#include "core/save/save_manager.h"
 #include "hub/main_screen/main_panel.h"
 #include "platform/time/game_time.h"
 #include "platform/ui/ui_tweens.h"
@@ -82,6 +85,8 @@ void UiMainPanel::OnFrame() {
     if (Rotate) Rotate->Turn({0, 0, -currLevelSpeed});
     ShowGuides();
     ReleaseWaitingGold();
+    // Gold comes and goes in many ways, by rewards, pop-ups and purchases: each price follows it.
+    if (std::exchange(pricedGold_, SavedPlayer().gold) != SavedPlayer().gold) FreshPrices();
 }
 
 void UiMainPanel::Info() {

@@ -34,24 +34,20 @@ int& MagazineLevel() {
     return SavedPlayer().WeaponLevelBulletList[SavedPlayer().HandA - 1];
 }
 
-std::string PriceText(int price, bool capped) {
-    return capped ? "MAX" : std::to_string(price);
-}
-
 void ShowArmour(const UpgradeRow& row, int item) {
     const ArmorData& armour = Data::ArmorData()[item - 1];
     const int level = ArmourLevel(item);
     row.level->text = fmt::format("Lv{}", level);
     row.value->text = fmt::format("HP+{}", level * armour.Hp);
     row.bar->fillAmount = Clamp01(static_cast<float>(level * armour.Hp) / kFullArmourBar);
-    row.price->text = PriceText(armoury::ArmourPrice(armour, level), level >= kTopArmourLevel);
+    ShowGoldPrice(*row.price, armoury::ArmourPrice(armour, level), level >= kTopArmourLevel);
 }
 
 void ShowTuning(const UpgradeRow& row, int level, int price, float base, float step) {
     const bool capped = level >= kTopTuningLevel;
     row.value->text = std::to_string(static_cast<int>(base + static_cast<float>(level) * step));
     row.bar->fillAmount = Clamp01(static_cast<float>(level) / kTopTuningLevel);
-    row.price->text = PriceText(price, capped);
+    ShowGoldPrice(*row.price, price, capped);
     row.button->GetNode().Get<Image>()->color = capped ? UiMainPanel::colorBanTou : kWhite;
 }
 
@@ -91,7 +87,7 @@ void UiMainPanel::ShowTalentInfo(int index) {
     const int level = SavedPlayer().TalentLevelList[index];
     std::string& caption = talentItems[index].text_Level->text;
     caption = fmt::format("{}: +{}%", caption.substr(0, caption.find(':')), armoury::TalentBonus(talent, index, level));
-    talentItems[index].text_Money->text = std::to_string(armoury::TalentPrice(talent, level));
+    ShowGoldPrice(*talentItems[index].text_Money, armoury::TalentPrice(talent, level));
 }
 
 void UiMainPanel::TalentLevelUp(int index) {
@@ -158,6 +154,13 @@ void UiMainPanel::BuyLevel(int& level, int price) {
     const int upgradesToday = ++SavedPlayer().UpgradeTime;
     if (upgradesToday >= Data::MissionData()[kUpgradeMission].Target) GameMananger::Get().miss[kUpgradeMission] = 1;
     ReduceDiff();
+}
+
+void UiMainPanel::FreshPrices() {
+    for (const Ref<ClassEnum::EquipCompnent>& card : equipGameobjs) card->ResetUpgradeIcon();
+    for (int talent = 0; talent < std::ssize(talentItems); ++talent) ShowTalentInfo(talent);
+    ShowEquipInfo(0);
+    ShowMainGun();
 }
 
 void UiMainPanel::ReduceDiff() {

@@ -127,9 +127,12 @@ void NoviceGuidePanel::FrameTarget() {
 void NoviceGuidePanel::ShowBubble() {
     const Vec3 target = Canvas::ScreenToWorld(Canvas::ScreenRect(*target_).Centre());
     const float side = target.y > kLowestTargetAboveBubble ? -1 : 1;
-    _novdesCon->SetPosition(target);
+    // It grows where it is to stay and hops away from what it points at, so that at no moment of its coming it lies
+    // on the hand or on the thing to tap.
+    const Vec3 place{0, target.y + side * kBubbleDistance, target.z};
+    _novdesCon->SetPosition(place);
     tween::Scale(*_novdesCon, 1, kBubbleSeconds);
-    tween::Jump(*_novdesCon, {0, target.y + side * kBubbleDistance, target.z}, kBubbleJump, 1, kBubbleSeconds);
+    tween::Jump(*_novdesCon, place, side * kBubbleJump, 1, kBubbleSeconds);
 
     tail->SetLocalPosition({0, -side * std::abs(tail->LocalPosition().y), 0});
     tail->SetLocalAngles({0, 0, side > 0 ? 0 : 180});
