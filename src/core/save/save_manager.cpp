@@ -21,6 +21,23 @@ namespace {
 constexpr int kLastTutorialLevel = 3;
 constexpr double kMostSecondsUnwritten = 60;
 
+/// The moments at which something was last done, and from which a wait runs. `RecoverTime` is not one: it is when
+/// the wait ends. Nor is a box slot's time: the time between it and now runs its box down, whichever is later.
+constexpr DateText PlayerInfo::*kDoneAt[] = {
+    &PlayerInfo::LastCheckTime,   &PlayerInfo::LastFreshMissionTime,
+    &PlayerInfo::_StoreBoxDate,   &PlayerInfo::FreePrizeTime,
+    &PlayerInfo::dateTime,        &PlayerInfo::LastSmallBox,
+    &PlayerInfo::LastFreeDiamond, &PlayerInfo::LastAdDiamondTime,
+    &PlayerInfo::DailyWin,        &PlayerInfo::Task_LastLoginDate,
+};
+
+/// A save written on a clock that has since been set back waits from now, not from its own dates.
+void BringBackDates(PlayerInfo& player) {
+    for (const auto date : kDoneAt) calendar::BringBack(player.*date);
+    calendar::BringBack(player.FrizeData._CdTimeDateTime);
+    for (ClassEnum::MianBoxDate& slot : player.mianBoxDates) calendar::BringBack(slot.exitTime);
+}
+
 }  // namespace
 
 SaveManangr& SaveManangr::Get() {
@@ -58,6 +75,7 @@ bool SaveManangr::Load() {
 
 void SaveManangr::BeginRun() {
     ::PlayerInfo& player = m_playerInfo;
+    BringBackDates(player);
     player._ISPopStoreiftBag = false;
     if (!calendar::IsToday(player.DailyWin)) player.DailyWinWave = player.wave;
     if (player.wave > kLastTutorialLevel) player._iscloseNov = true;
