@@ -142,4 +142,28 @@ TEST_F(Daily, ASaveDatedAheadOfTheClockPaysTheDayOnTheNextDayAndNotTwiceToday) {
     }
 }
 
+TEST_F(Daily, ADayClaimedOnAClockSetForwardComesBackTheDayAfterItIsSetBack) {
+    constexpr double kMonth = 30.0 * 24 * 3600;
+    Start();
+    wall_clock::Shift(kMonth);
+    UISignInPanel& panel = OpenSignInOn(0, false);
+    panel.CheckIn(1);
+    Wait(2);
+    panel.ClosePanel();
+    Wait(0.5f);
+
+    wall_clock::Shift(-kMonth);
+    Step();
+    UiMananger::Open<UISignInPanel>(ClassEnum::UIType::UISignInPanel);
+    Step();
+    EXPECT_FALSE(panel._double_btn->GetNode().Active());
+    panel.ClosePanel();
+    Wait(0.5f);
+
+    wall_clock::Shift(24 * 3600);
+    UiMananger::Open<UISignInPanel>(ClassEnum::UIType::UISignInPanel);
+    Step();
+    EXPECT_TRUE(panel._double_btn->GetNode().Active());
+}
+
 }  // namespace

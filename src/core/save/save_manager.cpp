@@ -31,7 +31,8 @@ constexpr DateText PlayerInfo::*kDoneAt[] = {
     &PlayerInfo::DailyWin,        &PlayerInfo::Task_LastLoginDate,
 };
 
-/// A save written on a clock that has since been set back waits from now, not from its own dates.
+/// A save written on a clock that has since been set back, at a start or while the game runs, waits from now and not
+/// from its own dates.
 void BringBackDates(PlayerInfo& player) {
     for (const auto date : kDoneAt) calendar::BringBack(player.*date);
     calendar::BringBack(player.FrizeData._CdTimeDateTime);
@@ -90,7 +91,11 @@ void SaveManangr::OnAnimate() {
     const bool sceneChanged = scene_.Get() != &scenes::Root();
     // The online award and the time of the last write grow outside the record: on a hub that is only watched, a kill
     // would otherwise lose the award and pay the hours since the start as time away.
-    const bool stale = std::abs((wall_clock::Now() - writtenAt_).TotalSeconds()) >= kMostSecondsUnwritten;
+    const TimeSpan sinceWritten = wall_clock::Now() - writtenAt_;
+    // The clock was set back since the last write: whatever was done at a later moment was done now.
+    const bool setBack = sinceWritten < TimeSpan{};
+    if (setBack) BringBackDates(m_playerInfo);
+    const bool stale = setBack || sinceWritten.TotalSeconds() >= kMostSecondsUnwritten;
     if (!sceneChanged && !stale && save::Fingerprint(m_playerInfo) == writtenFingerprint_) return;
     scene_ = scenes::Root();
     SetPlayerInfo();
