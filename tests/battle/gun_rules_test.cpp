@@ -5,6 +5,7 @@
 #include "core/rules/equipment.h"
 #include "core/rules/talents.h"
 #include "core/tables/data.h"
+#include "platform/time/wall_clock.h"
 #include "support/core_test.h"
 
 namespace {
@@ -68,6 +69,21 @@ TEST_F(GunStrength, EveryMainGunHasOthersToBeOfferedOnTrial) {
             EXPECT_NE(id, GunId(GunType::XDM));
         }
     }
+}
+
+TEST_F(GunStrength, AClockSetBackDelaysTheNextTrialOfferNoMoreThanAnOfferMadeNow) {
+    Start();
+    WeaponDataMnanger& weapons = WeaponDataMnanger::Get();
+    const auto offeredAfterALoss = [&] {
+        weapons.SetTrialWeaponId(0);
+        weapons.TrialWeapon(false);
+        return weapons.GetTrialWeaponId() != 0;
+    };
+    ASSERT_TRUE(offeredAfterALoss());
+    wall_clock::Shift(-3600);
+    EXPECT_FALSE(offeredAfterALoss());
+    wall_clock::Shift(3 * 60);
+    EXPECT_TRUE(offeredAfterALoss());
 }
 
 }  // namespace

@@ -166,6 +166,14 @@ TEST_F(GameManager, TheOnlineAwardGrowsWithPlayButNotInTheBackground) {
     EXPECT_EQ(Game().GetSetAwared(), 0);
 }
 
+TEST_F(GameManager, TheOnlineAwardKeepsGrowingAfterTheClockIsSetBack) {
+    Start();
+    Wait(10.5f);
+    wall_clock::Shift(-3600);
+    Wait(10.5f);
+    EXPECT_EQ(Game().GetSetAwared(), 20);
+}
+
 TEST_F(GameManager, AnOnlineAwardUnderOneGoldPaysNothingAndShowsNoPowerChange) {
     Given(R"({"gold": 500, "fighting": 1000})");
     Start();

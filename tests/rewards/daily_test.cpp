@@ -1,9 +1,13 @@
+#include <fmt/format.h>
+
 #include "core/panels/ui_manager.h"
 #include "core/tables/data.h"
 #include "hub/popups/money_panel.h"
+#include "platform/time/wall_clock.h"
 #include "rewards/daily/daily_chain.h"
 #include "rewards/daily/sign_in_panel.h"
 #include "rewards/daily/task_panel.h"
+#include "rewards/wheel/wheel_panel.h"
 #include "support/core_test.h"
 
 namespace {
@@ -110,6 +114,56 @@ TEST_F(Daily, TheBigPrizeReplacesAWaitingBoxOnce) {
         play.Tap("BigPrize/Claim");
         EXPECT_EQ(Game().GetBoxId(), expected);
     }
+}
+
+TEST_F(Daily, ASaveDatedAheadOfTheClockPaysTheDayOnTheNextDayAndNotTwiceToday) {
+    // The clock starts on 1 March 2026 at 10:00.
+    for (const char* ahead : {"03/02/2026 09:00:00", "03/01/2027 10:00:00", "01/01/2100 00:00:00"}) {
+        SCOPED_TRACE(ahead);
+        Given(fmt::format(R"({{"wave": 20, "DailyWinWave": 4, "HaveOpenBigBox": true, "FrizeData": {{"FrizeCount": 0}},
+                              "LastCheckTime": "{0}", "FreePrizeTime": "{0}", "DailyWin": "{0}",
+                              "_StoreBoxDate": "{0}"}})",
+                          ahead));
+        // What the sign-in, the wheel, the daily chain (four levels on) and the shop's big box offer.
+        const auto offered = [this] {
+            Player().wave = Player().DailyWinWave + 4;
+            auto& signIn = *UiMananger::Open<UISignInPanel>(ClassEnum::UIType::UISignInPanel);
+            auto& wheel = *UiMananger::Open<UIPrizePanel>(ClassEnum::UIType::UIPrizePanel);
+            Step();
+            return std::tuple(signIn._double_btn->GetNode().Active(), wheel._free_button->GetNode().Active(),
+                              Player().FrizeData.FrizeCount, DailyWin::IsDue(Player()), !Player().HaveOpenBigBox);
+        };
+        Start();
+        EXPECT_EQ(offered(), std::tuple(false, false, 0, false, false));
+        Restart(24);
+        EXPECT_EQ(offered(), std::tuple(true, true, wheel::kVideoSpins, true, true));
+        Quit();
+        wall_clock::Set({2026, 3, 1, 10});
+    }
+}
+
+TEST_F(Daily, ADayClaimedOnAClockSetForwardComesBackTheDayAfterItIsSetBack) {
+    constexpr double kMonth = 30.0 * 24 * 3600;
+    Start();
+    wall_clock::Shift(kMonth);
+    UISignInPanel& panel = OpenSignInOn(0, false);
+    panel.CheckIn(1);
+    Wait(2);
+    panel.ClosePanel();
+    Wait(0.5f);
+
+    wall_clock::Shift(-kMonth);
+    Step();
+    UiMananger::Open<UISignInPanel>(ClassEnum::UIType::UISignInPanel);
+    Step();
+    EXPECT_FALSE(panel._double_btn->GetNode().Active());
+    panel.ClosePanel();
+    Wait(0.5f);
+
+    wall_clock::Shift(24 * 3600);
+    UiMananger::Open<UISignInPanel>(ClassEnum::UIType::UISignInPanel);
+    Step();
+    EXPECT_TRUE(panel._double_btn->GetNode().Active());
 }
 
 }  // namespace

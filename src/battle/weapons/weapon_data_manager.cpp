@@ -76,6 +76,8 @@ float WeaponDataMnanger::GetDateTime(std::string_view stnow, std::string_view st
     return static_cast<float>((calendar::Read(stnow) - calendar::Read(stcurr)).TotalMinutes());
 }
 
-bool WeaponDataMnanger::LastOfferIsOld() const {
+bool WeaponDataMnanger::LastOfferIsOld() {
+    // An offer made on a clock that has since been set back was made now, not some time yet to come.
+    calendar::BringBack(_trialWeaponTime);
     return _trialWeaponTime.empty() || GetDateTime(calendar::NowText(), _trialWeaponTime) > kMinutesBetweenOffers;
 }

@@ -42,7 +42,7 @@ public:
     static float GetDateTime(std::string_view stnow, std::string_view stcurr);
 
 private:
-    bool LastOfferIsOld() const;
+    bool LastOfferIsOld();
 
     static inline Ref<WeaponDataMnanger> _instance;
 

@@ -33,6 +33,8 @@ void GameMananger::AddAwerad() {
 
     // Only the seconds of a gap count, not its minutes: time in the background earns next to nothing.
     const DateTime now = wall_clock::Now();
+    // A clock set back while the game runs: the award grows again from now, not once the clock is back where it was.
+    if (now < Thistime) Thistime = now;
     const int seconds = (now - Thistime).Seconds();
     if (seconds <= 0) return;
     awaredCount += MinAddMoney / 60 * static_cast<float>(seconds);

@@ -22,4 +22,9 @@ bool IsNewDaySince(std::string_view text);
 /// Any other date, earlier or later, is not today.
 bool IsToday(std::string_view text);
 
+/// A saved moment ahead of now, as a clock set back leaves one, becomes now: what waits from it then waits no longer
+/// than from something done now, so that a claim of the day comes back on the next day at the latest. A claim made
+/// on a clock set forward stays made for the rest of today. True when it moved.
+bool BringBack(std::string& text);
+
 }  // namespace calendar

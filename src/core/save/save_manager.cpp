@@ -21,6 +21,24 @@ namespace {
 constexpr int kLastTutorialLevel = 3;
 constexpr double kMostSecondsUnwritten = 60;
 
+/// The moments at which something was last done, and from which a wait runs. `RecoverTime` is not one: it is when
+/// the wait ends. Nor is a box slot's time: the time between it and now runs its box down, whichever is later.
+constexpr DateText PlayerInfo::*kDoneAt[] = {
+    &PlayerInfo::LastCheckTime,   &PlayerInfo::LastFreshMissionTime,
+    &PlayerInfo::_StoreBoxDate,   &PlayerInfo::FreePrizeTime,
+    &PlayerInfo::dateTime,        &PlayerInfo::LastSmallBox,
+    &PlayerInfo::LastFreeDiamond, &PlayerInfo::LastAdDiamondTime,
+    &PlayerInfo::DailyWin,        &PlayerInfo::Task_LastLoginDate,
+};
+
+/// A save written on a clock that has since been set back, at a start or while the game runs, waits from now and not
+/// from its own dates.
+void BringBackDates(PlayerInfo& player) {
+    for (const auto date : kDoneAt) calendar::BringBack(player.*date);
+    calendar::BringBack(player.FrizeData._CdTimeDateTime);
+    for (ClassEnum::MianBoxDate& slot : player.mianBoxDates) calendar::BringBack(slot.exitTime);
+}
+
 }  // namespace
 
 SaveManangr& SaveManangr::Get() {
@@ -58,6 +76,7 @@ bool SaveManangr::Load() {
 
 void SaveManangr::BeginRun() {
     ::PlayerInfo& player = m_playerInfo;
+    BringBackDates(player);
     player._ISPopStoreiftBag = false;
     if (!calendar::IsToday(player.DailyWin)) player.DailyWinWave = player.wave;
     if (player.wave > kLastTutorialLevel) player._iscloseNov = true;
@@ -72,7 +91,11 @@ void SaveManangr::OnAnimate() {
     const bool sceneChanged = scene_.Get() != &scenes::Root();
     // The online award and the time of the last write grow outside the record: on a hub that is only watched, a kill
     // would otherwise lose the award and pay the hours since the start as time away.
-    const bool stale = std::abs((wall_clock::Now() - writtenAt_).TotalSeconds()) >= kMostSecondsUnwritten;
+    const TimeSpan sinceWritten = wall_clock::Now() - writtenAt_;
+    // The clock was set back since the last write: whatever was done at a later moment was done now.
+    const bool setBack = sinceWritten < TimeSpan{};
+    if (setBack) BringBackDates(m_playerInfo);
+    const bool stale = setBack || sinceWritten.TotalSeconds() >= kMostSecondsUnwritten;
     if (!sceneChanged && !stale && save::Fingerprint(m_playerInfo) == writtenFingerprint_) return;
     scene_ = scenes::Root();
     SetPlayerInfo();
