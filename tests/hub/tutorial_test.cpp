@@ -124,6 +124,9 @@ private:
                 if (pointing_hand::IsPointingHand(*hand) && !rect.Intersection(Canvas::ScreenRect(*hand)).Empty())
                     fault("under " + hand->Path());
             }
+            for (const Node* amount : screen::Find("UIMoneyPanel/Amount")) {
+                if (!rect.Intersection(Canvas::ScreenRect(*amount)).Empty()) fault("under " + amount->Path());
+            }
         }
     }
 
@@ -168,14 +171,14 @@ TEST_F(Tutorial, EveryPriceReadsWhetherTheGoldHeldPaysIt) {
     EXPECT_GT(pricesPaid, 0);
 }
 
-TEST_F(Tutorial, NoHandLiesOnABubbleWhileEitherComesIn) {
+TEST_F(Tutorial, NoHandOrGoldFlyingInLiesOnABubble) {
     watchGuide = true;
     PlayThrough(kNever);
     EXPECT_GT(guideLooks, 0);
     EXPECT_EQ(guideFault, "");
 }
 
-TEST_F(Tutorial, NoHandLiesOnABubbleWhileEitherComesInInChinese) {
+TEST_F(Tutorial, NoHandOrGoldFlyingInLiesOnABubbleInChinese) {
     device::OverrideLanguage("zh");
     watchGuide = true;
     PlayThrough(kNever);

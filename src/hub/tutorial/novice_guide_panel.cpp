@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/events/event_manager.h"
+#include "core/panels/pop_up_queue.h"
 #include "core/save/save_manager.h"
 #include "core/tables/constant.h"
 #include "core/tables/data.h"
@@ -102,6 +104,7 @@ void NoviceGuidePanel::Info() {
     _mask->GetNode().SetActive(target_ != nullptr);
     if (!target_) return;
     FrameTarget();
+    bubbleMadeWay_ = false;
     ShowBubble();
     OnCLickMove();
 }
@@ -138,6 +141,16 @@ void NoviceGuidePanel::ShowBubble() {
     tail->SetLocalAngles({0, 0, side > 0 ? 0 : 180});
 }
 
+void NoviceGuidePanel::MakeWayForFlyingGold() {
+    if (PopUpQueue::IsShown(ClassEnum::UIType::UIMoneyPanel)) {
+        if (std::exchange(bubbleMadeWay_, true)) return;
+        tween::KillAll(*_novdesCon);
+        _novdesCon->SetLocalScale(0);
+    } else if (std::exchange(bubbleMadeWay_, false)) {
+        ShowBubble();
+    }
+}
+
 void NoviceGuidePanel::OnCLickMove() {
     Node& hand = Hand();
     hand.SetLocalPose(-ReachOf(_novId), hand.LocalRotation(), Vec3(kRestingHandScale));
@@ -153,6 +166,7 @@ void NoviceGuidePanel::HideHand() {
 
 void NoviceGuidePanel::OnFrame() {
     if (!target_ || !shown_ || !Hand().Active()) return;
+    MakeWayForFlyingGold();
     const Node& spot = _novId == kUpgradeGunStep ? UpgradeOrOtherCard(*target_) : *target_;
     const Vec2 point = Canvas::ScreenRect(spot).Centre();
     Hand().Parent()->SetPosition(Canvas::ScreenToWorld(point));

@@ -44,6 +44,9 @@ private:
     void Info();
     void FrameTarget();
     void ShowBubble();
+    /// While the gold won in a level flies in over a step, its number would lie on the bubble's words: the bubble
+    /// makes way, and comes again once the gold is in.
+    void MakeWayForFlyingGold();
     void OnCLickMove();
     void HideHand();
     void ReportStep(std::string_view suffix) const;
@@ -52,5 +55,6 @@ private:
     Ref<Node> target_;
     Ref<Component> hole_;
     Tween handLoop_;
-    bool shown_ = false;  ///< The current step was put on the screen.
+    bool shown_ = false;          ///< The current step was put on the screen.
+    bool bubbleMadeWay_ = false;  ///< The bubble is away for the gold flying in.
 };
