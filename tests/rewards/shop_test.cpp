@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "core/panels/ui_manager.h"
+#include "core/text/game_state_help.h"
 #include "platform/time/wall_clock.h"
 #include "rewards/purchases/purchaser_manager.h"
 #include "rewards/shop/shop_rules.h"
@@ -46,6 +49,58 @@ TEST_F(Shop, ABoxThatIsPaidForSurvivesAQuitDuringItsFlight) {
     Restart();
     EXPECT_EQ(Player().Task_TodayOpenBoxCount, 1);
     EXPECT_GT(Player().gold + Player().diamond, 0);
+}
+
+// What is bought is in the save at once, but the counters take it in only when its animation comes to them: the
+// cards of a box once they are collected, a spin's prize once the wheel stops.
+TEST_F(Shop, TheCountersTakeInWhatIsBoughtWhenItsAnimationShowsIt) {
+    const auto counters = [] { return TextOf("GoldCounter/Text") + " gold, " + TextOf("DiamondCounter/Text"); };
+    const auto held = [] {
+        return GameStateHelp::INTToK(Player().gold) + " gold, " + GameStateHelp::INTToK(Player().diamond);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> buy, show;
+        /// What the counters read once it is bought and before it is shown: the price is taken, the goods wait.
+        const char* waiting;
+    };
+    const Case cases[] = {
+        {"the legendary box",
+         [this] {
+             Tap("ShopTab");
+             Tap("BuyLegendaryBox");
+             play.WaitFor("CardShowPanel");
+             Wait(2);
+         },
+         [this] {
+             CollectCards();
+             Wait(2);
+         },
+         "3.00K gold, 0"},
+        {"the wheel's free spin",
+         [this] {
+             Tap("Wheel");
+             Tap("FreeSpin");
+             Wait(1);
+         },
+         [this] { Wait(5); }, "3.00K gold, 100"},
+        {"a gift pack", [] { PurchaserManager::instance->PurchaserEvent("starter_pack"); }, [this] { Wait(2); },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Enter(R"({"wave": 4, "gold": 3000, "diamond": 100, "HaveOpenBigBox": true, "_iscloseNov": true,
+                  "DailyWinWave": 4})");
+        const std::string before = counters();
+        c.buy();
+        if (c.waiting) {
+            EXPECT_EQ(counters(), c.waiting);
+        }
+        c.show();
+        EXPECT_NE(counters(), before);
+        EXPECT_EQ(counters(), held());
+        Quit();
+    }
 }
 
 TEST_F(Shop, APackGrantsAllItHoldsAndItsShowCanBeSeenAgain) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,12 +92,18 @@ public:
     /// Grants a reward of any kind, without a pop-up. `isShow` marks the last of a batch and refreshes the hub; the
     /// other two say what the batch held.
     void AddGun(const CardTypeData& cardTypeData, bool isShow, bool isweapon, bool isEquip);
+    /// Grants a batch of cards with no word of it, for the panel that deals them. The hub's counters leave out their
+    /// gold and diamonds until the batch is shown.
+    void GrantCardsQuietly(std::span<const CardTypeData> cards);
     /// The hub's refresh after a batch of rewards that is already in the save.
     void ShowGranted(bool isweapon, bool isEquip);
-    /// Gold or diamonds into the save with no word of it, for a panel whose animation shows them later.
+    /// Gold or diamonds into the save with no word of it, for a panel whose animation shows them later. Until then
+    /// the hub's counters leave them out, so that they move when the animation reaches them.
     void GrantQuietly(Reward kind, int amount);
     /// The pop-up and the hub's refresh of an amount that is already in the save.
     void ShowGranted(Reward kind, int amount);
+    /// Of what is in the save, the part that an animation has yet to show.
+    int HeldBack(Reward kind) const { return heldBack_.at(kind); }
     /// Spends a point of stamina.
     void ReduceTiLi();
     /// Copies `boxobjs` into the save. Once the hub is gone the saved slots stay as they are.
@@ -225,4 +232,5 @@ private:
     DateTime Thistime;  ///< When the online award last grew.
     bool levelEnded_ = false;
     int _GetDeepLinkCount = 0;
+    std::array<int, kCashReward + 1> heldBack_{};  ///< By kind of reward.
 };

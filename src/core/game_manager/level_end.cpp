@@ -36,6 +36,8 @@ constexpr struct {
 
 void GameMananger::InstanceGameData() {
     headCount = {};
+    // Whatever an animation left unshown is shown by the hub that comes after the level.
+    heldBack_ = {};
     WaveDataReset();
 }
 

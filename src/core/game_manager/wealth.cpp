@@ -55,14 +55,16 @@ void GameMananger::AddDiamond(int diamond) {
 
 void GameMananger::GrantQuietly(Reward kind, int amount) {
     switch (kind) {
-    case kGoldReward: return Add(playerInfo->gold, amount);
-    case kDiamondReward: return Add(playerInfo->diamond, amount);
-    case kCashReward: return Add(playerInfo->cash, amount);
+    case kGoldReward: Add(playerInfo->gold, amount); break;
+    case kDiamondReward: Add(playerInfo->diamond, amount); break;
+    case kCashReward: Add(playerInfo->cash, amount); break;
     case kNoReward: return;
     }
+    if (amount > 0) Add(heldBack_.at(kind), amount);
 }
 
 void GameMananger::ShowGranted(Reward kind, int amount) {
+    heldBack_.at(kind) = std::max(heldBack_.at(kind) - std::max(amount, 0), 0);
     switch (kind) {
     case kGoldReward:
         GiveEquipNum = 0;
@@ -101,7 +103,17 @@ void GameMananger::AddGun(const CardTypeData& cardTypeData, bool isShow, bool is
     if (isShow) ShowGranted(isweapon, isEquip);
 }
 
+void GameMananger::GrantCardsQuietly(std::span<const CardTypeData> cards) {
+    for (const CardTypeData& card : cards) {
+        Grant(*playerInfo, card);
+        if (card.count <= 0) continue;
+        if (card.awaredType == AwaredType::Gold) Add(heldBack_.at(kGoldReward), card.count);
+        if (card.awaredType == AwaredType::Diamond) Add(heldBack_.at(kDiamondReward), card.count);
+    }
+}
+
 void GameMananger::ShowGranted(bool isweapon, bool isEquip) {
+    heldBack_ = {};
     EventManager::Broadcast(UIButtonEvent::GoldAndDiamondAndCash, false);
     if (isEquip) {
         ShowEquipRed = true;

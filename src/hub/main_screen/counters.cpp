@@ -48,8 +48,20 @@ void UiMainPanel::InfoComponent() {
 }
 
 int UiMainPanel::ShownGold() const {
-    const int coming = goldFlying_ + (holdingWonGold_ ? GameMananger::Get().balanceMoney : 0);
+    const GameMananger& game = GameMananger::Get();
+    const int coming =
+        goldFlying_ + (holdingWonGold_ ? game.balanceMoney : 0) + game.HeldBack(GameMananger::kGoldReward);
     return std::max(SavedPlayer().gold - std::max(coming, 0), 0);
+}
+
+int UiMainPanel::ShownDiamonds() const {
+    const int coming = GameMananger::Get().HeldBack(GameMananger::kDiamondReward);
+    return std::max(SavedPlayer().diamond - coming, 0);
+}
+
+int UiMainPanel::ShownCash() const {
+    const int coming = GameMananger::Get().HeldBack(GameMananger::kCashReward);
+    return std::max(SavedPlayer().cash - coming, 0);
 }
 
 void UiMainPanel::FreshGold() {
@@ -57,11 +69,11 @@ void UiMainPanel::FreshGold() {
 }
 
 void UiMainPanel::FreshDiamond() {
-    Diamond->text = GameStateHelp::INTToK(SavedPlayer().diamond);
+    Diamond->text = GameStateHelp::INTToK(ShownDiamonds());
 }
 
 void UiMainPanel::FreshCash() {
-    Cash->text = GameStateHelp::INTTOFloatStr(SavedPlayer().cash);
+    Cash->text = GameStateHelp::INTTOFloatStr(ShownCash());
 }
 
 void UiMainPanel::FreshFight() {
@@ -69,10 +81,9 @@ void UiMainPanel::FreshFight() {
 }
 
 void UiMainPanel::AddGoldAndDiamondAndCash(bool) {
-    const PlayerInfo& player = SavedPlayer();
     Roll(*gold, ShownGold(), ShortAmount).OnComplete([this] { FreshGold(); });
-    Roll(*Diamond, player.diamond, ShortAmount).OnComplete([this] { FreshDiamond(); });
-    Roll(*Cash, player.cash / 100.0, CashAmount).OnComplete([this] { FreshCash(); });
+    Roll(*Diamond, ShownDiamonds(), ShortAmount).OnComplete([this] { FreshDiamond(); });
+    Roll(*Cash, ShownCash() / 100.0, CashAmount).OnComplete([this] { FreshCash(); });
 }
 
 void UiMainPanel::OnPhysicsStep() {

@@ -272,8 +272,12 @@ private:
     void waitToFlyMoney();
     /// The counter takes in the gold won in battle as its coins arrive, not before.
     Routine CountInWonGold();
-    /// What the gold counter should read: the saved gold, less the gold won in battle that has yet to fly in.
+    /// What the gold counter should read: the saved gold, less the gold won in battle that has yet to fly in and what
+    /// an animation has yet to show.
     int ShownGold() const;
+    /// The saved diamonds and cash (in hundredths), less what an animation has yet to show.
+    int ShownDiamonds() const;
+    int ShownCash() const;
     /// Once the fly-in of the gold won in battle waits on the player, the counter stops holding that gold back.
     void ReleaseWaitingGold();
     void ComputeToShowThanks();

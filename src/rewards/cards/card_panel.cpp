@@ -49,7 +49,7 @@ CardPanel::Opening CardPanel::GrantDrawn(int kind, std::vector<CardTypeData> dra
     PlayerInfo& player = SavedPlayer();
     Opening opening{.kind = kind, .cards = std::move(drawn)};
     opening.newGun = cards::BestNewGun(opening.cards, player);
-    for (const CardTypeData& card : opening.cards) game.AddGun(card, false, false, false);
+    game.GrantCardsQuietly(opening.cards);
     ++player.OpenBoxTime;
     ++player.Task_TodayOpenBoxCount;
     game.ComputeMissison();
