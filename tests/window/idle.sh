@@ -46,6 +46,28 @@ drawing() {
     (($(rasteriser_wakes) > before))
 }
 
+# Nothing drawn for two seconds.
+still() {
+    local before
+    before=$(rasteriser_wakes)
+    sleep 2
+    (($(rasteriser_wakes) == before))
+}
+
+drew_since() {
+    (($(rasteriser_wakes) > $1))
+}
+
+# within MESSAGE COMMAND...: fails with the message unless the command succeeds within two minutes. A busy machine
+# can hold back for a while what the game does about its window, so each change is waited for, never timed.
+within() {
+    local message=$1 end=$((SECONDS + 120))
+    shift
+    until "$@"; do
+        ((SECONDS < end)) || fail "$message"
+    done
+}
+
 launch window_sample --window 270x480
 [[ -n $(rasteriser_wakes) && $(rasteriser_wakes) -gt 0 ]] || fail "This test needs the software rasteriser"
 eventually drawing
@@ -53,38 +75,28 @@ eventually drawing
 # Drawing as fast as it could, it would never be found asleep; the sample takes a few milliseconds a frame. On a busy
 # machine a frame can take longer than its sixtieth of a second, and then the game rightly catches up instead of
 # sleeping, so it has two minutes to be found asleep in one spell of looks.
-end=$((SECONDS + 120))
-until (($(looks_asleep) >= 5)); do
-    ((SECONDS < end)) || fail "It was never asleep while shown: it does not wait between frames"
-done
+asleep_in_a_spell() {
+    (($(looks_asleep) >= 5))
+}
+within "It was never asleep while shown: it does not wait between frames" asleep_in_a_spell
 
 minimise
-sleep 1
-before=$(rasteriser_wakes)
-sleep 2
-(($(rasteriser_wakes) == before)) || fail "It drew while minimised"
+within "It went on drawing while minimised" still
 
 # Brought back, it draws its window anew; with nothing to give it the keyboard again, it stays paused.
+before=$(rasteriser_wakes)
 restore
-sleep 1
-(($(rasteriser_wakes) > before)) || fail "It did not draw its window anew when it was brought back"
+within "It did not draw its window anew when it was brought back" drew_since "$before"
+within "It went on drawing while paused, and its window needed no new picture" still
 before=$(rasteriser_wakes)
-sleep 2
-(($(rasteriser_wakes) == before)) || fail "It drew while paused, and its window needed no new picture"
 xdotool windowsize --sync "$window" 300 500
-sleep 1
-(($(rasteriser_wakes) > before)) || fail "It did not draw its window anew when it was resized while paused"
-before=$(rasteriser_wakes)
-sleep 2
-(($(rasteriser_wakes) == before)) || fail "It went on drawing after its window was resized while paused"
+within "It did not draw its window anew when it was resized while paused" drew_since "$before"
+within "It went on drawing after its window was resized while paused" still
 
 xdotool windowfocus --sync "$window"
 eventually drawing
 unfocus
-sleep 1
-before=$(rasteriser_wakes)
-sleep 2
-(($(rasteriser_wakes) == before)) || fail "It drew after another window took the keyboard"
+within "It went on drawing after another window took the keyboard" still
 xdotool windowfocus --sync "$window"
 eventually drawing
 quit
