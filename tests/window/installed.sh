@@ -37,11 +37,18 @@ grep -qx "$window" <<<"$windows_of_class" || fail "The window's class is not $cl
 icon=$(xprop -id "$window" _NET_WM_ICON)
 [[ $icon == *'Icon (128 x 128)'* ]] || fail "The window has no icon of its own: ${icon:0:80}"
 eventually grep -q "guide_step id=1" "$folder/output"
-sleep 1  # The hub's entrance.
+# The hub comes in from a dark screen, in a second or, on a busy machine, longer.
 picture=$programs/installed_game.png
-colours=$("$programs/window_picture" "$window" "$picture")
+colourful() {
+    colours=$("$programs/window_picture" "$window" "$picture")
+    ((colours > 1000))
+}
+end=$((SECONDS + 120))
+until colourful; do
+    ((SECONDS < end)) || fail "The window shows only $colours colours; see $picture"
+    sleep 0.5
+done
 echo "$colours colours"
-((colours > 1000)) || fail "The window shows only $colours colours; see $picture"
 quit
 
 [[ -s $folder/home/.local/share/trevanok/ZkData ]] || fail "No save in the player's data folder"
