@@ -220,7 +220,9 @@ def pay_and_kill(playtest, folder, before, rng, environment):
         output.append(line)
         if sum(1 for seen in output if seen.startswith("{")) == 2:
             break
-    killed = game.poll() is None
+    # A game that stopped at a failing line closes its output before the second record, and may not have exited yet:
+    # it was not killed.
+    killed = sum(1 for seen in output if seen.startswith("{")) == 2 and game.poll() is None
     if killed:
         game.send_signal(signal.SIGKILL)
     game.wait()
