@@ -205,9 +205,9 @@ PURCHASES = {
         lambda b, a, screen: False,
         lambda b, a: a["HandA"] != b["HandA"] or len(a["weaponDatas"]) > len(b["weaponDatas"])),
     # A won level draws whether it brings a box; a run whose level brought none fights the next one. An early level,
-    # which the bot wins with the starting gun.
+    # which the bot wins with the starting gun, and no cash reward, whose offer after a win would hold the box back.
     "the box a won level brings": (
-        {"wave": 5, "boxDatas": [{"Id": 0, "index": 1}, {"Id": 0, "index": 2}, {"Id": 0, "index": 3}]},
+        {"wave": 5, "isPackB": False, "boxDatas": [{"Id": 0, "index": 1}, {"Id": 0, "index": 2}, {"Id": 0, "index": 3}]},
         "tap Modes/Start\nfight\nwait-for Collect\ntap Collect\nwait-for AdContinue\ntap AdContinue\n"
         "wait-for ArrivingBox\n", 1,
         lambda b, a, screen: a["wave"] > b["wave"], lambda b, a: any(slot["Id"] for slot in a["boxDatas"])),
