@@ -3,17 +3,18 @@
 the save still loads and still holds what the player had been shown.
 
 Every run plays one of five scripts: a fight, a stay on the result screen, the way from there back to the hub, random
-play on the hub, or a long idle spell on the hub while its online award grows; or it pays for something on the hub and
-is killed inside the animation that follows. A paying run lays its offer over the save, pays, lets the animation run
-for a random part of its length, prints the record and is killed there while it waits for its next command, so that
-the kill falls at that moment of the game however fast it runs. The next start must then hold the goods of every price
-that it shows taken, and no goods that were not paid for. The script prints the record at
-checkpoints, each of which follows the end of a frame, and what the screen shows. The next start must then have at least
-what the last checkpoint before the kill showed of all that play never lowers: the levels won, what was bought (talents,
-gun stars, guns, income level, armour, gun effects) and, after a fight, the day's counters. A level that was won must
-stay won. Nothing shown as earned may be lacking either: the gold, outside random play, which spends it; the reward
-that the result screen showed; and the online award of an idle hub, less at most a minute of it, with no hour of the
-idle spell paid again as time away.
+play on the hub, or a long idle spell on the hub while its online award grows; or it pays for something, on the hub or
+with a won level, and is killed inside the animation that follows. A paying run lays its offer over the save and the
+settings beside it, pays, lets the animation run for a random part of its length, prints the record and is killed
+there while it waits for its next command, so that the kill falls at that moment of the game however fast it runs. A
+level brings a box only now and then, so a run for one fights level after level until one does. The next start must
+then hold the goods of every price that it shows taken, and no goods that were not paid for. The script prints the
+record at checkpoints, each of which follows the end of a frame, and what the screen shows. The next start must then
+have at least what the last checkpoint before the kill showed of all that play never lowers: the levels won, what was
+bought (talents, gun stars, guns, income level, armour, gun effects) and, after a fight, the day's counters. A level
+that was won must stay won. Nothing shown as earned may be lacking either: the gold, outside random play, which spends
+it; the reward that the result screen showed; and the online award of an idle hub, less at most a minute of it, with
+no hour of the idle spell paid again as time away.
 
     tools/kill_loop.py build/release/playtest --kills 200 --seed 7
 """
@@ -55,6 +56,7 @@ DAILY = [
 ]
 
 MORNING = datetime.datetime(2026, 3, 1, 10, 0, 0)
+CASH_CLAIMS_A_DAY = 30
 # The longest that the online award may grow unwritten.
 UNWRITTEN_SECONDS = 60
 # How long after an idle spell the next start comes: well short of an hour, so that it is owed no hour away.
@@ -81,6 +83,31 @@ def wealth(record):
     """All that a box, a spin or a day's claim can bring, in one sum."""
     return (record["gold"] + record["diamond"] + sum(gun["count"] for gun in record["weaponDatas"])
             + sum(1 for item in record["GridList"] if item) + sum(record["ParticleUnlock"]))
+
+
+def shows(screen, *names):
+    """Whether the screen that `tree` printed holds a node of any of these names."""
+    return any(re.search(rf"\b{name}\b", screen) for name in names)
+
+
+def cash_claims_left(record):
+    return record["prefs"].get("ReawrdCashTodayLeftTimes", CASH_CLAIMS_A_DAY)
+
+
+def read_prefs(folder):
+    """The settings the game keeps beside its save."""
+    try:
+        return json.loads((pathlib.Path(folder) / "prefs.json").read_text())
+    except (OSError, ValueError):
+        return {}
+
+
+def lay_prefs(folder, fields):
+    """Lays these fields over the settings beside the save, and gives back all that they then hold."""
+    prefs = {**read_prefs(folder), **fields}
+    if fields:
+        (pathlib.Path(folder) / "prefs.json").write_text(json.dumps(prefs))
+    return prefs
 
 
 def box_opened(before, after):
@@ -113,11 +140,12 @@ PURCHASES = {
         {"mianBoxDates": [{"exitTime": "02/28/2026 09:00:00"}] * 3},
         "tap EliteBoxSlot/Bg\n", 8,
         lambda b, a, screen: a["mianBoxDates"][1]["exitTime"] != b["mianBoxDates"][1]["exitTime"], box_opened),
-    # Only the cards on the screen tell that the video was watched to its end.
+    # Its video leaves nothing in the save: once it has been watched to its end, neither the video nor the crate is
+    # on the screen any more.
     "an airdrop": (
         {},
         "wait 13\nreach-start\nwait-for AirdropCrate\ntap AirdropCrate\nwait-for OpenAirdrop\ntap OpenAirdrop\n", 6,
-        lambda b, a, screen: "CardShowPanel" in screen, box_opened),
+        lambda b, a, screen: not shows(screen, "AdCard", "AirdropCrate", "OpenAirdrop"), box_opened),
     "the wheel's free spin": (
         {"FreePrizeTime": "02/28/2026 09:00:00"},
         "tap Wheel\nwait-for FreeSpin\ntap FreeSpin\n", 4,
@@ -136,7 +164,62 @@ PURCHASES = {
         {"gold": 5000, "ParticleUnlock": [0] * 23, "ParticleIndex": 0},
         "tap GunEffects\nwait-for UIParShopPanel\ntap EffectButton\n", 2,
         lambda b, a, screen: a["gold"] < b["gold"], lambda b, a: sum(a["ParticleUnlock"]) > sum(b["ParticleUnlock"])),
+    "the shop's box for diamonds": (
+        {"HaveOpenBigBox": True, "diamond": 150},
+        "tap ShopTab\nwait-for ShopPage\ntap BuyLegendaryBox\n", 4,
+        lambda b, a, screen: a["diamond"] < b["diamond"], box_opened),
+    "the shop's free diamonds": (
+        {"FreeDiamondNum": 0},
+        "tap ShopTab\nwait-for ShopPage\ntap ClaimDiamonds\n", 3,
+        lambda b, a, screen: a["FreeDiamondNum"] > b["FreeDiamondNum"], lambda b, a: a["diamond"] > b["diamond"]),
+    "the shop's gold for a video": (
+        {"FreeGoldTime": 2},
+        "tap ShopTab\nwait-for ShopPage\ntap ClaimGold\n", 8,
+        lambda b, a, screen: a["AdGoldTime"] > b["AdGoldTime"], lambda b, a: a["gold"] > b["gold"]),
+    "the shop's gold for diamonds": (
+        {"diamond": 40},
+        "tap ShopTab\nwait-for ShopPage\ntap BuyGold\n", 3,
+        lambda b, a, screen: a["diamond"] < b["diamond"], lambda b, a: a["gold"] > b["gold"]),
+    # The first claim of the day's cash, which takes no video; its claims are counted in the settings beside the save.
+    "the cash reward": (
+        {"isPackB": True, "cash": 9400, "HaveMark": True},
+        "tap ClaimCash\n", 3,
+        lambda b, a, screen: cash_claims_left(a) < cash_claims_left(b), lambda b, a: a["cash"] > b["cash"]),
+    # The gifts of a new player's first wins: a gun for the first level, an item for the third.
+    "the new player's gun": (
+        {"wave": 1, "_newWaveAwareds": [{"ID": level, "IsGet": False} for level in (1, 2, 3)], "weaponDatas": [
+            {"id": 13, "lv": 1, "count": 0, "grade": 1}], "HandA": 13},
+        "tap Modes/Start\nfight\nwait-for TakeGift\n", 3,
+        lambda b, a, screen: a["_newWaveAwareds"][0]["IsGet"],
+        lambda b, a: len(a["weaponDatas"]) > len(b["weaponDatas"])),
+    "the new player's item": (
+        {"wave": 3, "_newWaveAwareds": [{"ID": level, "IsGet": level < 3} for level in (1, 2, 3)],
+         "GridList": [0] * 19, "GridLevelList": [0] * 19},
+        "tap Modes/Start\nfight\nwait-for TakeGift\n", 3,
+        lambda b, a, screen: a["_newWaveAwareds"][2]["IsGet"], lambda b, a: any(a["GridList"])),
+    # A video lends a gun for one fight only: nothing of it may stay in the save.
+    "the gun trial": (
+        {"wave": 5},
+        "tap Modes/Start\nwait-for Understood\ntap Understood\nwait 30\nwait-for Collect\ntap Collect\n"
+        "reach-start\ntap Modes/Start\nwait-for TryGun\ntap TryGun\n", 8,
+        lambda b, a, screen: False,
+        lambda b, a: a["HandA"] != b["HandA"] or len(a["weaponDatas"]) > len(b["weaponDatas"])),
+    # A won level draws whether it brings a box; a run whose level brought none fights the next one. An early level,
+    # which the bot wins with the starting gun, and no cash reward, whose offer after a win would hold the box back.
+    "the box a won level brings": (
+        {"wave": 5, "isPackB": False, "boxDatas": [{"Id": 0, "index": 1}, {"Id": 0, "index": 2}, {"Id": 0, "index": 3}]},
+        "tap Modes/Start\nfight\nwait-for Collect\ntap Collect\nwait-for AdContinue\ntap AdContinue\n"
+        "wait-for ArrivingBox\n", 1,
+        lambda b, a, screen: a["wave"] > b["wave"], lambda b, a: any(slot["Id"] for slot in a["boxDatas"])),
 }
+# Settings laid beside the save before a purchase: the cash reward's first claim comes only before its guide was shown.
+PREFS = {"the cash reward": {"HasShowCashoutGuide": 0}}
+# And after the purchase's check, so that the runs that follow find the cash reward's guide behind them.
+PREFS_AFTER = {"the cash reward": {"HasShowCashoutGuide": 1}}
+# What a run does before it pays, in place of getting past every pop-up of the hub: the offer that is one of them.
+LEAD = {"the cash reward": "wait-for ClaimCash"}
+# How many levels a run may fight for a box before it counts as one whose offer did not come.
+BOX_TRIES = 8
 # Past the tutorial, where every offer of the hub is open.
 OPEN_HUB = {"_iscloseNov": True, "DailyWinWave": 12}
 
@@ -152,7 +235,7 @@ def start_record(playtest, folder, now=MORNING):
                           capture_output=True, text=True, timeout=120)
     if done.returncode != 0:
         return None, done.stderr.strip()
-    return json.loads(done.stdout.splitlines()[0]), done.stderr.strip()
+    return {**json.loads(done.stdout.splitlines()[0]), "prefs": read_prefs(folder)}, done.stderr.strip()
 
 
 def shown_amount(text):
@@ -203,29 +286,37 @@ def marker_count(script, marker):
 
 
 def pay_and_kill(playtest, folder, before, rng, environment):
-    """Pays for one thing and kills the game inside its animation. The output, and what was bought."""
+    """Pays for one thing and kills the game inside its animation. The output, what was bought and the settings beside
+    the save before it was paid for."""
     name = rng.choice(list(PURCHASES))
     fields, taps, seconds, _, _ = PURCHASES[name]
-    offer = {**OPEN_HUB, "wave": max(before["wave"], 12), **fields}
-    script = (f"given {json.dumps(offer)}\nreach-start\nrecord\n{taps}wait {rng.uniform(0, seconds):.3f}\n"
-              "tree\nrecord\n")
-    game = subprocess.Popen([playtest, "--data-dir", folder, "--now", clock_text(MORNING),
-                             "--seed", str(rng.randrange(1 << 30))], stdin=subprocess.PIPE,
-                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=environment)
-    # The script is left open: after its last line the game waits for the next one, and the kill finds it there.
-    game.stdin.write(script)
-    game.stdin.flush()
-    output = []
-    for line in game.stdout:
-        output.append(line)
-        if sum(1 for seen in output if seen.startswith("{")) == 2:
+    for _ in range(BOX_TRIES if name == "the box a won level brings" else 1):
+        offer = {**OPEN_HUB, "wave": max(before["wave"], 12), **fields}
+        prefs = lay_prefs(folder, PREFS.get(name, {}))
+        script = (f"given {json.dumps(offer)}\n{LEAD.get(name, 'reach-start')}\nrecord\n{taps}"
+                  f"wait {rng.uniform(0, seconds):.3f}\ntree\nrecord\n")
+        game = subprocess.Popen([playtest, "--data-dir", folder, "--now", clock_text(MORNING),
+                                 "--seed", str(rng.randrange(1 << 30))], stdin=subprocess.PIPE,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=environment)
+        # The script is left open: after its last line the game waits for the next one, and the kill finds it there.
+        game.stdin.write(script)
+        game.stdin.flush()
+        output = []
+        for line in game.stdout:
+            output.append(line)
+            if sum(1 for seen in output if seen.startswith("{")) == 2:
+                break
+        # A game that stopped at a failing line closes its output before the second record, and may not have exited
+        # yet: it was not killed.
+        killed = sum(1 for seen in output if seen.startswith("{")) == 2 and game.poll() is None
+        if killed:
+            game.send_signal(signal.SIGKILL)
+        game.wait()
+        errors = game.stderr.read()
+        if killed or " did not appear" not in errors:
             break
-    killed = game.poll() is None
-    if killed:
-        game.send_signal(signal.SIGKILL)
-    game.wait()
-    errors = game.stderr.read()
-    return name, killed, "".join(output), errors
+        before, _ = start_record(playtest, folder)
+    return name, killed, "".join(output), errors, prefs
 
 
 def main():
@@ -250,7 +341,7 @@ def main():
     unpaid = 0  # Purchases whose offer could not be reached.
     while kill < arguments.kills:
         if rng.random() < len(PURCHASES) / (len(PURCHASES) + len(MOMENTS)):
-            name, killed, output, errors = pay_and_kill(arguments.playtest, folder, before, rng, environment)
+            name, killed, output, errors, prefs = pay_and_kill(arguments.playtest, folder, before, rng, environment)
             clear(scratch)
             run = kill + unkilled + 1
             if not killed:
@@ -265,6 +356,7 @@ def main():
             kill += 1
             tally[name] += 1
             shown = checkpoints(output)
+            shown[0]["prefs"] = prefs
             after, complaint = start_record(arguments.playtest, folder)
             if after is None or "cannot be read" in complaint:
                 failures.append(f"run {run} ({name}): the save does not load: {complaint}")
@@ -284,6 +376,7 @@ def main():
                                                             else "goods came with no price taken")
                                 + f" (boxes opened {shown[0]['OpenBoxTime']} -> {after['OpenBoxTime']}, all held "
                                 f"{wealth(shown[0])} -> {wealth(after)})")
+            lay_prefs(folder, PREFS_AFTER.get(name, {}))
             before = after
             continue
 
