@@ -164,10 +164,11 @@ PURCHASES = {
         {"gold": 5000, "ParticleUnlock": [0] * 23, "ParticleIndex": 0},
         "tap GunEffects\nwait-for UIParShopPanel\ntap EffectButton\n", 2,
         lambda b, a, screen: a["gold"] < b["gold"], lambda b, a: sum(a["ParticleUnlock"]) > sum(b["ParticleUnlock"])),
+    # Its cards may bring back more diamonds than it cost: a box that opened was paid for.
     "the shop's box for diamonds": (
         {"HaveOpenBigBox": True, "diamond": 150},
         "tap ShopTab\nwait-for ShopPage\ntap BuyLegendaryBox\n", 4,
-        lambda b, a, screen: a["diamond"] < b["diamond"], box_opened),
+        lambda b, a, screen: a["diamond"] < b["diamond"] or box_opened(b, a), box_opened),
     "the shop's free diamonds": (
         {"FreeDiamondNum": 0},
         "tap ShopTab\nwait-for ShopPage\ntap ClaimDiamonds\n", 3,
