@@ -19,12 +19,9 @@ const AniData* FindGait(MoveType move) {
 }
 
 float MoveSeconds(float distance, MoveType move) {
-    constexpr float kOtherSpeed = 3.5f;
-    constexpr float kSlownessOnFoot = 1.5f;
     const bool inTable = move == MoveType::Walk || move == MoveType::Run || move == MoveType::Jump;
     const AniData* gait = inTable ? FindGait(move) : nullptr;
-    const float seconds = distance / (gait ? gait->MoveSpeed * gait->Rate : kOtherSpeed);
-    return move == MoveType::Jump ? seconds : seconds * kSlownessOnFoot;
+    return MoveSecondsAt(distance, move, gait ? std::optional(gait->MoveSpeed * gait->Rate) : std::nullopt);
 }
 
 std::vector<Vec3> DodgePoints(Vec3 position, Vec3 right, float eludeRange) {

@@ -8,16 +8,14 @@
 #include "bake/kit/bakery.h"
 #include "bake/places/levels/routes.h"
 #include "bake/places/levels/survey.h"
+#include "battle/enemies/enemy_rules.h"
 
 namespace bake {
 namespace {
 
 using ClassEnum::MoveType;
 
-/// As in the game: only walking, running and jumping go by the table, and on foot the table's speed is a third too
-/// fast. A jump lasts at least as long as its clip.
-constexpr float kOtherSpeed = 3.5f;
-constexpr float kSlownessOnFoot = 1.5f;
+/// A jump lasts at least as long as its clip.
 constexpr float kJumpClipSeconds = 0.8f;
 
 constexpr float kStepSeconds = 1.0f / 30;
@@ -116,10 +114,10 @@ Gaits Gaits::Read(const std::filesystem::path& file) {
 
 float Gaits::Seconds(float distance, MoveType move) const {
     switch (move) {
-    case MoveType::Walk: return distance / walk * kSlownessOnFoot;
-    case MoveType::Run: return distance / run * kSlownessOnFoot;
-    case MoveType::Jump: return std::max(distance / jump, kJumpClipSeconds);
-    default: return distance / kOtherSpeed * kSlownessOnFoot;
+    case MoveType::Walk: return enemy_rules::MoveSecondsAt(distance, move, walk);
+    case MoveType::Run: return enemy_rules::MoveSecondsAt(distance, move, run);
+    case MoveType::Jump: return std::max(enemy_rules::MoveSecondsAt(distance, move, jump), kJumpClipSeconds);
+    default: return enemy_rules::MoveSecondsAt(distance, move, std::nullopt);
     }
 }
 
