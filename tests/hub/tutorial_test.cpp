@@ -124,8 +124,14 @@ private:
                 if (pointing_hand::IsPointingHand(*hand) && !rect.Intersection(Canvas::ScreenRect(*hand)).Empty())
                     fault("under " + hand->Path());
             }
-            for (const Node* amount : screen::Find("UIMoneyPanel/Amount")) {
-                if (!rect.Intersection(Canvas::ScreenRect(*amount)).Empty()) fault("under " + amount->Path());
+            // What passes over the screen by itself, and is drawn in front of the bubble.
+            const std::vector<Node*> drawn = screen::VisibleNodes();
+            for (const char* passing : {"UIMoneyPanel/Amount", "PowerChange", "Tip"}) {
+                for (const Node* over : screen::Find(passing)) {
+                    if (std::ranges::find(drawn, over) > std::ranges::find(drawn, bubble) &&
+                        !rect.Intersection(Canvas::ScreenRect(*over)).Empty())
+                        fault("under " + over->Path());
+                }
             }
         }
     }
@@ -171,14 +177,14 @@ TEST_F(Tutorial, EveryPriceReadsWhetherTheGoldHeldPaysIt) {
     EXPECT_GT(pricesPaid, 0);
 }
 
-TEST_F(Tutorial, NoHandOrGoldFlyingInLiesOnABubble) {
+TEST_F(Tutorial, NoHandOrPassingPopUpLiesOnABubble) {
     watchGuide = true;
     PlayThrough(kNever);
     EXPECT_GT(guideLooks, 0);
     EXPECT_EQ(guideFault, "");
 }
 
-TEST_F(Tutorial, NoHandOrGoldFlyingInLiesOnABubbleInChinese) {
+TEST_F(Tutorial, NoHandOrPassingPopUpLiesOnABubbleInChinese) {
     device::OverrideLanguage("zh");
     watchGuide = true;
     PlayThrough(kNever);

@@ -118,7 +118,9 @@ void AddLesson(Node& lessons, UIEquipPanel& panel, int step) {
     GuidanceMask(page, "Mask").GetNode().Add<RecttMask>().Target = window;
     page.AddRect("Pos1", from, kCellSize);
     kit::Highlight(page.AddRect("Pos2", to, kCellSize), "Outline");
-    SergeantBubble(page, "Bubble", {0, -160}, kLessonTexts[step]).GetNode().Parent()->At("Tail").SetActive(false);
+    // Low enough that the sergeant's helmet stays clear of the power banner, which passes over the middle of the screen
+    // as the lesson has an item worn.
+    SergeantBubble(page, "Bubble", {0, -200}, kLessonTexts[step]).GetNode().Parent()->At("Tail").SetActive(false);
     panel.TutorialList.push_back({page, PointingHand(page, "Finger", from)});
     page.SetActive(false);
 }
