@@ -103,7 +103,7 @@ void BuildEffectShopPanel(Node& root) {
 
     const auto price = kit::Amount(dialog.body, "Cost", {-330, -705}, {240, 68}, "icons/gold", "", kit::kHeading);
     panel.image_Type = price.icon;
-    panel.text_Money = price.label;
+    panel.text_Money = kit::TagPrice(price.label, Currency::Gold);
     panel.sprites = {LoadSprite("icons/gold"), LoadSprite("icons/diamond"), LoadSprite("icons/video")};
 
     const auto buy = kit::TextButton(dialog.body, "EffectButton", {0, -708}, STR::BUY, kit::Role::Main, {400, 132});
