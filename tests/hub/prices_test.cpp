@@ -83,6 +83,8 @@ TEST_F(Prices, EveryPriceReadsWhetherWhatIsHeldPaysItAndTurnsBackWhenItDoes) {
         {"a box opened now", [this] { EnterWithABox(); }, "BoxSlot_100/Con/Diamond/Text", &PlayerInfo::diamond},
         {"a gun effect for gold", [this] { OpenEffects(2); }, "Cost/Text", &PlayerInfo::gold},
         {"a gun effect for diamonds", [this] { OpenEffects(4); }, "Cost/Text", &PlayerInfo::diamond},
+        {"a gun effect's row, for gold", [this] { OpenEffects(2); }, "2/Unlock/Price/Text", &PlayerInfo::gold},
+        {"a gun effect's row, for diamonds", [this] { OpenEffects(4); }, "4/Unlock/Price/Text", &PlayerInfo::diamond},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
