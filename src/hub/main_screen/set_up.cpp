@@ -85,8 +85,6 @@ void UiMainPanel::OnFrame() {
     if (Rotate) Rotate->Turn({0, 0, -currLevelSpeed});
     ShowGuides();
     ReleaseWaitingGold();
-    // Gold comes and goes in many ways, by rewards, pop-ups and purchases: each price follows it.
-    if (std::exchange(pricedGold_, SavedPlayer().gold) != SavedPlayer().gold) FreshPrices();
 }
 
 void UiMainPanel::Info() {

@@ -128,7 +128,7 @@ void BoxObj::MinusTime(float time) {
 
 void BoxObj::SetDiam() {
     diam = boxes::DiamondPrice(boxes::Row(ID), Min);
-    diamindCountText->text = std::to_string(diam);
+    diamindCountText->Ask(diam);
 }
 
 void BoxObj::CutBox(bool Isopen) {
