@@ -25,15 +25,15 @@ std::optional<PictureSize> PngSize(std::string_view file) {
         for (const unsigned char byte : file.substr(offset, 4)) number = number << 8 | byte;
         return number;
     };
-    // Read as signed, a side past two thousand million is negative, and so refused with the empty ones.
-    return PictureSize{static_cast<int>(numberAt(kWidthOffset)), static_cast<int>(numberAt(kHeightOffset))};
+    const auto sane = [](std::uint32_t side) { return side >= 1 && side <= kLargestPicture; };
+    const std::uint32_t width = numberAt(kWidthOffset), height = numberAt(kHeightOffset);
+    if (!sane(width) || !sane(height)) return std::nullopt;
+    return PictureSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
 Bitmap Bitmap::LoadPng(const std::filesystem::path& asset) {
     const std::string file = files::ReadAsset(asset);
-    const auto size = PngSize(file);
-    const auto sane = [](int side) { return side >= 1 && side <= kLargestPicture; };
-    if (!size || !sane(size->width) || !sane(size->height)) files::ThrowDamagedAsset(asset);
+    if (!PngSize(file)) files::ThrowDamagedAsset(asset);
     OwnSurface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), true, "PNG"));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
