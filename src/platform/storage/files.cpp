@@ -107,9 +107,19 @@ std::optional<std::string> ReadPlain(const Path& path, Opened& opened) {
     throw FatalError(fmt::format("{} is {}. Build or install the game again.", file.string(), fault));
 }
 
+/// Writes a file that did not exist before. Whatever stood at the path (a file left by a write cut short, or a link
+/// that someone planted to have another file written over) goes first, and a link made in between is never followed.
 bool WriteToDisk(const Path& path, std::string_view content) {
-    const OpenFile file(std::fopen(path.c_str(), "wb"));
-    if (!file) return false;
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0) return false;
+    const OpenFile file(fdopen(descriptor, "wb"));
+    if (!file) {
+        const int error = errno;
+        close(descriptor);
+        errno = error;
+        return false;
+    }
     if (!content.empty() && std::fwrite(content.data(), content.size(), 1, file.get()) != 1) return false;
     return std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
 }
