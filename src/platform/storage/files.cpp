@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -160,8 +161,17 @@ Path UnusedName(const Path& file, std::string_view word) {
 }  // namespace
 
 Path DefaultDataFolder() {
-    return AdoptPath(SDL_GetPrefPath("", "trevanok"),
-                     "Cannot make a folder for saved games. Name one with --data-dir.");
+    // As the base-directory convention has it: a variable that is unset, empty or relative is ignored, since a relative
+    // one would put the save wherever the game happens to be started from.
+    const auto absolute = [](const char* variable) -> std::optional<Path> {
+        const char* value = std::getenv(variable);
+        if (!value || !Path(value).is_absolute()) return std::nullopt;
+        return Path(value);
+    };
+    if (const auto data = absolute("XDG_DATA_HOME")) return *data / "trevanok";
+    if (const auto home = absolute("HOME")) return *home / ".local" / "share" / "trevanok";
+    throw FatalError(
+        "Cannot find a folder for saved games: HOME names no folder. Set it, or name one with --data-dir.");
 }
 
 void SetDataFolder(const Path& folder) {
