@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
+#include <malloc.h>
 
 #include "platform/device.h"
 #include "platform/error.h"
@@ -95,6 +96,11 @@ void Options::Apply() const {
 }
 
 int CommandLine::Run(int argc, char** argv, const std::function<void(Options)>& body) const {
+    // The C library gives each thread that allocates a heap of its own, up to eight for each core, and each takes
+    // 64 MB of address space. With the pictures read on threads of their own and the software renderer's threads,
+    // that came to nearly 5 GB on a machine of 15 cores before the first frame, and a 4 GB limit on address space
+    // stopped the game. A few heaps are plenty for what its threads allocate.
+    mallopt(M_ARENA_MAX, 4);
     Options options;
     CLI::App parser(description, program);
     parser.footer(footer);
