@@ -1,3 +1,4 @@
+#include <cstring>
 #include <functional>
 
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include "platform/particles/particle_system.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/model.h"
 #include "platform/storage/files.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
@@ -236,6 +238,44 @@ TEST_F(Drawing, APictureLargerThanAnyOfTheGameIsDamagedBeforeItIsDecoded) {
         DamagedAssets assets;
         assets.Replace("pictures/places/Desert.png", *files::Read(file));
         EXPECT_THROW(Bitmap::LoadPng("pictures/places/Desert.png"), FatalError) << width << " x " << height;
+    }
+}
+
+/// A model's file with one number of its first mesh's positions changed.
+std::string WithPosition(std::string glb, std::size_t vertex, int axis, float value) {
+    const auto word = [&](std::size_t at) {
+        std::uint32_t number = 0;
+        std::memcpy(&number, &glb[at], sizeof number);
+        return number;
+    };
+    constexpr std::size_t kFileHeader = 12, kChunkHeader = 8;
+    const std::uint32_t jsonLength = word(kFileHeader);
+    const auto json = nlohmann::json::parse(glb.substr(kFileHeader + kChunkHeader, jsonLength));
+    const auto& accessor = json["accessors"][json["meshes"][0]["primitives"][0]["attributes"]["POSITION"].get<int>()];
+    const auto& view = json["bufferViews"][accessor["bufferView"].get<int>()];
+    const std::size_t stride = view.value("byteStride", 3 * sizeof(float));
+    const std::size_t at = kFileHeader + kChunkHeader + jsonLength + kChunkHeader + view.value("byteOffset", 0u) +
+                           accessor.value("byteOffset", 0u) + vertex * stride + axis * sizeof(float);
+    std::memcpy(&glb[at], &value, sizeof value);
+    return glb;
+}
+
+TEST_F(Drawing, AModelWithAPositionOutsideItsDeclaredBoundsIsDamaged) {
+    // A flipped byte of a position: in its exponent it throws the vertex far off, elsewhere it may move it a little.
+    const struct {
+        float value;
+        bool damaged;
+    } cases[] = {{-1.39e36f, true}, {40.0f, true}, {-40.0f, true}, {0.0f, false}};
+    for (const auto& [value, damaged] : cases) {
+        DamagedAssets assets;
+        assets.Replace("models/display/XDM.glb", WithPosition(assets.Real("models/display/XDM.glb"), 0, 1, value));
+        try {
+            LoadModel("display/XDM");
+            EXPECT_FALSE(damaged) << value;
+        } catch (const FatalError& error) {
+            EXPECT_TRUE(damaged) << value;
+            EXPECT_THAT(error.what(), testing::HasSubstr("models/display/XDM.glb is damaged"));
+        }
     }
 }
 
