@@ -282,6 +282,7 @@ TEST_F(Drawing, AModelWithAPositionOutsideItsDeclaredBoundsIsDamaged) {
 struct DamagedAtlas {
     const char* name;
     std::function<void(nlohmann::json&)> change;
+    const char* said = "atlas/atlas.json is damaged";
 };
 
 void PrintTo(const DamagedAtlas& damage, std::ostream* out) {
@@ -299,7 +300,8 @@ TEST_P(DamagedAtlases, ThatWouldDrawNothingNameTheirFile) {
         LoadSprite("kit/plate");
         ADD_FAILURE() << "The atlas was taken as it is.";
     } catch (const FatalError& error) {
-        EXPECT_THAT(error.what(), testing::HasSubstr("atlas/atlas.json is damaged"));
+        EXPECT_THAT(error.what(),
+                    testing::AllOf(testing::HasSubstr("atlas/atlas.json"), testing::HasSubstr(GetParam().said)));
     }
 }
 
@@ -315,7 +317,10 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedAtlas{"NoSize",
                                  [](nlohmann::json& index) {
                                      index["sprites"]["kit/plate"]["size"] = {0, 0};
-                                 }}),
+                                 }},
+                    // The sprite is named too, since it is what the atlas lacks.
+                    DamagedAtlas{"SpriteGone", [](nlohmann::json& index) { index["sprites"].erase("kit/plate"); },
+                                 "picture \"kit/plate\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class HalfAShader : public Drawing, public testing::WithParamInterface<const char*> {};
