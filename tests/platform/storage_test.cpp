@@ -10,6 +10,7 @@
 
 #include "platform/device.h"
 #include "platform/error.h"
+#include "platform/render/bitmap.h"
 #include "platform/storage/cipher.h"
 #include "platform/storage/files.h"
 #include "platform/storage/key_value_store.h"
@@ -83,6 +84,7 @@ TEST_F(Storage, EveryWriteMakesItsOwnFileAndFollowsNoLinkPlantedInItsWay) {
          }},
         {"a copy kept before a repair", folder / "ZkData.before-repair-1",
          [&] { files::KeepCopy(folder / "ZkData", "before-repair"); }},
+        {"a picture", folder / "shot.png", [&] { Bitmap(2, 2).SavePng(folder / "shot.png"); }},
     };
     for (const auto& [what, file, write] : writes) {
         files::Write(victim, "not the game's");
