@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "platform/audio/mixer.h"
 #include "platform/device.h"
 #include "platform/error.h"
 #include "platform/render/bitmap.h"
@@ -85,6 +86,11 @@ TEST_F(Storage, EveryWriteMakesItsOwnFileAndFollowsNoLinkPlantedInItsWay) {
         {"a copy kept before a repair", folder / "ZkData.before-repair-1",
          [&] { files::KeepCopy(folder / "ZkData", "before-repair"); }},
         {"a picture", folder / "shot.png", [&] { Bitmap(2, 2).SavePng(folder / "shot.png"); }},
+        {"a recording of the sound", folder / "sound.wav",
+         [&] {
+             mixer::OpenRecording(folder / "sound.wav");
+             mixer::Close();
+         }},
     };
     for (const auto& [what, file, write] : writes) {
         files::Write(victim, "not the game's");

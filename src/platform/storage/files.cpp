@@ -108,19 +108,10 @@ std::optional<std::string> ReadPlain(const Path& path, Opened& opened) {
     throw FatalError(fmt::format("{} is {}. Build or install the game again.", file.string(), fault));
 }
 
-/// Writes a file that did not exist before. Whatever stood at the path (a file left by a write cut short, or a link
-/// that someone planted to have another file written over) goes first, and a link made in between is never followed.
+/// Writes a file that did not exist before: what stood at the path, such as a file left by a write cut short, goes.
 bool WriteToDisk(const Path& path, std::string_view content) {
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (descriptor < 0) return false;
-    const OpenFile file(fdopen(descriptor, "wb"));
-    if (!file) {
-        const int error = errno;
-        close(descriptor);
-        errno = error;
-        return false;
-    }
+    const NewFile file = CreateNew(path);
+    if (!file) return false;
     if (!content.empty() && std::fwrite(content.data(), content.size(), 1, file.get()) != 1) return false;
     return std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
 }
@@ -241,6 +232,21 @@ std::optional<std::string> Read(const Path& path) {
                                      FileInPlaceOfFolder(path).string()));
     }
     return content;
+}
+
+NewFile CreateNew(const Path& file) {
+    NewFile none(nullptr, std::fclose);
+    if (unlink(file.c_str()) != 0 && errno != ENOENT) return none;
+    // Made new, a link that appears at the name after the unlink fails it rather than being followed.
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0) return none;
+    NewFile made(fdopen(descriptor, "wb"), std::fclose);
+    if (!made) {
+        const int error = errno;
+        close(descriptor);
+        errno = error;
+    }
+    return made;
 }
 
 bool Write(const Path& file, std::string_view content) {
