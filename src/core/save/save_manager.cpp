@@ -51,8 +51,8 @@ void SaveManangr::OnCreate() {
         // The repaired record replaces the file at the end of the first frame, and the file as it was stays beside it.
         const files::Path file = IOhelper::SaveFile(Constant::SavePaht());
         logging::Tell(
-            "The saved game held values that cannot be right; they were mended. The file as it was is kept as "
-            "{}.",
+            "The saved game held values that cannot be right, or lacked some that it always holds; they were mended. "
+            "The file as it was is kept as {}.",
             files::KeepCopy(file, "before-repair").string());
     }
     BeginRun();

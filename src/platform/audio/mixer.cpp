@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,6 +19,7 @@
 
 #include "platform/error.h"
 #include "platform/log.h"
+#include "platform/storage/files.h"
 
 // OpenAL only pans, pitches and mixes here. Distance is worked out below, so that each voice can have its own roll-off.
 
@@ -77,16 +78,21 @@ Voice lastVoice = kNoVoice;
 Vec3 listenerPosition{0};
 Quat listenerRotation = kNoRotation;
 
-/// The WAV file that a loopback device mixes into.
+/// The WAV file that a loopback device mixes into. It is made new beside its name and takes that name once whole.
 class Recording {
 public:
-    explicit Recording(const std::filesystem::path& path) : file_(path, std::ios::binary), path_(path) {
+    explicit Recording(const std::filesystem::path& path)
+        : path_(path), temporary_(std::filesystem::path(path) += ".new"), file_(files::CreateNew(temporary_)) {
         if (!file_) throw FatalError(fmt::format("Cannot write the sound to {}. Check the folder.", path.string()));
         WriteHeader();
     }
     ~Recording() {
         WriteHeader();
-        if (!file_) logging::TellLine(fmt::format("The sound in {} could not be written whole.", path_.string()));
+        const bool whole = !std::ferror(file_.get()) && std::fflush(file_.get()) == 0;
+        file_.reset();
+        if (whole && std::rename(temporary_.c_str(), path_.c_str()) == 0) return;
+        std::remove(temporary_.c_str());
+        logging::TellLine(fmt::format("The sound in {} could not be written whole.", path_.string()));
     }
 
     void Render(float seconds) {
@@ -96,8 +102,7 @@ public:
         owed_ -= static_cast<double>(frames);
         samples_.resize(2 * frames);
         render_(device, samples_.data(), static_cast<ALCsizei>(frames));
-        file_.write(reinterpret_cast<const char*>(samples_.data()),
-                    static_cast<std::streamsize>(samples_.size() * sizeof samples_[0]));
+        std::fwrite(samples_.data(), sizeof samples_[0], samples_.size(), file_.get());
         frames_ += frames;
     }
 
@@ -106,16 +111,16 @@ public:
 private:
     template <typename T>
     void Put(T value) {
-        file_.write(reinterpret_cast<const char*>(&value), sizeof value);
+        std::fwrite(&value, sizeof value, 1, file_.get());
     }
 
     void WriteHeader() {
         constexpr std::uint16_t kChannels = 2, kBytesPerFrame = 2 * sizeof(std::int16_t);
         const auto dataBytes = static_cast<std::uint32_t>(frames_ * kBytesPerFrame);
-        file_.seekp(0);
-        file_.write("RIFF", 4);
+        std::fseek(file_.get(), 0, SEEK_SET);
+        std::fwrite("RIFF", 1, 4, file_.get());
         Put<std::uint32_t>(36 + dataBytes);
-        file_.write("WAVEfmt ", 8);
+        std::fwrite("WAVEfmt ", 1, 8, file_.get());
         Put<std::uint32_t>(16);
         Put<std::uint16_t>(1);
         Put<std::uint16_t>(kChannels);
@@ -123,13 +128,13 @@ private:
         Put<std::uint32_t>(kRecordingRate * kBytesPerFrame);
         Put<std::uint16_t>(kBytesPerFrame);
         Put<std::uint16_t>(16);
-        file_.write("data", 4);
+        std::fwrite("data", 1, 4, file_.get());
         Put<std::uint32_t>(dataBytes);
-        file_.seekp(0, std::ios::end);
+        std::fseek(file_.get(), 0, SEEK_END);
     }
 
-    std::ofstream file_;
-    std::filesystem::path path_;
+    std::filesystem::path path_, temporary_;
+    files::NewFile file_;
     double owed_ = 0;
     std::size_t frames_ = 0;
     std::vector<std::int16_t> samples_;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +40,12 @@ std::optional<std::string> Read(const Path& file);
 /// Replaces the file in one step, making its folder if need be: after a crash it is either the old or the new one.
 /// A failure keeps the old file, tells the player so (once, until a write of that file works again) and returns false.
 bool Write(const Path& file, std::string_view content);
+
+/// A file for writing, made new at `file`: whatever stood at that name goes first, and no link is followed, so that
+/// one planted there cannot have another file written over. Empty, with errno set, when it cannot be made. Write makes
+/// its temporary file with this; a file written bit by bit over a long time (a recording) is made with it too.
+using NewFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+NewFile CreateNew(const Path& file);
 
 /// Keeps other copies of the game off the data folder while it lives, with an advisory lock on a file there. A folder
 /// that cannot hold the file is not locked: the game then runs, and its writes fail as they would anyway.
