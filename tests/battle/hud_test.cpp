@@ -214,7 +214,7 @@ TEST_F(BattleScreens, AFarEnemysBurstStartsEachNumberInAPlaceOfItsOwn) {
 
 TEST_F(BattleScreens, AMachineGunsBurstOnANearEnemyLeavesHimAndTheCrosshairInSightAndEachNumberReadable) {
     // The stops where a machine gun's fire lands nearest, at about seven metres.
-    constexpr int kNearestStops[] = {42, 55};
+    constexpr int kNearestStops[] = {43, 55};
     constexpr float kNear = 9;
     for (const GunType gun : {GunType::MG34, GunType::M249}) {
         for (const int level : kNearestStops) {
