@@ -59,7 +59,7 @@ record
 fight
 """
 # What moves with time alone, whether or not a level is played: the online award and the moment of writing.
-MOVES_WITH_TIME = {"DifGold", "dateTime"}
+MOVES_WITH_TIME = {"DifGold", "dateTime", "LatestUtc"}
 
 
 def cut_waves(bundle):

@@ -33,7 +33,7 @@ constexpr std::string_view kKeys =
     "_purchasingBoxCount _ISPopStoreiftBag _CrossPromoteOpenWave _dbcount isShowBox isPackB _Belonging _adcount "
     "Task_TodayPassStageCount Task_TodayHeadShotCount Task_TodayGetOnlineRewardCount Task_TodayOpenBoxCount "
     "Task_TodayMergeEquipmentCount Task_TodaySpinWheelCount Task_TodayWatchAdCount Task_TodayUpgradeTalentCount "
-    "Task_TodayTaskGetState Task_BigPrizeGetState Task_LastLoginDate money ";
+    "Task_TodayTaskGetState Task_BigPrizeGetState Task_LastLoginDate money LatestUtc ";
 
 class Save : public CoreTest {
 protected:
@@ -120,6 +120,33 @@ TEST_F(Save, AKillLosesNoOfflineEarningsAndPaysNoHoursTwice) {
     wall_clock::Shift(10 * 60);
     Start();
     EXPECT_EQ(Game().Offlineearnings, 3600) << "ten minutes away earn nothing, and what was owed is still owed";
+}
+
+TEST_F(Save, AClockSetBackIsToldOnceAndReopensNothingEvenOverAPause) {
+    const auto setBack = [this](bool overAPause) {
+        if (overAPause) application->SetPaused(true);
+        wall_clock::Shift(-7 * 24 * 3600);
+        if (overAPause) application->SetPaused(false);
+        Step();
+    };
+    for (const bool overAPause : {false, true}) {
+        SCOPED_TRACE(overAPause ? "over a pause" : "while playing");
+        wall_clock::Set({2026, 3, 1, 10});
+        Given(R"({"LastCheckTime": "03/01/2026 09:00:00", "LatestUtc": "", "dateTime": ""})");
+        Start();
+        setBack(overAPause);
+        EXPECT_EQ(SaveManangr::Get().TakeNotice(), SaveManangr::Notice::ClockBehind);
+        EXPECT_EQ(Player().LastCheckTime, "03/01/2026 09:00:00");
+        EXPECT_EQ(wall_clock::Now().Date(), DateTime(2026, 3, 1));
+        // Set back again in the same run, or behind at the next start: nothing new to say, or said once more.
+        setBack(overAPause);
+        EXPECT_EQ(SaveManangr::Get().TakeNotice(), std::nullopt);
+        Restart();
+        Step();
+        EXPECT_EQ(SaveManangr::Get().TakeNotice(), SaveManangr::Notice::ClockBehind);
+        EXPECT_EQ(OnDisk().LastCheckTime, "03/01/2026 09:00:00");
+        Quit();
+    }
 }
 
 TEST_F(Save, AKillOnAnIdleHubLosesAtMostAMinuteOfTheOnlineAward) {

@@ -122,6 +122,7 @@ TEST_P(DamagedInstall, ALevelWithADamagedFileGivesWayToTheHubWithATipAndLeavesTh
         PlayerInfo record = Player();
         record.DifGold = 0;
         record.dateTime.clear();
+        record.LatestUtc.clear();
         return IOhelper::ObjToString(record);
     };
     const std::string before = progress();
