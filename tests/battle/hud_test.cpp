@@ -413,7 +413,23 @@ TEST_F(BattleScreens, AHeadShotMedalsGlowComesAndGoesWithItEvenThroughTheScope) 
     EXPECT_LT(static_cast<int>(std::max({there[0], there[1], there[2]})), 24);
 }
 
-TEST_F(BattleScreens, NoReadableNumberTouchesTheCrosshairTheMedalsOrAnotherInAnyFrameOfAFight) {
+/// How opaque a widget is drawn, through the groups above it.
+float Opacity(const Text& text) {
+    float alpha = text.color.a;
+    for (const Node* above = &text.GetNode(); above; above = above->Parent()) {
+        if (const auto* group = above->Get<CanvasGroup>()) alpha *= group->alpha;
+    }
+    return alpha;
+}
+
+bool IsUnder(const Node& node, const Node& above) {
+    for (const Node* up = &node; up; up = up->Parent()) {
+        if (up == &above) return true;
+    }
+    return false;
+}
+
+TEST_F(BattleScreens, NoReadableNumberTouchesTheCrosshairTheMedalsAnyTextOfTheHudOrAnotherInAnyFrameOfAFight) {
     struct Fight {
         GunType gun;
         int level;
@@ -431,6 +447,7 @@ TEST_F(BattleScreens, NoReadableNumberTouchesTheCrosshairTheMedalsOrAnotherInAny
         {GunType::MG34, 49, GameType::Start, 2, false, "wounded soldier"},
         {GunType::MG34, 45, GameType::True, 0.3f, false, "death"},
         {GunType::M249, 48, GameType::True, 0.3f, false, "death"},
+        {GunType::MG34, kLevelWithoutPerk, GameType::Hero, 2, true, "hero"},
     };
     constexpr Rect kScreen{{0, 0}, kScreenSize};
     const auto touch = [](const Rect& a, const Rect& b) {
@@ -471,12 +488,27 @@ TEST_F(BattleScreens, NoReadableNumberTouchesTheCrosshairTheMedalsOrAnotherInAny
                     if (shown.ActiveSelf() && text.color.a >= 0.1f)
                         numbers.emplace_back(LettersOf(text), "own " + text.text);
                 }
+                std::vector<const Node*> passing{Hud().floatingTexts.Get(), Hud().WordPool.Get()};
                 if (SpecificWaveMananger::_instance) {
                     for (const TextMoveSpacal* number :
                          SpecificWaveMananger::_instance->GetNode().GetAllInChildren<TextMoveSpacal>()) {
+                        passing.push_back(&number->GetNode());
                         if (number->_Text->color.a < 0.1f || !screen::IsVisible(number->GetNode())) continue;
                         numbers.emplace_back(LettersOf(*number->_Text), "objective " + number->_Text->text);
                         ++objective;
+                    }
+                }
+                // The kill feed's rows come and go too; every other text of the HUD stays where it is read: the
+                // counters, the countdown, the hero's numbers.
+                const Node& feed = Hud().gridPanel->GetNode();
+                std::vector<std::pair<Rect, std::string>> readouts, feedRows;
+                for (const Text* text : Hud().GetNode().GetAllInChildren<Text>()) {
+                    if (text->text.empty() || Opacity(*text) < 0.1f || !screen::IsVisible(text->GetNode())) continue;
+                    if (IsUnder(text->GetNode(), feed)) {
+                        feedRows.emplace_back(LettersOf(*text), "feed " + text->text);
+                    } else if (std::ranges::none_of(passing,
+                                                    [&](const Node* p) { return IsUnder(text->GetNode(), *p); })) {
+                        readouts.emplace_back(LettersOf(*text), text->text);
                     }
                 }
                 whileDead += Gun().isDead && !numbers.empty();
@@ -495,8 +527,19 @@ TEST_F(BattleScreens, NoReadableNumberTouchesTheCrosshairTheMedalsOrAnotherInAny
                     for (const Rect& medal : medals) {
                         if (touch(letters, medal)) fault(where + " on the medal " + Describe(medal));
                     }
+                    for (const auto& [readout, what] : readouts) {
+                        if (touch(letters, readout)) fault(where + " on \"" + what + "\" at " + Describe(readout));
+                    }
+                    for (const auto& [row, what] : feedRows) {
+                        if (touch(letters, row)) fault(where + " on " + what);
+                    }
                     for (std::size_t j = i + 1; j < numbers.size(); ++j) {
                         if (touch(letters, numbers[j].first)) fault(where + " on " + numbers[j].second);
+                    }
+                }
+                for (const auto& [row, what] : feedRows) {
+                    for (const auto& [readout, other] : readouts) {
+                        if (touch(row, readout)) fault(what + " on \"" + other + "\" at " + Describe(readout));
                     }
                 }
                 return false;
