@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -189,6 +190,78 @@ TEST_F(BattleScreens, DamageNumbersKeepClearOfTheirEnemyFromTheFirstFrame) {
             const Rect box = Canvas::ScreenRect(number.Get<TextMove>()->text->GetNode());
             EXPECT_GT(std::max(box.min.x - point, point - box.max.x), 40) << "frame " << frame;
         }
+    }
+}
+
+TEST_F(BattleScreens, OfTwoDamageNumbersThatMeetTheOlderMakesWay) {
+    EnterLevel(1);
+    Game()._IsInvincible = true;
+    const Camera& eye = *Camera::Main();
+    const Vec3 first = eye.GetNode().ToWorld({-1.5f, -2, 10});
+    Hud().HpMove(11, first, false, false);
+    TextMove& older = *Hud().floatingTexts->Child(0).Get<TextMove>();
+    Wait(0.8f);
+    // The next number takes the other side of its point: mirrored about a point as far again to the right, it grows
+    // out of the older one's right end and drifts back across it.
+    const Vec2 from{eye.WorldToScreenPoint(first)};
+    const Vec2 there = from + Vec2{2 * (LettersOf(*older.text).Centre().x - from.x), 0};
+    const Ray ray = eye.ScreenPointToRay(there);
+    const float depth =
+        glm::dot(first - ray.origin, eye.GetNode().Forward()) / glm::dot(ray.direction, eye.GetNode().Forward());
+    Hud().HpMove(22, ray.origin + ray.direction * depth, false, false);
+    TextMove* newer = nullptr;
+    for (Node& number : Hud().floatingTexts->Children()) {
+        if (number.Get<TextMove>() != &older) newer = number.Get<TextMove>();
+    }
+    ASSERT_NE(newer, nullptr);
+    bool met = false;
+    for (int frame = 0; frame < 30 && !met; ++frame) {
+        Step();
+        met = older.IsOpen || newer->IsOpen;
+    }
+    ASSERT_TRUE(met) << "neither made way";
+    EXPECT_TRUE(older.IsOpen) << "the older number stays";
+    EXPECT_FALSE(newer->IsOpen) << "the newer number makes way";
+    EXPECT_GT(newer->text->color.a, 0);
+}
+
+TEST_F(BattleScreens, WithEveryLaneTakenTheOldestNumberMakesWay) {
+    struct Lanes {
+        const char* what;
+        int level, count;
+        std::function<void(int damage)> show;
+        std::function<std::string(int damage)> text;
+        std::function<const Node&()> holder;
+    };
+    const Lanes kLanes[] = {
+        {"the player's own", 1, 4, [](int damage) { EventManager::Broadcast(UIButtonEvent::ShowMoveDamage, damage); },
+         [](int damage) { return fmt::format("-{}", damage); }, []() -> const Node& { return *Hud().WordPool; }},
+        {"the objective's", 11, 3,
+         [](int damage) { SpecificWaveMananger::_instance->Damage(static_cast<float>(damage)); },
+         [](int damage) { return fmt::format("- {}.0", damage); },
+         []() -> const Node& { return SpecificWaveMananger::_instance->GetNode(); }},
+    };
+    for (const Lanes& lanes : kLanes) {
+        EnterLevel(lanes.level);
+        Game()._IsInvincible = true;
+        // The numbers move on in time: the game must not wait under the level's briefing.
+        if (Paused()) UiMananger::Get().ClosePanel(UIType::UISceneDesPanel);
+        ASSERT_FALSE(Paused()) << lanes.what;
+        // One more than there are lanes, each a little after the one before: the first makes way for the last.
+        std::set<std::string> expected;
+        for (int damage = 1; damage <= lanes.count + 1; ++damage) {
+            lanes.show(damage);
+            Wait(0.1f);
+            if (damage > 1) expected.insert(lanes.text(damage));
+        }
+        std::set<std::string> shown;
+        for (const Text* text : const_cast<Node&>(lanes.holder()).GetAllInChildren<Text>()) {
+            // The numbers, not the countdown beside them.
+            if (screen::IsVisible(text->GetNode()) && text->color.a > 0 && text->text.starts_with('-')) {
+                shown.insert(text->text);
+            }
+        }
+        EXPECT_EQ(shown, expected) << lanes.what;
     }
 }
 
