@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -23,13 +26,14 @@
 namespace {
 
 /// A black triangle with slanted sides, seen from either side, that light and fog leave black.
-Mesh Wedge(float reach) {
+Mesh Wedge(float reach, std::array<std::uint8_t, 4> color = {0, 0, 0, 255}, bool blended = false) {
     Mesh mesh;
     for (const Vec3& corner : {Vec3(-1, -1, 0), Vec3(1, -0.6f, 0), Vec3(-0.2f, 1, 0)}) {
-        mesh.vertices.push_back({.position = corner * reach, .color = {0, 0, 0, 255}});
+        mesh.vertices.push_back({.position = corner * reach, .color = color});
     }
     mesh.indices = {0, 1, 2, 0, 2, 1};
-    mesh.parts.push_back({.firstIndex = 0, .indexCount = 6, .material = {.lit = false, .fog = false}});
+    mesh.parts.push_back(
+        {.firstIndex = 0, .indexCount = 6, .material = {.lit = false, .fog = false, .blended = blended}});
     mesh.bounds = {Vec3(-reach), Vec3(reach)};
     return mesh;
 }
@@ -175,6 +179,72 @@ TEST_F(Drawing, TheEdgesOfTheWorldAndOfModelsOnCanvasesAreSmoothedOverWhatIsBehi
     const auto redAt = [&](int x, int y) { return std::vector(model.At(x, y), model.At(x, y) + 3); };
     EXPECT_EQ(redAt(270, 100), (std::vector<std::uint8_t>{255, 0, 0})) << "what lies under the model shows round it";
     EXPECT_EQ(redAt(240, 480), (std::vector<std::uint8_t>{0, 0, 0})) << "the model";
+}
+
+TEST_F(Drawing, WhatTheCameraHoldsStandsInFrontOfAnythingNearerAndIsShadedAsTheWorldIs) {
+    // Thick fog, so that a held model drawn in another light or air than the world's would show it.
+    Root().AddChild("air").Add<Atmosphere>().lighting = {.fogStart = 0.5f, .fogEnd = 4};
+    Camera& eye = Root().AddChild("eye", {0, 1, -4}).Add<Camera>();
+    // Low on the right and a metre away, as a gun is held.
+    Node& held = eye.GetNode().AddChild("held", {0.15f, -0.3f, 1});
+    AttachModel(held, "figures/soldier_Desert");
+    held.SetLocalScale(0.3f);
+    const Bitmap notHeld = driver.GetWindow().Screenshot();
+    eye.held = held;
+    const Bitmap shown = driver.GetWindow().Screenshot();
+    held.SetActive(false);
+    const Bitmap sky = driver.GetWindow().Screenshot();
+    held.SetActive(true);
+
+    // A step or two is smoothing, along an edge of the world beside the model.
+    const auto same = [](const Bitmap& a, const Bitmap& b, glm::ivec2 p) {
+        return std::equal(a.At(p.x, p.y), a.At(p.x, p.y) + 3, b.At(p.x, p.y),
+                          [](int one, int other) { return std::abs(one - other) <= 4; });
+    };
+    const auto differing = [&](const Bitmap& a, const Bitmap& b, const std::vector<glm::ivec2>& pixels) {
+        return std::ranges::count_if(pixels, [&](glm::ivec2 p) { return !same(a, b, p); });
+    };
+    // The model's own pixels are those that a red wall behind it leaves as they were; the sky's, those it does not.
+    Node& wall = Root().AddChild("wall", {0, 1, 0});
+    const Mesh red = Wedge(6, {255, 0, 0, 255});
+    wall.Add<MeshRenderer>(red);
+    const Bitmap overTheWall = driver.GetWindow().Screenshot();
+    wall.Destroy();
+    driver.Wait(0.05f);
+    std::vector<glm::ivec2> onIt, offIt;
+    for (int y = 0; y < sky.height; ++y) {
+        for (int x = 0; x < sky.width; ++x) {
+            if (!same(sky, shown, {x, y})) {
+                if (same(overTheWall, shown, {x, y})) onIt.emplace_back(x, y);
+            } else if (!same(overTheWall, shown, {x, y})) {
+                offIt.emplace_back(x, y);
+            }
+        }
+    }
+    ASSERT_GT(onIt.size(), 2000u);
+    ASSERT_GT(offIt.size(), 100000u);
+    // Where two of its parts meet, a pixel may fall to either with its depth squeezed; a hundredth of them at most.
+    const auto few = static_cast<long>(onIt.size() / 100);
+    EXPECT_LT(differing(notHeld, shown, onIt), few) << "held, it is lit and fogged as before";
+
+    struct Nearer {
+        const char* what;
+        Mesh mesh;
+    };
+    const Nearer kNearer[] = {
+        {"solid", Wedge(0.4f, {255, 0, 0, 255})},
+        {"see-through", Wedge(0.4f, {128, 0, 0, 128}, true)},
+    };
+    for (const Nearer& nearer : kNearer) {
+        // Half a metre from the eye, over the held model's middle.
+        Node& thing = Root().AddChild(nearer.what, {0.15f, 0.8f, -3.5f});
+        thing.Add<MeshRenderer>(nearer.mesh);
+        const Bitmap withIt = driver.GetWindow().Screenshot();
+        EXPECT_LT(differing(withIt, shown, onIt), few) << nearer.what << " thing in front, of " << onIt.size();
+        EXPECT_GT(differing(withIt, shown, offIt), 5000) << nearer.what << " thing still seen round it";
+        thing.Destroy();
+        driver.Wait(0.05f);
+    }
 }
 
 TEST_F(Drawing, APictureWhoseFileIsDamagedStaysEmptyAndIsToldOfOnce) {
