@@ -138,4 +138,21 @@ TEST_F(Widgets, TogglesSlidersAndFieldsFollowTheFinger) {
     EXPECT_FALSE(TextField::Focused());
 }
 
+TEST_F(Widgets, AFieldTakesOnlyWhatTheTypefacesDraw) {
+    const std::pair<const char*, const char*> kTyped[] = {
+        {"Zoë 王", "Zoë 王"}, {"Ali😀👍🏽", "Ali"},     {"e\u0301\u0336", "e"},     {"محمد", ""},
+        {"שלום", ""},         {"A\u202EB\u200F\u200D", "AB"}, {"a\tb\u0085\uFEFF", "ab"}, {"\U000E0041x", "x"},
+    };
+    auto& field = Target(canvas, "field", {}).Add<TextField>();
+    for (const auto& [typed, taken] : kTyped) {
+        field.SetValue("");
+        field.Type(typed);
+        EXPECT_EQ(field.Value(), taken) << typed;
+    }
+    // A name kept from before can hold what shows nothing; one press takes it with the letter that does show.
+    field.SetValue("Ab\u0301\u202E");
+    field.Backspace();
+    EXPECT_EQ(field.Value(), "A");
+}
+
 }  // namespace

@@ -49,6 +49,39 @@ TEST(Text, BadBytesBecomeReplacementCharacters) {
     EXPECT_EQ(utf8::Encode(utf8::Decode("aé枪🎯")), "aé枪🎯");
 }
 
+struct Name {
+    const char* written;
+    const char* shown;  ///< Without its spaces; "?" stands for the stand-in.
+};
+
+/// Names as players type them, or as a server sends them: each shows without a letter that neither typeface draws.
+constexpr Name kNames[] = {
+    {"Zoë Ivanova", "ZoëIvanova"},
+    {"王小明", "王小明"},
+    {"Пётр", "Пётр"},
+    {"Zoe\u0308", "Zoe"},                          // an accent written after its letter
+    {"Z\u0335\u0353a\u0336\u0354l\u0337", "Zal"},  // a pile of them
+    {"Ali 😀", "Ali?"},
+    {"👨\u200D👩\u200D👧\u200D👦 Dan", "?Dan"},  // one stand-in for a family of four
+    {"🇫🇷👍🏽", "?"},               // flags and skin tones
+    {"محمد 7", "?7"},
+    {"שלום עולם", "??"},
+    {"A\u202EB\u202C\u2067C\u2069\u200F", "ABC"},  // direction set, embedded and marked
+    {"Bo\tb\x01\x7F\u0085", "Bob"},
+    {"\u200Bx\uFEFF\u00AD", "x"},
+    {"N\xFF\xFEo", "N?o"},  // bytes that are no UTF-8
+};
+
+TEST(Text, NamesFromAnywhereShowOnlyWhatTheTypefacesDraw) {
+    for (const Name& name : kNames) {
+        const std::string set = Set(name.written, {.tags = false}, 1000);
+        std::u32string shown = utf8::Decode(set);
+        for (const char32_t code : shown) EXPECT_TRUE(font::Holds(code)) << name.written;
+        std::ranges::replace(shown, kStandIn, U'?');
+        EXPECT_EQ(utf8::Encode(shown), name.shown) << name.written;
+    }
+}
+
 struct DamagedFont {
     const char* name;
     const char* file;

@@ -85,13 +85,15 @@ void TextField::Blur() {
 void TextField::Type(std::string_view typed) {
     std::u32string letters = utf8::Decode(value_);
     for (const char32_t letter : utf8::Decode(typed)) {
-        if (letter >= U' ' && letters.size() < maxLength) letters += letter;
+        if (ShownAs(letter) == Shown::Drawn && letters.size() < maxLength) letters += letter;
     }
     SetValue(utf8::Encode(letters));
 }
 
 void TextField::Backspace() {
     std::u32string letters = utf8::Decode(value_);
+    // A value from elsewhere may end in marks that show nothing: they go with the letter before them.
+    while (!letters.empty() && ShownAs(letters.back()) == Shown::Left) letters.pop_back();
     if (!letters.empty()) letters.pop_back();
     SetValue(utf8::Encode(letters));
 }

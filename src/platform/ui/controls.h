@@ -70,7 +70,8 @@ private:
     float value_ = 0;
 };
 
-/// One line of typed text. A tap gives it the keyboard; Enter, a tap elsewhere or hiding it takes that away.
+/// One line of typed text. A tap gives it the keyboard; Enter, a tap elsewhere or hiding it takes that away. It takes
+/// only what the typefaces draw as it is.
 class TextField : public Control, public PressHandler {
 public:
     static TextField* Focused();

@@ -34,6 +34,8 @@ public:
         FT_Done_FreeType(library_);
     }
 
+    bool Holds(char32_t code) { return FT_Get_Char_Index(FaceFor(code), code) != 0; }
+
     float Advance(char32_t code) {
         if (const auto known = advances_.find(code); known != advances_.end()) return known->second;
         const FT_Face face = FaceFor(code);
@@ -112,6 +114,10 @@ Typefaces& Shared() {
 }
 
 }  // namespace
+
+bool Holds(char32_t code) {
+    return Shared().Holds(code);
+}
 
 float Advance(char32_t code) {
     return Shared().Advance(code);

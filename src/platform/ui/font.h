@@ -13,6 +13,8 @@ struct Bitmap {
     std::vector<std::uint8_t> pixels;
 };
 
+/// Whether either typeface has a letter for `code`.
+bool Holds(char32_t code);
 /// In ems.
 float Advance(char32_t code);
 /// The letter at `size` pixels to the em, grown by `outline` pixels all round.

@@ -65,6 +65,37 @@ struct OpenTags {
     std::vector<float> sizes;
 };
 
+/// Characters that draw nothing of their own, or draw on the letter before them. Neither typeface holds a script
+/// written from right to left, so its letters are stand-ins, and the marks that set a direction are left out with
+/// nothing to turn round.
+bool SteersOthers(char32_t code) {
+    struct Span {
+        char32_t first, last;
+    };
+    static constexpr Span kSpans[] = {
+        {0x0000, 0x001F},    // controls
+        {0x007F, 0x009F},    // more controls
+        {0x00AD, 0x00AD},    // the soft hyphen
+        {0x0300, 0x036F},    // accents
+        {0x0483, 0x0489},    // Cyrillic marks
+        {0x061C, 0x061C},    // the Arabic letter mark
+        {0x180B, 0x180F},    // Mongolian variation selectors
+        {0x1AB0, 0x1AFF},    // more accents
+        {0x1DC0, 0x1DFF},    // and more
+        {0x200B, 0x200F},    // zero widths, joiners, direction marks
+        {0x2028, 0x202E},    // line and paragraph breaks, embedded directions
+        {0x2060, 0x206F},    // word joiners, isolated directions
+        {0x20D0, 0x20FF},    // marks for symbols
+        {0xFE00, 0xFE0F},    // variation selectors
+        {0xFE20, 0xFE2F},    // half marks
+        {0xFEFF, 0xFEFF},    // the byte order mark
+        {0xFFF9, 0xFFFC},    // annotations and the object stand-in
+        {0x1F3FB, 0x1F3FF},  // skin tones
+        {0xE0000, 0xE0FFF},  // tags and more variation selectors
+    };
+    return std::ranges::any_of(kSpans, [code](const Span& span) { return code >= span.first && code <= span.last; });
+}
+
 std::vector<Letter> ReadLetters(std::string_view text, const TextFormat& format) {
     const std::u32string codes = utf8::Decode(text);
     std::vector<Letter> letters;
@@ -74,8 +105,10 @@ std::vector<Letter> ReadLetters(std::string_view text, const TextFormat& format)
         const std::size_t close = format.tags && codes[i] == U'<' ? codes.find(U'>', i) : codes.npos;
         if (close != codes.npos && open.Apply(utf8::Encode(codes.substr(i + 1, close - i - 1)))) {
             i = close;
-        } else if (codes[i] >= U' ' || codes[i] == U'\n') {
-            letters.push_back({.code = codes[i],
+        } else if (const Shown shown = codes[i] == U'\n' ? Shown::Drawn : ShownAs(codes[i]); shown != Shown::Left) {
+            const char32_t code = shown == Shown::StandIn ? kStandIn : codes[i];
+            if (code == kStandIn && !letters.empty() && letters.back().code == kStandIn) continue;
+            letters.push_back({.code = code,
                                .size = open.sizes.empty() ? format.size : open.sizes.back(),
                                .color = open.colors.empty() ? std::nullopt : std::optional(open.colors.back())});
         }
@@ -163,6 +196,11 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, const Rec
         }
     }
     return layout;
+}
+
+Shown ShownAs(char32_t code) {
+    if (SteersOthers(code)) return Shown::Left;
+    return font::Holds(code) ? Shown::Drawn : Shown::StandIn;
 }
 
 namespace utf8 {

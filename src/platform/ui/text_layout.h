@@ -42,7 +42,16 @@ struct TextLayout {
     bool overflows = false;
 };
 
+/// Any text, typed or from outside, is set legibly: a letter that neither typeface holds shows as one stand-in for
+/// a run of them, and what would only steer other letters (controls, joiners, direction and variation marks, and
+/// accents that lie on the letter before) is left out.
 TextLayout LayOutText(std::string_view text, const TextFormat& format, const Rect& box);
+
+/// How one character of a text is shown.
+enum class Shown { Drawn, Left, StandIn };
+Shown ShownAs(char32_t code);
+/// What a run of letters that cannot be drawn shows as.
+inline constexpr char32_t kStandIn = 0xFFFD;
 
 namespace utf8 {
 

@@ -38,7 +38,7 @@ void BakePicture(const Place& place, const Bakery& bakery) {
 }
 
 /// Writes the place's model and light, and gives its levels. Throws when one of them is not sound.
-std::vector<Level> BakePlace(const Place& place, const Bakery& bakery) {
+std::vector<Level> BakePlace(const Place& place, const Bakery& bakery, const Gaits& gaits) {
     const PlaceRoutes routes = RoutesOf(place, bakery);
     const Scenery scenery = Build(place, routes);
     const Model model = ZonedModel(scenery, place, Viewpoints(routes));
@@ -46,7 +46,6 @@ std::vector<Level> BakePlace(const Place& place, const Bakery& bakery) {
     WriteText(bakery.output / "places" / (place.name + ".json"), layouts::ToJson(place.look));
 
     const Survey survey(scenery);
-    const Gaits gaits = Gaits::Read(bakery.sources / "tables/enemy_gaits.csv");
     const ViewMeter meter(model);
     std::vector<Level> levels;
     std::string faults;
@@ -79,9 +78,10 @@ void WriteBundles(const std::vector<std::vector<Level>>& levelsByPlace, const Ba
 
 void BakePlaces(Bakery& bakery) {
     const std::vector<Place> places{Desert(), Harbour(), SnowBase(), OldTown(), Refinery()};
+    const Gaits gaits = Gaits::Read(bakery.sources, bakery.output);
     std::vector<std::vector<Level>> levels(places.size());
     for (std::size_t i = 0; i < places.size(); ++i) {
-        bakery.Add(places[i].name, [&, i] { levels[i] = BakePlace(places[i], bakery); });
+        bakery.Add(places[i].name, [&, i] { levels[i] = BakePlace(places[i], bakery, gaits); });
     }
     for (const Place& place : places) bakery.Add(place.name + " picture", [&] { BakePicture(place, bakery); });
     bakery.Finish();

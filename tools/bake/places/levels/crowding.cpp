@@ -1,11 +1,7 @@
 #include "bake/places/levels/crowding.h"
 
 #include <algorithm>
-#include <stdexcept>
 
-#include <fmt/format.h>
-
-#include "bake/kit/bakery.h"
 #include "bake/places/levels/routes.h"
 #include "bake/places/levels/survey.h"
 #include "battle/enemies/enemy_rules.h"
@@ -14,9 +10,6 @@ namespace bake {
 namespace {
 
 using ClassEnum::MoveType;
-
-/// A jump lasts at least as long as its clip.
-constexpr float kJumpClipSeconds = 0.8f;
 
 constexpr float kStepSeconds = 1.0f / 30;
 /// Nearer in height than this, two enemies are on one floor.
@@ -56,18 +49,6 @@ private:
     std::pair<Vec3, Vec3> dodge_;
 };
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts(1);
-    for (const char c : text) {
-        if (c == separator) {
-            parts.emplace_back();
-        } else if (c != '\r') {
-            parts.back() += c;
-        }
-    }
-    return parts;
-}
-
 float Apart(Vec3 a, Vec3 b) {
     return std::abs(a.y - b.y) > kSameFloor ? INFINITY : glm::distance(Vec2(a.x, a.z), Vec2(b.x, b.z));
 }
@@ -87,36 +68,11 @@ float Apart(const std::pair<Vec3, Vec3>& a, const std::pair<Vec3, Vec3>& b) {
 
 }  // namespace
 
-Gaits Gaits::Read(const std::filesystem::path& file) {
-    std::vector<std::string> lines = Split(ReadFile(file), '\n');
-    std::erase(lines, "");
-    const std::vector<std::string> header = Split(lines.at(0), ',');
-    const auto column = [&](std::string_view name) {
-        const auto index = static_cast<std::size_t>(std::ranges::find(header, name) - header.begin());
-        if (index == header.size()) throw std::runtime_error(fmt::format("{} has no {}", file.string(), name));
-        return index;
-    };
-    Gaits gaits;
-    for (std::size_t line = 1; line < lines.size(); ++line) {
-        const std::vector<std::string> cells = Split(lines[line], ',');
-        if (cells.size() < header.size())
-            throw std::runtime_error(fmt::format("{}: row {} is short", file.string(), line));
-        const float speed = std::stof(cells[column("MoveSpeed")]) * std::stof(cells[column("Rate")]);
-        const std::string& name = cells[column("Name")];
-        if (name == "Walk") gaits.walk = speed;
-        if (name == "Run") gaits.run = speed;
-        if (name == "Jump") gaits.jump = speed;
-    }
-    if (gaits.walk <= 0 || gaits.run <= 0 || gaits.jump <= 0)
-        throw std::runtime_error(fmt::format("{} lacks a gait", file.string()));
-    return gaits;
-}
-
 float Gaits::Seconds(float distance, MoveType move) const {
     switch (move) {
     case MoveType::Walk: return enemy_rules::MoveSecondsAt(distance, move, walk);
     case MoveType::Run: return enemy_rules::MoveSecondsAt(distance, move, run);
-    case MoveType::Jump: return std::max(enemy_rules::MoveSecondsAt(distance, move, jump), kJumpClipSeconds);
+    case MoveType::Jump: return std::max(enemy_rules::MoveSecondsAt(distance, move, jump), jumpClip);
     default: return enemy_rules::MoveSecondsAt(distance, move, std::nullopt);
     }
 }
