@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
@@ -33,7 +34,7 @@ constexpr std::string_view kKeys =
     "_purchasingBoxCount _ISPopStoreiftBag _CrossPromoteOpenWave _dbcount isShowBox isPackB _Belonging _adcount "
     "Task_TodayPassStageCount Task_TodayHeadShotCount Task_TodayGetOnlineRewardCount Task_TodayOpenBoxCount "
     "Task_TodayMergeEquipmentCount Task_TodaySpinWheelCount Task_TodayWatchAdCount Task_TodayUpgradeTalentCount "
-    "Task_TodayTaskGetState Task_BigPrizeGetState Task_LastLoginDate money LatestUtc ";
+    "Task_TodayTaskGetState Task_BigPrizeGetState Task_LastLoginDate money LatestUtc WaitsInUtc ";
 
 class Save : public CoreTest {
 protected:
@@ -145,6 +146,48 @@ TEST_F(Save, AClockSetBackIsToldOnceAndReopensNothingEvenOverAPause) {
         Step();
         EXPECT_EQ(SaveManangr::Get().TakeNotice(), SaveManangr::Notice::ClockBehind);
         EXPECT_EQ(OnDisk().LastCheckTime, "03/01/2026 09:00:00");
+        Quit();
+    }
+}
+
+TEST_F(Save, AnOlderSaveHasTheStartsOfItsWaitsPutInUtcOnceByTheZoneItWasWrittenIn) {
+    // Every start of a wait reads "at" in the save; opened at ten in UTC in Paris.
+    const struct {
+        const char* what;
+        const char* inUtc;
+        const char* latest;
+        const char* written;
+        const char* at;
+        const char* expected;
+    } cases[] = {
+        {"written in New York", "false", "03/01/2026 10:00:00", "03/01/2026 05:00:00", "03/01/2026 04:50:00",
+         "03/01/2026 09:50:00"},
+        {"older still, with no latest moment: today's zone", "false", "", "03/01/2026 11:00:00", "03/01/2026 10:50:00",
+         "03/01/2026 09:50:00"},
+        {"already in UTC", "true", "03/01/2026 10:00:00", "03/01/2026 05:00:00", "03/01/2026 09:50:00",
+         "03/01/2026 09:50:00"},
+    };
+    for (const auto& [what, inUtc, latest, written, at, expected] : cases) {
+        SCOPED_TRACE(what);
+        wall_clock::Set({2026, 3, 1, 10});
+        wall_clock::SetZone(3600);
+        Given(fmt::format(R"({{"WaitsInUtc": {0}, "LatestUtc": "{1}", "dateTime": "{2}", "RecoverTime": "{3}",
+                              "LastAdDiamondTime": "{3}", "LastSmallBox": "{3}", "LastFreeDiamond": "{3}",
+                              "FrizeData": {{"FrizeCount": 0, "_CdTimeDateTime": "{3}"}},
+                              "boxDatas": [{{"Id": 3, "Min": 15, "index": 1, "nowTime": "{3}"}}, {{}}, {{}}],
+                              "mianBoxDates": [{{"exitTime": "{3}"}}, {{"exitTime": "{3}"}}, {{"exitTime": "{3}"}}]}})",
+                          inUtc, latest, written, at));
+        Start();
+        const PlayerInfo& player = Player();
+        EXPECT_TRUE(player.WaitsInUtc);
+        for (const std::string* start :
+             {&player.RecoverTime, &player.LastAdDiamondTime, &player.LastSmallBox, &player.LastFreeDiamond,
+              &player.FrizeData._CdTimeDateTime, &player.boxDatas[0].nowTime, &player.mianBoxDates[2].exitTime}) {
+            EXPECT_EQ(*start, expected);
+        }
+        // Once: the next start leaves them as they are.
+        Restart();
+        EXPECT_EQ(Player().mianBoxDates[2].exitTime, expected);
         Quit();
     }
 }

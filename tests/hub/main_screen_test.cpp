@@ -3,6 +3,8 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "battle/player/gun_controller.h"
 #include "battle/weapons/weapon_data_manager.h"
@@ -156,6 +158,55 @@ TEST_F(MainScreen, MidnightTurnsTheDayUnderAnOpenWheelAndOnTheHubsDots) {
     EXPECT_FALSE(Shows("SignIn/Red"));
     auto& signIn = *UiMananger::Find<UISignInPanel>(ClassEnum::UIType::UISignInPanel);
     EXPECT_FALSE(signIn._double_btn->GetNode().Active());
+}
+
+TEST_F(MainScreen, TheBoxSlotsAndVideoSlotsWaitTheTimeThatReallyPassesWhateverTheZoneOrTheClock) {
+    // A legendary box of 15 minutes and a diamond video of 2, both started at ten. Moves: "z" with a zone's hours
+    // flies there, a number of minutes turns the device's clock, "q" quits or starts again.
+    const struct {
+        const char* what;
+        std::vector<std::string> moves;
+        double minutesLater;
+        bool ready;
+    } cases[] = {
+        {"east", {"z+5"}, 0, false},
+        {"west, then the box's time", {"z-5"}, 16, true},
+        {"east and back", {"z+5", "z0"}, 0, false},
+        {"west and back", {"z-5", "z0"}, 0, false},
+        {"east over a quit", {"q", "z+5", "q"}, 0, false},
+        {"west over a quit, and the box's time away", {"q", "z-5", "+16", "q"}, 0, true},
+        {"west and back over quits", {"q", "z-5", "q", "q", "z0", "q"}, 0, false},
+        {"the clock back and forward again", {"-60", "+60"}, 0, false},
+        {"the clock back over a quit, then past where it was by the box's time", {"q", "-60", "+76", "q"}, 0, true},
+    };
+    for (const auto& [what, moves, minutesLater, ready] : cases) {
+        SCOPED_TRACE(what);
+        Quit();
+        wall_clock::Set({2026, 3, 1, 10});
+        Enter(R"({"wave": 12, "_iscloseNov": true, "LatestUtc": "", "dateTime": "",
+                  "boxDatas": [{"Id": 3, "Min": 15, "index": 1, "nowTime": "03/01/2026 10:00:00"}, {}, {}],
+                  "mianBoxDates": [{"exitTime": "03/01/2026 10:00:00"}, {}, {}]})");
+        for (const std::string& move : moves) {
+            if (move == "q" && application) {
+                Quit();
+            } else if (move == "q") {
+                Start();
+                Return();
+            } else if (move.starts_with("z")) {
+                wall_clock::SetZone(std::stod(move.substr(1)) * 3600);
+            } else {
+                wall_clock::Shift(std::stod(move) * 60);
+            }
+            if (application) Wait(2);
+        }
+        wall_clock::Advance(minutesLater * 60);
+        Wait(2);
+        EXPECT_EQ(Shows("BoxSlot_100/Con/Open"), ready);
+        if (!ready) {
+            EXPECT_GE(Game().boxobjs[0]->Min, 14);
+        }
+        EXPECT_EQ(Shows("VideoSlots/DiamondSlot/TimeCon"), !ready);
+    }
 }
 
 TEST_F(MainScreen, ASaveDatedAheadOfTheClockWaitsNoLongerThanTodayAndItsCountdownsFitTheirBoxes) {

@@ -58,7 +58,7 @@ void WeaponDataMnanger::AddUpWave() {
 
 void WeaponDataMnanger::TrialWeapon(bool Isvictory) {
     if (!LastOfferIsOld() || (Isvictory && _addUpWave < kLevelsBetweenOffers)) return;
-    _trialWeaponTime = calendar::NowText();
+    _trialWeaponTime = calendar::UtcNowText();
     _addUpWave = 0;
     _trialWeaponId = GetWepaonId();
     if (auto* offer = UiMananger::Open<UiWeaponTryOut>(ClassEnum::UIType::UiWeaponTryOut)) {
@@ -72,12 +72,8 @@ int WeaponDataMnanger::GetWepaonId() const {
     return candidates.at(rng::Int(0, static_cast<int>(candidates.size())));
 }
 
-float WeaponDataMnanger::GetDateTime(std::string_view stnow, std::string_view stcurr) {
-    return static_cast<float>((calendar::Read(stnow) - calendar::Read(stcurr)).TotalMinutes());
-}
-
 bool WeaponDataMnanger::LastOfferIsOld() {
-    // An offer made on a clock that has since been set back was made now, not some time yet to come.
-    calendar::BringBack(_trialWeaponTime);
-    return _trialWeaponTime.empty() || GetDateTime(calendar::NowText(), _trialWeaponTime) > kMinutesBetweenOffers;
+    // Measured on the game's UTC clock, which never goes back, so that neither a clock set back nor a change of time
+    // zone brings the next offer nearer or puts it further off.
+    return _trialWeaponTime.empty() || calendar::SinceUtc(_trialWeaponTime).TotalMinutes() > kMinutesBetweenOffers;
 }

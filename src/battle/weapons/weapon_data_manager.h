@@ -38,8 +38,6 @@ public:
     int GetWepaonId() const;
     int GetTrialWeaponId() const { return _trialWeaponId; }
     void SetTrialWeaponId(int id) { _trialWeaponId = id; }
-    /// The minutes from `stcurr` to `stnow`.
-    static float GetDateTime(std::string_view stnow, std::string_view stcurr);
 
 private:
     bool LastOfferIsOld();

@@ -126,7 +126,7 @@ void GameMananger::ShowGranted(bool isweapon, bool isEquip) {
 
 void GameMananger::ReduceTiLi() {
     playerInfo->tili = std::max(playerInfo->tili - 1, 0);
-    const DateTime from = std::max(wall_clock::Now(), calendar::Read(playerInfo->RecoverTime));
+    const DateTime from = std::max(wall_clock::UtcNow(), calendar::Read(playerInfo->RecoverTime));
     playerInfo->RecoverTime = from.AddMinutes(kMinutesPerStamina).ToString();
 }
 
@@ -137,7 +137,7 @@ void GameMananger::SynBoxData() {
         playerInfo->boxDatas[i] = {.Id = view->ID,
                                    .Min = view->Min,
                                    .SecondsTime = view->secondsTime,
-                                   .nowTime = view->ID != 0 ? calendar::NowText() : "",
+                                   .nowTime = view->ID != 0 ? calendar::UtcNowText() : "",
                                    .index = view->inedx};
     }
 }

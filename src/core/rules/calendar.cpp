@@ -1,5 +1,7 @@
 #include "core/rules/calendar.h"
 
+#include <algorithm>
+
 #include "platform/time/wall_clock.h"
 
 namespace calendar {
@@ -14,6 +16,14 @@ DateTime Read(std::string_view text) {
 
 TimeSpan Since(std::string_view text) {
     return wall_clock::Now() - Read(text);
+}
+
+std::string UtcNowText() {
+    return wall_clock::UtcNow().ToString();
+}
+
+TimeSpan SinceUtc(std::string_view text) {
+    return std::max(wall_clock::UtcNow() - Read(text), TimeSpan{});
 }
 
 bool IsNewDay(DateTime then, DateTime now) {

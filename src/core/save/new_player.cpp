@@ -32,6 +32,7 @@ PlayerInfo NewPlayer() {
     player.LastCheckTime = player.RecoverTime = DateTime(1970, 1, 1).ToString();
     player.LastSmallBox = player.LastFreeDiamond = player.LastAdDiamondTime = DateTime(2019, 10, 10).ToString();
     player.LastFreshMissionTime = player.dateTime = calendar::NowText();
+    player.WaitsInUtc = true;
     player.MissionComplete.resize(Data::MissionData().size());
 
     player.HandA = player.HandB = kFirstGun;

@@ -157,7 +157,8 @@ using DateText = std::string;
     FIELD(bool, Task_BigPrizeGetState)                                                                  \
     FIELD(DateText, Task_LastLoginDate, calendar::NowText())                                            \
     FIELD(int, money)                                                                                   \
-    FIELD(DateText, LatestUtc) /* the latest moment the game has seen, in UTC; older saves have none */
+    FIELD(DateText, LatestUtc) /* the latest moment the game has seen, in UTC; older saves have none */ \
+    FIELD(bool, WaitsInUtc)    /* the starts of waits are in UTC; older saves kept them in local time */
 
 /// Everything that is kept of a player. Once loaded it can be trusted: lists have their lengths, ids and levels have
 /// their table rows, dates can be read, and the main gun is owned.

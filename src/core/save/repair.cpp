@@ -251,7 +251,7 @@ private:
             if (slot.index != i + 1) Replace(slot.index, i + 1);
             KeepWithin(slot.Min, 0.0f, kind->OpenTime);
             KeepWithin(slot.SecondsTime, 0.0f, 60.0f);
-            KeepDate(slot.nowTime, calendar::NowText());
+            KeepDate(slot.nowTime, calendar::UtcNowText());
         }
     }
 
@@ -259,9 +259,9 @@ private:
         if (!DateTime::Parse(slots[0].exitTime)) {
             changed_ |= !slots[0].exitTime.empty();
             slots = {};
-            slots[1].exitTime = wall_clock::Now().AddMinutes(-kVideoSlotHeadStartMinutes).ToString();
+            slots[1].exitTime = wall_clock::UtcNow().AddMinutes(-kVideoSlotHeadStartMinutes).ToString();
         }
-        for (ClassEnum::MianBoxDate& slot : slots) KeepDate(slot.exitTime, calendar::NowText());
+        for (ClassEnum::MianBoxDate& slot : slots) KeepDate(slot.exitTime, calendar::UtcNowText());
     }
 
     void RepairWheel(ClassEnum::FrizeData& wheel) {

@@ -1,6 +1,8 @@
 #include "core/save/save_manager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/game_manager/game_manager.h"
 #include "core/long_lived.h"
@@ -31,6 +33,33 @@ void ResumeClock(const PlayerInfo& player) {
     }
 }
 
+/// The moments at which a wait began: a box slot's last look, a video slot's claim, the wheel's refill, the shop's
+/// refills and stamina's full time. They are kept in UTC, so that a change of time zone neither shortens nor
+/// lengthens a wait. A save from before kept them in the local time of its writes; they go back by the zone that its
+/// last write was in (its local time less its latest UTC moment), or by today's when it has no latest moment.
+void PutWaitsInUtc(PlayerInfo& player) {
+    if (std::exchange(player.WaitsInUtc, true)) return;
+    const auto written = DateTime::Parse(player.dateTime);
+    const auto latest = DateTime::Parse(player.LatestUtc);
+    const double found = written && latest ? (*written - *latest).TotalSeconds()
+                                           : (wall_clock::Now() - wall_clock::UtcNow()).TotalSeconds();
+    // The two moments of a write can fall a second apart; zones go in quarter hours.
+    constexpr double kQuarterHour = 900;
+    const double zone = std::round(found / kQuarterHour) * kQuarterHour;
+    const auto toUtc = [zone](DateText& text) {
+        if (const auto local = DateTime::Parse(text)) {
+            text = std::min(local->AddSeconds(-zone), DateTime::Last()).ToString();
+        }
+    };
+    for (ClassEnum::Box& slot : player.boxDatas) toUtc(slot.nowTime);
+    for (ClassEnum::MianBoxDate& slot : player.mianBoxDates) toUtc(slot.exitTime);
+    toUtc(player.FrizeData._CdTimeDateTime);
+    for (DateText* start :
+         {&player.LastAdDiamondTime, &player.LastSmallBox, &player.LastFreeDiamond, &player.RecoverTime}) {
+        toUtc(*start);
+    }
+}
+
 }  // namespace
 
 SaveManangr& SaveManangr::Get() {
@@ -39,6 +68,7 @@ SaveManangr& SaveManangr::Get() {
 
 void SaveManangr::OnCreate() {
     const bool misfits = Load();
+    PutWaitsInUtc(m_playerInfo);
     if (save::Repair(m_playerInfo) || misfits) {
         // The repaired record replaces the file at the end of the first frame, and the file as it was stays beside it.
         const files::Path file = IOhelper::SaveFile(Constant::SavePaht());

@@ -121,9 +121,9 @@ Routine UiMainPanel::ComputeRecoverTime() {
     };
 
     while (true) {
-        const DateTime now = wall_clock::Now();
-        // Looked at every frame, for the local clock can fall back while the hub is up: a flight west takes none of
-        // the stamina that the save holds, nor lengthens its countdown.
+        const DateTime now = wall_clock::UtcNow();
+        // Looked at every frame, for a full time further off than the stamina held needs (as a save that came from
+        // another device can hold) takes none of that stamina, nor lengthens its countdown.
         const DateTime full = calendar::Read(player.RecoverTime);
         FutureTime = hub::StaminaFullBy(player.tili, full, now);
         if (FutureTime != full) player.RecoverTime = FutureTime.ToString();

@@ -15,6 +15,7 @@
 #include "hub/main_screen/tutorial_steps.h"
 #include "platform/log.h"
 #include "platform/time/game_time.h"
+#include "platform/time/wall_clock.h"
 #include "rewards/boxes/box_rules.h"
 #include "rewards/cards/card_panel.h"
 #include "rewards/shop/shop_rules.h"
@@ -52,7 +53,7 @@ DateText& ClaimTime(int index) {
 /// A claim dated ahead of the clock, which has been set back since, starts the slot's wait now, so that no wait is
 /// longer than the one a claim made today sets.
 void BringClaimBack(int index) {
-    if (calendar::Since(ClaimTime(index)).TotalSeconds() < 0) ClaimTime(index) = calendar::NowText();
+    if (calendar::Read(ClaimTime(index)) > wall_clock::UtcNow()) ClaimTime(index) = calendar::UtcNowText();
 }
 
 void GiveHeadStart(int index) {
@@ -105,7 +106,7 @@ int MainBoxMananger::GetCd(int index) const {
 }
 
 TimeSpan MainBoxMananger::GetSeconfDiff(std::string_view time) {
-    return calendar::Since(time);
+    return calendar::SinceUtc(time);
 }
 
 int MainBoxMananger::SecondsSinceClaim(int index) const {
@@ -171,7 +172,7 @@ void MainBoxMananger::AdGetAwared(int index) {
 
     BoxComponent& slot = dataDic.at(index);
     PlayerInfo& player = SavedPlayer();
-    ClaimTime(index) = calendar::NowText();
+    ClaimTime(index) = calendar::UtcNowText();
     if (slot.mainBoxData == MainBoxData::Box && !player._mainboxIsGet && IsBoxGiftPending()) {
         player._mainboxIsGet = true;
         GiveHeadStart(index);

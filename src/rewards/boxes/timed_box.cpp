@@ -77,7 +77,7 @@ void BoxObj::Inatance(int id, float min, int index, float SecondsTime, std::stri
     Min = min;
     secondsTime = SecondsTime;
     Mxmin = GetOpenTime(id);
-    startime = wall_clock::Now();
+    startime = wall_clock::UtcNow();
     Isbuy = false;
     isOpen = true;
 
@@ -94,7 +94,7 @@ void BoxObj::Inatance(int id, float min, int index, float SecondsTime, std::stri
 
 void BoxObj::OnFrame() {
     if (Isbuy || !isOpen) return;
-    const DateTime now = wall_clock::Now();
+    const DateTime now = wall_clock::UtcNow();
     const int seconds = boxes::SecondsBetween(startime, now);
     if (seconds == 0) return;
 

@@ -23,10 +23,10 @@ int GoldAfter(int first, int step, int earlierClaims) {
 }  // namespace
 
 Refill Refilled(const RefillOffer& offer, const PlayerInfo& player) {
-    // Started at a local time still to come, as a flight west leaves it: no time has passed since, and the start
-    // stays where it was, so that flying back east gains nothing either.
+    // Started at a moment still to come, as a save from another device can hold: no time has passed since, and the
+    // start stays where it was.
     const DateTime clockStart = calendar::Read(player.*offer.clockStart);
-    const int elapsed = std::max(SaturateToInt((wall_clock::Now() - clockStart).TotalSeconds()), 0);
+    const int elapsed = SaturateToInt(calendar::SinceUtc(player.*offer.clockStart).TotalSeconds());
     const int returned = elapsed / offer.intervalSeconds;
     if (returned >= player.*offer.used) return {0, clockStart, 0};
     return {player.*offer.used - returned, clockStart.AddSeconds(returned * offer.intervalSeconds),
@@ -45,7 +45,7 @@ bool CanClaim(const RefillOffer& offer, const PlayerInfo& player) {
 }
 
 void Claim(const RefillOffer& offer, PlayerInfo& player) {
-    if (Refresh(offer, player).used == 0) player.*offer.clockStart = calendar::NowText();
+    if (Refresh(offer, player).used == 0) player.*offer.clockStart = calendar::UtcNowText();
     ++(player.*offer.used);
 }
 

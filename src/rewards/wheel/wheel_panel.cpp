@@ -61,7 +61,7 @@ void UIPrizePanel::Info() {
 }
 
 void UIPrizePanel::UiInfo() {
-    wheel::CatchUp(SavedWheel(), wall_clock::Now());
+    wheel::CatchUp(SavedWheel(), wall_clock::UtcNow());
     ShowSpins();
 }
 
@@ -127,7 +127,7 @@ void UIPrizePanel::OnFrame() {
     if (!Canfree) ComputeTime();
     const bool refilling = wheel::IsRefilling(SavedWheel());
     if (!refilling && Canfree == wasFree) return;
-    if (refilling) wheel::Tick(SavedWheel(), wall_clock::Now());
+    if (refilling) wheel::Tick(SavedWheel(), wall_clock::UtcNow());
     ShowSpins();
 }
 
@@ -168,7 +168,7 @@ void UIPrizePanel::RotatePanel(bool paid) {
 void UIPrizePanel::GrantPrize() {
     const PrizeData& prize = Data::PrizeData().at(ran);
     GameMananger::Get().GrantQuietly(KindOf(prize), prize.Num);
-    if (!Canfree) wheel::UseSpin(SavedWheel(), wall_clock::Now());
+    if (!Canfree) wheel::UseSpin(SavedWheel(), wall_clock::UtcNow());
     if (ran == wheel::kGiftSlot && !SavedWheel()._priizeGunfire) {
         SavedWheel()._priizeGunfire = true;
         giftWon_ = true;
