@@ -1,5 +1,11 @@
 #include "battle/weapons/gun_rules.h"
 
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "battle/player/aim_rules.h"
 #include "battle/weapons/weapon_data_manager.h"
 #include "core/rules/equipment.h"
@@ -71,20 +77,39 @@ TEST_F(GunStrength, EveryMainGunHasOthersToBeOfferedOnTrial) {
     }
 }
 
-TEST_F(GunStrength, AClockSetBackNeitherHastensNorDelaysTheNextTrialOffer) {
-    Start();
-    WeaponDataMnanger& weapons = WeaponDataMnanger::Get();
-    const auto offeredAfterALoss = [&] {
-        weapons.SetTrialWeaponId(0);
-        weapons.TrialWeapon(false);
-        return weapons.GetTrialWeaponId() != 0;
+TEST_F(GunStrength, NeitherAClockSetBackNorAFlightHastensOrDelaysTheNextTrialOffer) {
+    // After an offer: minutes that the device's clock is turned, "z" with a zone's hours flies there, "a" with
+    // minutes lets them really pass.
+    const struct {
+        std::vector<std::string> moves;
+        bool offered;
+    } cases[] = {
+        {{"-60"}, false}, {{"-60", "a3"}, true}, {{"z+5"}, false},       {{"z+5", "z0"}, false},
+        {{"z-5"}, false}, {{"z-5", "a3"}, true}, {{"z-5", "z0"}, false}, {{"z-5", "z0", "a3"}, true},
     };
-    ASSERT_TRUE(offeredAfterALoss());
-    wall_clock::Shift(-3600);
-    EXPECT_FALSE(offeredAfterALoss());
-    // Three minutes that really pass, while the device's clock stays an hour behind.
-    wall_clock::Advance(3 * 60);
-    EXPECT_TRUE(offeredAfterALoss());
+    for (const auto& [moves, offered] : cases) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(moves, " ")));
+        wall_clock::Set({2026, 3, 1, 10});
+        Start();
+        WeaponDataMnanger& weapons = WeaponDataMnanger::Get();
+        const auto offeredAfterALoss = [&] {
+            weapons.SetTrialWeaponId(0);
+            weapons.TrialWeapon(false);
+            return weapons.GetTrialWeaponId() != 0;
+        };
+        ASSERT_TRUE(offeredAfterALoss());
+        for (const std::string& move : moves) {
+            if (move.starts_with("z")) {
+                wall_clock::SetZone(std::stod(move.substr(1)) * 3600);
+            } else if (move.starts_with("a")) {
+                wall_clock::Advance(std::stod(move.substr(1)) * 60);
+            } else {
+                wall_clock::Shift(std::stod(move) * 60);
+            }
+        }
+        EXPECT_EQ(offeredAfterALoss(), offered);
+        Quit();
+    }
 }
 
 }  // namespace

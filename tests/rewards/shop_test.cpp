@@ -28,6 +28,21 @@ TEST(ShopRules, ClaimsComeBackOneAnIntervalAndNeverGoUp) {
     }
 }
 
+TEST(ShopRules, AClaimComesBackAfterItsIntervalInAnyTimeZone) {
+    const DateTime start(2026, 3, 1, 10);
+    for (const double zone : {-11.0, -5.0, +5.0, +14.0}) {
+        SCOPED_TRACE(zone);
+        wall_clock::Set(start);
+        PlayerInfo player{.AdDiamondNum = 0};
+        shop::Claim(shop::kVideoDiamonds, player);
+        wall_clock::SetZone(zone * 3600);
+        EXPECT_EQ(shop::Refresh(shop::kVideoDiamonds, player).secondsToNext, 1800);
+        EXPECT_EQ(player.AdDiamondNum, 1);
+        wall_clock::Advance(1800);
+        EXPECT_EQ(shop::Refresh(shop::kVideoDiamonds, player).used, 0);
+    }
+}
+
 class Shop : public HubTest {};
 
 TEST_F(Shop, ACountdownThatEndsBringsItsClaimBack) {

@@ -80,11 +80,17 @@ protected:
 };
 
 TEST_F(Wheel, OnlyTimeThatReallyPassesRefillsAVideoSpin) {
-    // Hours that the device's clock is turned, one after the other while the wheel is open.
+    // One after the other while the wheel is open: hours that the device's clock is turned, "z" with a zone's hours
+    // flies there, "a" with hours lets them really pass.
     const struct {
-        std::vector<double> moves;
+        std::vector<std::string> moves;
         int spins;
-    } cases[] = {{{-1, +1}, 0}, {{-1, +1, -1, +1}, 0}, {{+1}, 1}, {{+1, -1}, 1}};
+    } cases[] = {
+        {{"-1", "+1"}, 0},  {{"-1", "+1", "-1", "+1"}, 0},
+        {{"+1"}, 1},        {{"+1", "-1"}, 1},
+        {{"z+5"}, 0},       {{"z-5", "z0"}, 0},
+        {{"z-5", "a1"}, 1}, {{"z+5", "z0", "a1"}, 1},
+    };
     for (const auto& [moves, spins] : cases) {
         SCOPED_TRACE(fmt::format("{}", fmt::join(moves, " ")));
         wall_clock::Set({2026, 3, 1, 10});
@@ -92,8 +98,14 @@ TEST_F(Wheel, OnlyTimeThatReallyPassesRefillsAVideoSpin) {
                   "FrizeData": {"FrizeCount": 0, "cdcount": 0, "CdClickCount": 0,
                                 "_CdTimeDateTime": "03/01/2026 10:00:00", "Mincdtime": 60, "Seccdtime": 0}})");
         Open();
-        for (const double hours : moves) {
-            wall_clock::Shift(hours * 3600);
+        for (const std::string& move : moves) {
+            if (move.starts_with("z")) {
+                wall_clock::SetZone(std::stod(move.substr(1)) * 3600);
+            } else if (move.starts_with("a")) {
+                wall_clock::Advance(std::stod(move.substr(1)) * 3600);
+            } else {
+                wall_clock::Shift(std::stod(move) * 3600);
+            }
             Wait(1);
         }
         EXPECT_EQ(wheel::SpinsLeft(Player().FrizeData), spins);
