@@ -161,7 +161,8 @@ TEST_F(MainScreen, MidnightTurnsTheDayUnderAnOpenWheelAndOnTheHubsDots) {
 }
 
 TEST_F(MainScreen, TheBoxSlotsAndVideoSlotsWaitTheTimeThatReallyPassesWhateverTheZoneOrTheClock) {
-    // A legendary box of 15 minutes and a diamond video of 2, both started at ten. Moves: "z" with a zone's hours
+    // A legendary box of 15 minutes, a diamond video of 2 and the last stamina of 5, all started at ten, and ready
+    // together after the box's time. Moves: "z" with a zone's hours
     // flies there, a number of minutes turns the device's clock, "q" quits or starts again.
     const struct {
         const char* what;
@@ -184,6 +185,7 @@ TEST_F(MainScreen, TheBoxSlotsAndVideoSlotsWaitTheTimeThatReallyPassesWhateverTh
         Quit();
         wall_clock::Set({2026, 3, 1, 10});
         Enter(R"({"wave": 12, "_iscloseNov": true, "LatestUtc": "", "dateTime": "",
+                  "tili": 9, "RecoverTime": "03/01/2026 10:05:00",
                   "boxDatas": [{"Id": 3, "Min": 15, "index": 1, "nowTime": "03/01/2026 10:00:00"}, {}, {}],
                   "mianBoxDates": [{"exitTime": "03/01/2026 10:00:00"}, {}, {}]})");
         for (const std::string& move : moves) {
@@ -206,6 +208,7 @@ TEST_F(MainScreen, TheBoxSlotsAndVideoSlotsWaitTheTimeThatReallyPassesWhateverTh
             EXPECT_GE(Game().boxobjs[0]->Min, 14);
         }
         EXPECT_EQ(Shows("VideoSlots/DiamondSlot/TimeCon"), !ready);
+        EXPECT_EQ(Player().tili, ready ? kFullStamina : kFullStamina - 1);
     }
 }
 
