@@ -1,3 +1,7 @@
+#include <utility>
+
+#include <fmt/format.h>
+
 #include "battle/perks/skill_manager.h"
 #include "core/save/save_file.h"
 #include "core/tables/data.h"
@@ -5,6 +9,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/settings.h"
 #include "platform/time/game_time.h"
+#include "platform/time/wall_clock.h"
 #include "rewards/settlement/result_panel.h"
 #include "support/core_test.h"
 
@@ -244,6 +249,24 @@ TEST_F(ResultScreen, TheGoldPerkCountsInTheHeroModeAlone) {
     Skill::SkillMananger::AddState(SkillType::Gold);
     EXPECT_GT(std::stoi(Settle(3, 12, false, GameType::Hero).text_VirMoney->text), kTallyGold);
     EXPECT_EQ(std::stoi(Settle(3, 12, false, GameType::True).text_VirMoney->text), kTallyGold);
+}
+
+TEST_F(ResultScreen, ALevelsTimeIsTheTimeThatReallyPassedWhateverTheZoneOrTheClock) {
+    // A minute and a half of play, then a flight or a clock turned before the result.
+    for (const auto& [zoneHours, clockHours] : {std::pair{5.0, 0.0}, {-5.0, 0.0}, {0.0, -1.0}}) {
+        SCOPED_TRACE(fmt::format("zone {} clock {}", zoneHours, clockHours));
+        wall_clock::SetZone(0);
+        Game().startgametime = wall_clock::UtcNow();
+        wall_clock::Advance(90);
+        wall_clock::SetZone(zoneHours * 3600);
+        wall_clock::Shift(clockHours * 3600);
+        log.lines.clear();
+        Settle(6, 6, true);
+        // With the few seconds that the result screen takes to open.
+        EXPECT_THAT(log.Containing("attribution: stage_end"),
+                    testing::ElementsAre(testing::ContainsRegex(" time=9[0-9] ")));
+        LoadSceneNow("StartScene");
+    }
 }
 
 TEST_F(ResultScreen, TheFirstThreeWinsEachBringOneGift) {

@@ -74,7 +74,9 @@ TEST_F(Servers, AnAdClickAddressWithAQueryOfItsOwnKeepsIt) {
 TEST_F(Servers, ALevelResultAndAPromotionClickAreReported) {
     StartOnline();
     wall_clock::Set({2026, 3, 1, 10});
-    Game().LastEnterTime = wall_clock::Now().AddSeconds(-75.9);
+    Game().LastEnterTime = wall_clock::UtcNow().AddSeconds(-75.9);
+    // A flight east in the middle of the level adds nothing to its time.
+    wall_clock::SetZone(5 * 3600);
     LogServerManager::Instance()->LogMissionPassEvent("关卡4", 3);
     LogServerManager::Instance()->Promote();
     FinishRequests();

@@ -28,7 +28,7 @@ void PlayerCon::OnCreate() {
     GameMananger& game = GameMananger::Get();
     game.IsOpenCamearRo = game.gameType != GameType::Hero;
     if (game.gameType == GameType::Hero) heroData = &Skill::SkillMananger::GetHero();
-    game.LastEnterTime = wall_clock::Now();
+    game.LastEnterTime = wall_clock::UtcNow();
     game.GiveEquipNum = 0;
     game.EquipIsFull = false;
     game.onHeroCarryOver.Add(*this, [this] { CarryHeroOver(); });

@@ -153,7 +153,7 @@ void UiMainPanel::StartNormalLevel() {
     LogStart();
 
     GameMananger& game = GameMananger::Get();
-    game.startgametime = wall_clock::Now();
+    game.startgametime = wall_clock::UtcNow();
     AttributionEventManager::AttributionEvent(
         AttributionEventType::stage_start,
         {{"id", std::to_string(game.GetSceneIndex())}, {"other_int1", std::to_string(game.GetCashNum())}});

@@ -50,7 +50,7 @@ settlement::Earnings GatherEarnings(const GameMananger& game, const PlayerInfo& 
 
 void ReportStageEnd(const GameMananger& game, bool won) {
     const int level = game._isselectWave;
-    const double seconds = (wall_clock::Now() - game.startgametime).TotalSeconds();
+    const double seconds = (wall_clock::UtcNow() - game.startgametime).TotalSeconds();
     AttributionEventManager::AttributionEvent(AttributionEventType::stage_end,
                                               {{"id", std::to_string(level)},
                                                {"next_stage_id", std::to_string(won ? level + 1 : level)},

@@ -66,7 +66,7 @@ void LogServerManager::OnFirstFrame() {
 }
 
 void LogServerManager::LogMissionPassEvent(std::string stage, int value) {
-    const TimeSpan played = wall_clock::Now() - GameMananger::Get().LastEnterTime;
+    const TimeSpan played = wall_clock::UtcNow() - GameMananger::Get().LastEnterTime;
     const Stage result{.sid = std::move(stage),
                        .uid = PhoneUid,
                        .app_name = server::App_name,
