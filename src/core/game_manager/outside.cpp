@@ -79,7 +79,7 @@ void GameMananger::AddADCount() {
 
 void GameMananger::LoadVideoAfterLongPause() {
     if (BackgroundTime.empty() || !Adapter()) return;
-    if (calendar::Since(BackgroundTime).TotalMinutes() > kLongPauseMinutes) Adapter()->LoadVideo();
+    if (calendar::SinceUtc(BackgroundTime).TotalMinutes() > kLongPauseMinutes) Adapter()->LoadVideo();
 }
 
 bool GameMananger::GetIsPackB() const {

@@ -166,7 +166,7 @@ void SaveManangr::StoreRunState() {
 void SaveManangr::OnApplicationPause(bool paused) {
     if (GameMananger* game = GameMananger::_instance) {
         if (paused) {
-            game->BackgroundTime = calendar::NowText();
+            game->BackgroundTime = calendar::UtcNowText();
         } else {
             game->LoadVideoAfterLongPause();
         }
