@@ -13,7 +13,7 @@ inline constexpr double kSecondsPerStamina = 300;
 /// From 0 to 9, while stamina still needs that long to be full.
 int StaminaWhileRecovering(double secondsLeft);
 /// When a bar that holds `stamina` is full at the latest, counted from `now`: `full`, unless that is further off than
-/// the bar needs, as a local clock behind the one that spent it leaves it. A bar never holds less than it did.
+/// the bar needs, as a save brought from another device can hold. A bar never holds less than it did. In UTC.
 DateTime StaminaFullBy(int stamina, DateTime full, DateTime now);
 
 /// The level that a mode plays next.

@@ -50,8 +50,8 @@ DateText& ClaimTime(int index) {
     return SavedPlayer().mianBoxDates.at(index).exitTime;
 }
 
-/// A claim dated ahead of the clock, which has been set back since, starts the slot's wait now, so that no wait is
-/// longer than the one a claim made today sets.
+/// A claim dated ahead of the game's clock, as a save brought from another device can hold, starts the slot's wait
+/// now, so that no wait is longer than the one a claim made today sets.
 void BringClaimBack(int index) {
     if (calendar::Read(ClaimTime(index)) > wall_clock::UtcNow()) ClaimTime(index) = calendar::UtcNowText();
 }

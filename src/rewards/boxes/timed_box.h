@@ -20,8 +20,8 @@ class BoxObj : public BoxSlot {
 public:
     /// Sets the slot up, empty.
     void Info(UiMainPanel& hub);
-    /// Puts in a box of kind `id`, to be saved as slot `index`. `EndTime` is the saved moment at which that much time
-    /// was left; it is empty for a box that arrives now.
+    /// Puts in a box of kind `id`, to be saved as slot `index`. `EndTime` is the saved moment, in UTC, at which that
+    /// much time was left; it is empty for a box that arrives now.
     void Inatance(int id, float min, int index, float SecondsTime, std::string_view EndTime = {});
     /// Selects or deselects the slot.
     void CutBox(bool Isopen);

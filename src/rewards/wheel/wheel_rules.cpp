@@ -26,8 +26,8 @@ void SetCountdown(State& state, Countdown left) {
     state.Seccdtime = left.seconds;
 }
 
-/// Moves the clock's mark to `now` and answers how far that was. A mark still to come, as a flight west leaves it,
-/// stays where it is: no time has passed since, and flying back east gains none.
+/// Moves the clock's mark to `now` and answers how far that was. A mark still to come, as a save brought from another
+/// device can hold, stays where it is: no time has passed since.
 TimeSpan TakeElapsed(State& state, DateTime now) {
     const DateTime mark = calendar::Read(state._CdTimeDateTime);
     if (now < mark) return {};

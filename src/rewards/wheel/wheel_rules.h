@@ -23,7 +23,7 @@ void StartDay(State& state);
 int SpinsLeft(const State& state);
 /// Whether the clock is counting down to another spin.
 bool IsRefilling(const State& state);
-/// Using the last of the day's own starts the clock.
+/// Using the last of the day's own starts the clock. Its moments are in UTC, so that a change of zone moves nothing.
 void UseSpin(State& state, DateTime now);
 
 /// Brings the clock up to date on a new visit to the hub. Only whole hours away earn spins.
