@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,10 @@ std::optional<std::string> Read(const Path& file);
 /// Replaces the file in one step, making its folder if need be: after a crash it is either the old or the new one.
 /// A failure keeps the old file, tells the player so (once, until a write of that file works again) and returns false.
 bool Write(const Path& file, std::string_view content);
+
+/// Called with each file that `Write` has just put in place, before anything else happens: for tests that stop the
+/// game at that instant. An empty one stops the calls.
+void WatchWrites(std::function<void(const Path&)> watcher);
 
 /// Keeps other copies of the game off the data folder while it lives, with an advisory lock on a file there. A folder
 /// that cannot hold the file is not locked: the game then runs, and its writes fail as they would anyway.
