@@ -95,13 +95,15 @@ public:
     /// Grants a batch of cards with no word of it, for the panel that deals them. The hub's counters leave out their
     /// gold and diamonds until the batch is shown.
     void GrantCardsQuietly(std::span<const CardTypeData> cards);
-    /// The hub's refresh after a batch of rewards that is already in the save.
-    void ShowGranted(bool isweapon, bool isEquip);
+    /// The hub's refresh after a batch of rewards that is already in the save. It lets go of everything held back,
+    /// of every kind.
+    void ShowAllGranted(bool isweapon, bool isEquip);
     /// Gold or diamonds into the save with no word of it, for a panel whose animation shows them later. Until then
     /// the hub's counters leave them out, so that they move when the animation reaches them.
     void GrantQuietly(Reward kind, int amount);
-    /// The pop-up and the hub's refresh of an amount that is already in the save.
-    void ShowGranted(Reward kind, int amount);
+    /// The pop-up and the hub's refresh of an amount that is already in the save. It lets go of that amount of that
+    /// kind alone.
+    void ShowGrantedAmount(Reward kind, int amount);
     /// Of what is in the save, the part that an animation has yet to show.
     int HeldBack(Reward kind) const { return heldBack_.at(kind); }
     /// Spends a point of stamina.
