@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -136,14 +137,19 @@ public:
     void ActiveAwared();
     /// One step of the online award.
     void AddAwerad();
-    /// Pays the online award `index` times over.
+    /// Pays the online award `index` times over: as much as a panel has claimed of it (`ClaimOnlineAward`), or else
+    /// all of it.
     void GetAwared(int index);
+    /// The online award as its panel shows it at a tap: the payment that follows, at once or after a video, is that
+    /// amount, and what the award grows by meanwhile stays and grows on.
+    void ClaimOnlineAward(int shown) { claimedAward_ = shown; }
     void FreshMission();
     /// Broadcasts the number of task rewards waiting. Call it after any change to a task.
     void ComputeMissison();
     int GetTaskValue(std::string_view name) const;
 
     float awaredCount = 0;  ///< The online award gathered.
+    std::optional<int> claimedAward_;
     float MinAddMoney = 0;  ///< Its gold a minute.
     int Offlineearnings = 0;
     bool _lineIsGet = false;  ///< The offline pop-up was shown in this run.
