@@ -72,7 +72,10 @@ const T* Find(std::string_view key) {
 
 void Set(std::string_view key, Value value) {
     Store& store = Current();
-    store.values[std::string(key)] = std::move(value);
+    // A value set again as it was is no change, and costs no write.
+    const auto [entry, added] = store.values.try_emplace(std::string(key), value);
+    if (!added && entry->second == value) return;
+    entry->second = std::move(value);
     store.changed = true;
 }
 
