@@ -33,6 +33,7 @@ import pathlib
 import random
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -58,7 +59,7 @@ record
 fight
 """
 # What moves with time alone, whether or not a level is played: the online award and the moment of writing.
-MOVES_WITH_TIME = {"DifGold", "dateTime"}
+MOVES_WITH_TIME = {"DifGold", "dateTime", "LatestUtc"}
 
 
 def cut_waves(bundle):
@@ -87,15 +88,41 @@ def empty_atlas(atlas):
     return atlas
 
 
-def every_number(value):
-    """Sets every number in a JSON file to `value`; true and false stay."""
-    def change(item):
+def numbers_one_at_a_time(value):
+    """One damage for each kind of number in a JSON file (a key wherever it stands; of an array of numbers only the
+    first): that number alone becomes `value`, where the file, or the first level in it, has it first. So each check
+    is tried on its own, not hidden behind another that the same damage would trip first."""
+    def leaves(item, shape, path):
         if isinstance(item, dict):
-            return {key: change(entry) for key, entry in item.items()}
-        if isinstance(item, list):
-            return [change(entry) for entry in item]
-        if isinstance(item, (int, float)) and not isinstance(item, bool):
-            return value
+            for key, entry in item.items():
+                # The levels of a bundle are all of one shape: "Wave1" and "Wave2" are the same kind of thing.
+                kind = "*" if not shape and re.fullmatch(r"[A-Za-z]+\d+", key) else key
+                yield from leaves(entry, shape + (kind,), path + (key,))
+        elif isinstance(item, list):
+            numbers = all(isinstance(entry, (int, float)) for entry in item)
+            for index, entry in enumerate(item[:1] if numbers else item):
+                yield from leaves(entry, shape + ("#",), path + (index,))
+        elif isinstance(item, (int, float)) and not isinstance(item, bool):
+            yield shape, path
+
+    def damages(real):
+        first = {}
+        for shape, path in leaves(real, (), ()):
+            first.setdefault(shape, path)
+        for shape, path in first.items():
+            def change(item, path=path):
+                target = item
+                for step in path[:-1]:
+                    target = target[step]
+                target[path[-1]] = value
+                return item
+            yield "one " + ".".join(part for part in shape if part not in ("*", "#")), change
+    return damages
+
+
+def set_fields(**fields):
+    def change(item):
+        item.update(fields)
         return item
     return change
 
@@ -111,20 +138,52 @@ def long_arrays(item):
     return item
 
 
-# Numbers that no file of a level or a place can hold, for each of those files.
-IMPOSSIBLE_NUMBERS = [("numbers 1e308", every_number(1e308), False), ("numbers 0", every_number(0), False),
-                      ("numbers -1", every_number(-1), False), ("long arrays", long_arrays, False)]
+def gone_sprite(name):
+    def change(atlas):
+        del atlas["sprites"][name]
+        return atlas
+    return change
+
+
+def glb_with_height(real, value):
+    """A model whose first vertex has `value` for its height, as one flipped byte of its exponent can make it."""
+    json_length = int.from_bytes(real[12:16], "little")
+    model = json.loads(real[20:20 + json_length])
+    accessor = model["accessors"][model["meshes"][0]["primitives"][0]["attributes"]["POSITION"]]
+    view = model["bufferViews"][accessor["bufferView"]]
+    at = 20 + json_length + 8 + view.get("byteOffset", 0) + accessor.get("byteOffset", 0) + 4
+    return real[:at] + struct.pack("<f", value) + real[at + 4:]
+
+
+def png_claiming(real, width, height):
+    """A picture whose header claims another size; its pixels are as they were."""
+    return real[:16] + struct.pack(">II", width, height) + real[24:]
 
 
 # What "JSON that reads well but says the impossible" is for each JSON file, and whether the game may take it
 # without a word (a layout that is odd but can be played).
 IMPOSSIBLE = {
-    "AssetBundles/waveprefab/waveprefab.ab": [("no enemies", cut_waves, False), ("no way in", strand_enemies, True)]
-    + IMPOSSIBLE_NUMBERS,
-    "AssetBundles/playerprefab/playerprefab.ab": [("one point", shorten_paths, False)] + IMPOSSIBLE_NUMBERS,
-    "atlas/atlas.json": [("no pages", empty_atlas, False)],
-    "places/Desert.json": [("wrong types", lambda look: {key: "blue" for key in look}, False)] + IMPOSSIBLE_NUMBERS,
+    "AssetBundles/waveprefab/waveprefab.ab": [("no enemies", cut_waves, False), ("no way in", strand_enemies, True),
+                                              ("long arrays", long_arrays, False)],
+    "AssetBundles/playerprefab/playerprefab.ab": [("one point", shorten_paths, False),
+                                                  ("long arrays", long_arrays, False)],
+    "atlas/atlas.json": [("no pages", empty_atlas, False), ("sprite gone", gone_sprite("kit/plate"), False)],
+    # Each breaks one rule of a look.
+    "places/Desert.json": [("wrong types", lambda look: {key: "blue" for key in look}, False),
+                           ("long arrays", long_arrays, False),
+                           ("fog ends first", set_fields(fogStart=240.0, fogEnd=22.0), False),
+                           ("sun nowhere", set_fields(toSun=[0.0, 0.0, 0.0]), False),
+                           ("below black", set_fields(skyTop=[-0.5, 0.5, 0.8]), False),
+                           ("too bright", set_fields(sunColor=[5.0, 0.4, 0.18]), False)],
     "settings.json": [("short key", lambda settings: {"saveKey": "short"}, False)],
+}
+# The JSON files whose numbers are also damaged one at a time, to a number past any that the game holds.
+ONE_NUMBER_IN = ("AssetBundles/", "places/")
+ONE_NUMBER = numbers_one_at_a_time(1e308)
+# Bytes of the other files that read well but say the impossible.
+IMPOSSIBLE_BYTES = {
+    ".glb": [("far vertex", lambda real: glb_with_height(real, -1.39e36))],
+    ".png": [("1 x 0", lambda real: png_claiming(real, 1, 0)), ("4097 x 1", lambda real: png_claiming(real, 4097, 1))],
 }
 
 # The files that a run reads, by kind. "settings.json" lives in the data folder; the rest among the assets.
@@ -163,6 +222,11 @@ def damages(relative, real):
     ]
     for name, change, allowed in IMPOSSIBLE.get(relative, []):
         found.append((name, json.dumps(change(json.loads(real))).encode(), allowed))
+    if relative.startswith(ONE_NUMBER_IN):
+        for name, change in ONE_NUMBER(json.loads(real)):
+            found.append((name, json.dumps(change(json.loads(real))).encode(), False))
+    for name, change in IMPOSSIBLE_BYTES.get(pathlib.PurePosixPath(relative).suffix, []):
+        found.append((name, change(real), False))
     return found
 
 
@@ -289,10 +353,11 @@ def main():
     bad = []
     table = {}
     width = max(len(relative) for _, relative, *_ in cases)
-    print(f"{'file'.ljust(width)}  {'damage'.ljust(13)}  status  outcome")
+    damage_width = max(len(damage) for _, _, damage, *_ in cases)
+    print(f"{'file'.ljust(width)}  {'damage'.ljust(damage_width)}  status  outcome")
     for (kind, relative, damage, _, allowed), (status, output, errors) in zip(cases, results):
         outcome = judge(kind, relative, status, output, errors, allowed)
-        print(f"{relative.ljust(width)}  {damage.ljust(13)}  {str(status).rjust(6)}  {outcome}")
+        print(f"{relative.ljust(width)}  {damage.ljust(damage_width)}  {str(status).rjust(6)}  {outcome}")
         column = damage if damage in ("missing", "empty", "half", "random bytes") else "impossible"
         table.setdefault(kind, {}).setdefault(column, set()).add(outcome)
         if outcome.isupper():

@@ -17,6 +17,7 @@
 Application::Application() : lock_(files::DataFolder()), world_(std::make_unique<World>()) {
     ++currentRun;
     game_time::Reset();
+    wall_clock::BeginRun();
 
     // Left to itself, the allocator would hold on to the memory that pictures and models were decoded in.
     constexpr int kLargeBlockBytes = 1 << 20;

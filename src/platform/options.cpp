@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <utility>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 #include <SDL.h>
+#include <malloc.h>
 
 #include "platform/device.h"
 #include "platform/error.h"
@@ -29,7 +31,9 @@ glm::ivec2 ParseWindowSize(const std::string& text) {
 }
 
 void AddGameOptions(CLI::App& parser, Options& options) {
-    parser.add_option("--data-dir", options.dataFolder, "Where the save lives")->type_name("DIR");
+    // Given but empty, it would quietly mean the default folder.
+    const CLI::Validator named([](const std::string& folder) { return folder.empty() ? "names no folder" : ""; }, "");
+    parser.add_option("--data-dir", options.dataFolder, "Where the save lives")->check(named)->type_name("DIR");
     parser.add_option("--settings", options.settingsFile, "JSON settings (default: settings.json in the data folder)")
         ->check(CLI::ExistingFile.description(""))
         ->type_name("FILE");
@@ -92,6 +96,11 @@ void Options::Apply() const {
 }
 
 int CommandLine::Run(int argc, char** argv, const std::function<void(Options)>& body) const {
+    // The C library gives each thread that allocates a heap of its own, up to eight for each core, and each takes
+    // 64 MB of address space. With the pictures read on threads of their own and the software renderer's threads,
+    // that came to nearly 5 GB on a machine of 15 cores before the first frame, and a 4 GB limit on address space
+    // stopped the game. A few heaps are plenty for what its threads allocate.
+    mallopt(M_ARENA_MAX, 4);
     Options options;
     CLI::App parser(description, program);
     parser.footer(footer);
@@ -107,15 +116,20 @@ int CommandLine::Run(int argc, char** argv, const std::function<void(Options)>& 
     } catch (const CLI::ParseError& error) {
         logging::Tell("{}. Try {} --help.", error.what(), program);
     } catch (const FatalError& error) {
-        logging::Tell("{}", error.what());
-        // Fails at once, and harmlessly, where there is no display.
-        if (!fatalErrorTitle.empty()) {
-            const std::string& title = started && started() && !fatalErrorTitleOnceStarted.empty()
-                                           ? fatalErrorTitleOnceStarted
-                                           : fatalErrorTitle;
-            const std::string text = WrapForMessageBox(error.what(), kMessageBoxColumns);
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
-        }
+        Stop(error.what());
+    } catch (const std::bad_alloc&) {
+        Stop("There is not enough memory for the game. Close other programs, or allow it more, and start it again.");
     }
     return EXIT_FAILURE;
+}
+
+void CommandLine::Stop(std::string_view why) const {
+    logging::Tell("{}", why);
+    // Fails at once, and harmlessly, where there is no display.
+    if (!fatalErrorTitle.empty()) {
+        const std::string& title =
+            started && started() && !fatalErrorTitleOnceStarted.empty() ? fatalErrorTitleOnceStarted : fatalErrorTitle;
+        const std::string text = WrapForMessageBox(why, kMessageBoxColumns);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    }
 }

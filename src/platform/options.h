@@ -29,8 +29,8 @@ struct CommandLine {
         std::string help;
     };
 
-    /// The whole of a `main`: reads the arguments, runs `body`, and answers with the exit code. A bad argument or a
-    /// FatalError is one line on standard error.
+    /// The whole of a `main`: reads the arguments, runs `body`, and answers with the exit code. A bad argument, a
+    /// FatalError or running out of memory is one line on standard error.
     int Run(int argc, char** argv, const std::function<void(Options)>& body) const;
 
     std::string program;
@@ -44,6 +44,10 @@ struct CommandLine {
     /// start.
     std::string fatalErrorTitleOnceStarted;
     std::function<bool()> started;
+
+private:
+    /// The one line, and the message box when there is a title for it.
+    void Stop(std::string_view why) const;
 };
 
 /// The text in lines of at most `columns` letters for a message box, which does not wrap by itself. Lines break

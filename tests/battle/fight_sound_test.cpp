@@ -2,6 +2,7 @@
 
 #include "core/events/event_manager.h"
 #include "core/tables/constant.h"
+#include "platform/audio/mixer.h"
 #include "platform/scene/scenes.h"
 #include "support/battle_test.h"
 #include "support/sound_recording.h"
@@ -18,7 +19,7 @@ public:
 
 using FightSound = BattleTest;
 
-TEST_F(FightSound, EveryRoundSpentIsHeardAndNothingComesNearFullScaleWithEachKindOfGun) {
+TEST_F(FightSound, EveryRoundSpentIsHeardAndNothingComesNearFullScaleOrIsLoweredWithEachKindOfGun) {
     struct Case {
         GunType gun;
         int level;
@@ -41,11 +42,14 @@ TEST_F(FightSound, EveryRoundSpentIsHeardAndNothingComesNearFullScaleWithEachKin
         // The last shot is heard in the frame after it is fired.
         Step();
 
+        const mixer::Limiting limiting = mixer::LimitingSoFar();
         const std::string what = fmt::format("{} at level {}", EnumName(fight.gun), fight.level);
         EXPECT_GE(spent, 5) << what;
         EXPECT_EQ(heard.Starts(LoadSound(fight.shot)), spent) << what;
-        // Within a dB of full scale a louder moment of the same fight would clip.
-        EXPECT_LT(heard.PeakDecibels(), -1) << what;
+        // Within a dB of full scale a louder moment of the same fight would clip. These fights stay under the
+        // limiter's ceiling, 1.5 dB below it, by themselves, so nothing may have been lowered to keep them there.
+        EXPECT_LT(heard.PeakDecibels(), -1.5) << what;
+        EXPECT_EQ(limiting.lowerings, 0) << what << ", peak " << heard.PeakDecibels() << " dBFS";
     }
 }
 

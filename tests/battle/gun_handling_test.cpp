@@ -2,6 +2,9 @@
 #include "battle/player/gun_animation.h"
 #include "core/tables/data.h"
 #include "platform/animation/animator.h"
+#include "platform/render/bitmap.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/window/window.h"
 #include "support/battle_test.h"
 
 using ClassEnum::GameType;
@@ -77,6 +80,64 @@ TEST_F(GunHandling, EveryGunStaysInTheLowerRightSeenFromItsSideWhileWalkingFirin
         for (float time = 0; time < row.ReloadTime + 1; time += 0.05f) {
             expectClear("reloading");
             Wait(0.05f);
+        }
+    }
+}
+
+TEST_F(GunHandling, EveryGunAndTheHandsStandInFrontOfAWallAtArmsLengthInEveryPlace) {
+    // A level of each place; the bolt-action rifle at the harbour, where a cable reel once went through it.
+    constexpr int kPlaces[] = {1, 14, 23, 34, 45};
+    // A red square a hand's breadth in front of the eye, nearer than any part of a gun.
+    Mesh wall;
+    for (const Vec3& corner : {Vec3(-1, -1, 0), Vec3(1, -1, 0), Vec3(1, 1, 0), Vec3(-1, 1, 0)}) {
+        wall.vertices.push_back({.position = corner, .color = {255, 0, 0, 255}});
+    }
+    wall.indices = {0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2};
+    wall.parts.push_back({.firstIndex = 0, .indexCount = 12, .material = {.lit = false, .fog = false}});
+    wall.bounds = {Vec3(-1, -1, -0.01f), Vec3(1, 1, 0.01f)};
+
+    const auto& guns = Data::Tables().gunData;
+    for (std::size_t i = 0; i < guns.size(); ++i) {
+        const GunData& row = guns[i];
+        Player().OwnWeapon(row.ID);
+        Player().HandA = row.ID;
+        EnterLevel(kPlaces[i % std::size(kPlaces)]);
+        Wait(0.5f);
+        for (const std::string_view pose : {"walking", "reloading"}) {
+            if (pose == "reloading") {
+                Gun().ToHuandan();
+                Wait(row.ReloadTime / 2);
+            }
+            Node& held = Gun().GetNode().At("Rotate/GunPosition");
+            const Bitmap shown = play.GetWindow().Screenshot();
+            held.SetActive(false);
+            const Bitmap without = play.GetWindow().Screenshot();
+            held.SetActive(true);
+            Node& before = Camera::Main()->GetNode().AddChild("Wall", {0, 0, 0.1f});
+            before.Add<MeshRenderer>(wall);
+            const Bitmap walled = play.GetWindow().Screenshot();
+            before.Destroy();
+            Step();
+
+            const auto differ = [](const Bitmap& a, const Bitmap& b, int x, int y) {
+                for (int c = 0; c < 3; ++c) {
+                    if (std::abs(a.At(x, y)[c] - b.At(x, y)[c]) > 16) return true;
+                }
+                return false;
+            };
+            // The gun's and the hands' pixels, away from their edges, which are smoothed with what lies beside them.
+            int inside = 0, covered = 0;
+            for (int y = 2; y < shown.height - 2; ++y) {
+                for (int x = 2; x < shown.width - 2; ++x) {
+                    const auto gun = [&](int px, int py) { return differ(shown, without, px, py); };
+                    if (!gun(x, y) || !gun(x - 2, y) || !gun(x + 2, y) || !gun(x, y - 2) || !gun(x, y + 2)) continue;
+                    ++inside;
+                    covered += differ(shown, walled, x, y);
+                }
+            }
+            EXPECT_GT(inside, 5000) << "gun " << row.ID << " " << pose;
+            EXPECT_LT(covered, inside / 100)
+                << "gun " << row.ID << " " << pose << " at level " << kPlaces[i % std::size(kPlaces)];
         }
     }
 }

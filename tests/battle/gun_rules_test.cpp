@@ -71,7 +71,7 @@ TEST_F(GunStrength, EveryMainGunHasOthersToBeOfferedOnTrial) {
     }
 }
 
-TEST_F(GunStrength, AClockSetBackDelaysTheNextTrialOfferNoMoreThanAnOfferMadeNow) {
+TEST_F(GunStrength, AClockSetBackNeitherHastensNorDelaysTheNextTrialOffer) {
     Start();
     WeaponDataMnanger& weapons = WeaponDataMnanger::Get();
     const auto offeredAfterALoss = [&] {
@@ -82,7 +82,8 @@ TEST_F(GunStrength, AClockSetBackDelaysTheNextTrialOfferNoMoreThanAnOfferMadeNow
     ASSERT_TRUE(offeredAfterALoss());
     wall_clock::Shift(-3600);
     EXPECT_FALSE(offeredAfterALoss());
-    wall_clock::Shift(3 * 60);
+    // Three minutes that really pass, while the device's clock stays an hour behind.
+    wall_clock::Advance(3 * 60);
     EXPECT_TRUE(offeredAfterALoss());
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -192,6 +193,78 @@ TEST_F(BattleScreens, DamageNumbersKeepClearOfTheirEnemyFromTheFirstFrame) {
     }
 }
 
+TEST_F(BattleScreens, OfTwoDamageNumbersThatMeetTheOlderMakesWay) {
+    EnterLevel(1);
+    Game()._IsInvincible = true;
+    const Camera& eye = *Camera::Main();
+    const Vec3 first = eye.GetNode().ToWorld({-1.5f, -2, 10});
+    Hud().HpMove(11, first, false, false);
+    TextMove& older = *Hud().floatingTexts->Child(0).Get<TextMove>();
+    Wait(0.8f);
+    // The next number takes the other side of its point: mirrored about a point as far again to the right, it grows
+    // out of the older one's right end and drifts back across it.
+    const Vec2 from{eye.WorldToScreenPoint(first)};
+    const Vec2 there = from + Vec2{2 * (LettersOf(*older.text).Centre().x - from.x), 0};
+    const Ray ray = eye.ScreenPointToRay(there);
+    const float depth =
+        glm::dot(first - ray.origin, eye.GetNode().Forward()) / glm::dot(ray.direction, eye.GetNode().Forward());
+    Hud().HpMove(22, ray.origin + ray.direction * depth, false, false);
+    TextMove* newer = nullptr;
+    for (Node& number : Hud().floatingTexts->Children()) {
+        if (number.Get<TextMove>() != &older) newer = number.Get<TextMove>();
+    }
+    ASSERT_NE(newer, nullptr);
+    bool met = false;
+    for (int frame = 0; frame < 30 && !met; ++frame) {
+        Step();
+        met = older.IsOpen || newer->IsOpen;
+    }
+    ASSERT_TRUE(met) << "neither made way";
+    EXPECT_TRUE(older.IsOpen) << "the older number stays";
+    EXPECT_FALSE(newer->IsOpen) << "the newer number makes way";
+    EXPECT_GT(newer->text->color.a, 0);
+}
+
+TEST_F(BattleScreens, WithEveryLaneTakenTheOldestNumberMakesWay) {
+    struct Lanes {
+        const char* what;
+        int level, count;
+        std::function<void(int damage)> show;
+        std::function<std::string(int damage)> text;
+        std::function<const Node&()> holder;
+    };
+    const Lanes kLanes[] = {
+        {"the player's own", 1, 4, [](int damage) { EventManager::Broadcast(UIButtonEvent::ShowMoveDamage, damage); },
+         [](int damage) { return fmt::format("-{}", damage); }, []() -> const Node& { return *Hud().WordPool; }},
+        {"the objective's", 11, 3,
+         [](int damage) { SpecificWaveMananger::_instance->Damage(static_cast<float>(damage)); },
+         [](int damage) { return fmt::format("- {}.0", damage); },
+         []() -> const Node& { return SpecificWaveMananger::_instance->GetNode(); }},
+    };
+    for (const Lanes& lanes : kLanes) {
+        EnterLevel(lanes.level);
+        Game()._IsInvincible = true;
+        // The numbers move on in time: the game must not wait under the level's briefing.
+        if (Paused()) UiMananger::Get().ClosePanel(UIType::UISceneDesPanel);
+        ASSERT_FALSE(Paused()) << lanes.what;
+        // One more than there are lanes, each a little after the one before: the first makes way for the last.
+        std::set<std::string> expected;
+        for (int damage = 1; damage <= lanes.count + 1; ++damage) {
+            lanes.show(damage);
+            Wait(0.1f);
+            if (damage > 1) expected.insert(lanes.text(damage));
+        }
+        std::set<std::string> shown;
+        for (const Text* text : const_cast<Node&>(lanes.holder()).GetAllInChildren<Text>()) {
+            // The numbers, not the countdown beside them.
+            if (screen::IsVisible(text->GetNode()) && text->color.a > 0 && text->text.starts_with('-')) {
+                shown.insert(text->text);
+            }
+        }
+        EXPECT_EQ(shown, expected) << lanes.what;
+    }
+}
+
 TEST_F(BattleScreens, AFarEnemysBurstStartsEachNumberInAPlaceOfItsOwn) {
     EnterLevel(1);
     // So far off that the drift of a number is a few canvas units: only where a number starts keeps a burst apart.
@@ -214,7 +287,7 @@ TEST_F(BattleScreens, AFarEnemysBurstStartsEachNumberInAPlaceOfItsOwn) {
 
 TEST_F(BattleScreens, AMachineGunsBurstOnANearEnemyLeavesHimAndTheCrosshairInSightAndEachNumberReadable) {
     // The stops where a machine gun's fire lands nearest, at about seven metres.
-    constexpr int kNearestStops[] = {42, 55};
+    constexpr int kNearestStops[] = {43, 55};
     constexpr float kNear = 9;
     for (const GunType gun : {GunType::MG34, GunType::M249}) {
         for (const int level : kNearestStops) {
@@ -413,7 +486,23 @@ TEST_F(BattleScreens, AHeadShotMedalsGlowComesAndGoesWithItEvenThroughTheScope) 
     EXPECT_LT(static_cast<int>(std::max({there[0], there[1], there[2]})), 24);
 }
 
-TEST_F(BattleScreens, NoReadableNumberTouchesTheCrosshairTheMedalsOrAnotherInAnyFrameOfAFight) {
+/// How opaque a widget is drawn, through the groups above it.
+float Opacity(const Text& text) {
+    float alpha = text.color.a;
+    for (const Node* above = &text.GetNode(); above; above = above->Parent()) {
+        if (const auto* group = above->Get<CanvasGroup>()) alpha *= group->alpha;
+    }
+    return alpha;
+}
+
+bool IsUnder(const Node& node, const Node& above) {
+    for (const Node* up = &node; up; up = up->Parent()) {
+        if (up == &above) return true;
+    }
+    return false;
+}
+
+TEST_F(BattleScreens, NoReadableNumberTouchesTheCrosshairTheMedalsAnyTextOfTheHudOrAnotherInAnyFrameOfAFight) {
     struct Fight {
         GunType gun;
         int level;
@@ -431,6 +520,7 @@ TEST_F(BattleScreens, NoReadableNumberTouchesTheCrosshairTheMedalsOrAnotherInAny
         {GunType::MG34, 49, GameType::Start, 2, false, "wounded soldier"},
         {GunType::MG34, 45, GameType::True, 0.3f, false, "death"},
         {GunType::M249, 48, GameType::True, 0.3f, false, "death"},
+        {GunType::MG34, kLevelWithoutPerk, GameType::Hero, 2, true, "hero"},
     };
     constexpr Rect kScreen{{0, 0}, kScreenSize};
     const auto touch = [](const Rect& a, const Rect& b) {
@@ -471,12 +561,27 @@ TEST_F(BattleScreens, NoReadableNumberTouchesTheCrosshairTheMedalsOrAnotherInAny
                     if (shown.ActiveSelf() && text.color.a >= 0.1f)
                         numbers.emplace_back(LettersOf(text), "own " + text.text);
                 }
+                std::vector<const Node*> passing{Hud().floatingTexts.Get(), Hud().WordPool.Get()};
                 if (SpecificWaveMananger::_instance) {
                     for (const TextMoveSpacal* number :
                          SpecificWaveMananger::_instance->GetNode().GetAllInChildren<TextMoveSpacal>()) {
+                        passing.push_back(&number->GetNode());
                         if (number->_Text->color.a < 0.1f || !screen::IsVisible(number->GetNode())) continue;
                         numbers.emplace_back(LettersOf(*number->_Text), "objective " + number->_Text->text);
                         ++objective;
+                    }
+                }
+                // The kill feed's rows come and go too; every other text of the HUD stays where it is read: the
+                // counters, the countdown, the hero's numbers.
+                const Node& feed = Hud().gridPanel->GetNode();
+                std::vector<std::pair<Rect, std::string>> readouts, feedRows;
+                for (const Text* text : Hud().GetNode().GetAllInChildren<Text>()) {
+                    if (text->text.empty() || Opacity(*text) < 0.1f || !screen::IsVisible(text->GetNode())) continue;
+                    if (IsUnder(text->GetNode(), feed)) {
+                        feedRows.emplace_back(LettersOf(*text), "feed " + text->text);
+                    } else if (std::ranges::none_of(passing,
+                                                    [&](const Node* p) { return IsUnder(text->GetNode(), *p); })) {
+                        readouts.emplace_back(LettersOf(*text), text->text);
                     }
                 }
                 whileDead += Gun().isDead && !numbers.empty();
@@ -495,8 +600,19 @@ TEST_F(BattleScreens, NoReadableNumberTouchesTheCrosshairTheMedalsOrAnotherInAny
                     for (const Rect& medal : medals) {
                         if (touch(letters, medal)) fault(where + " on the medal " + Describe(medal));
                     }
+                    for (const auto& [readout, what] : readouts) {
+                        if (touch(letters, readout)) fault(where + " on \"" + what + "\" at " + Describe(readout));
+                    }
+                    for (const auto& [row, what] : feedRows) {
+                        if (touch(letters, row)) fault(where + " on " + what);
+                    }
                     for (std::size_t j = i + 1; j < numbers.size(); ++j) {
                         if (touch(letters, numbers[j].first)) fault(where + " on " + numbers[j].second);
+                    }
+                }
+                for (const auto& [row, what] : feedRows) {
+                    for (const auto& [readout, other] : readouts) {
+                        if (touch(row, readout)) fault(what + " on \"" + other + "\" at " + Describe(readout));
                     }
                 }
                 return false;

@@ -31,16 +31,32 @@ TEST_F(Audio, TenCopiesPlayAtOnceAndEndEvenWhenTheirParentIsGone) {
     EXPECT_EQ(Sounds().GetNode().ChildCount(), 1);
 }
 
-TEST_F(Audio, ASoundStartedAgainInTheSameFramePlaysOnce) {
-    // Six cards that fly in together, from wherever they are.
-    Node& card = SceneCanvas().AddChild("Card");
-    for (Node* parent : {&card, &card, static_cast<Node*>(nullptr)}) Sounds().SoundPlay(DBMusic::Buy, 1, parent);
+TEST_F(Audio, ASoundStartedAgainInTheSameFrameFromTheSamePlacePlaysOnce) {
+    // Cards that fly in together are heard straight in both ears; two enemies fall at the same spot, two more apart.
+    Node& here = SceneCanvas().AddChild("Here");
+    Node& alsoHere = SceneCanvas().AddChild("AlsoHere");
+    Node& there = SceneCanvas().AddChild("There");
+    there.SetLocalPosition({300, 0, 0});
+    const auto count = [&](DBMusic sound) {
+        int copies = 0;
+        for (const Node* parent : {&Sounds().GetNode(), &here, &alsoHere, &there}) {
+            for (const Node& child : parent->Children()) copies += child.name == EnumName(sound);
+        }
+        return copies;
+    };
+    for (int card = 0; card < 3; ++card) Sounds().SoundPlay(DBMusic::Buy);
+    for (Node* enemy : {&here, &alsoHere, &there, &here}) Sounds().SoundPlay(DBMusic::HitDie, 1, enemy);
+    Sounds().SoundPlay(DBMusic::HitDie);
     Sounds().SoundPlay(DBMusic::Clik);
-    EXPECT_EQ(card.ChildCount() + Sounds().GetNode().ChildCount(), 2);
+    EXPECT_EQ(count(DBMusic::Buy), 1);
+    EXPECT_EQ(count(DBMusic::HitDie), 3) << "here, there and straight in both ears";
+    EXPECT_EQ(count(DBMusic::Clik), 1);
 
     Step();
     Sounds().SoundPlay(DBMusic::Buy);
-    EXPECT_EQ(Sounds().GetNode().ChildCount(), 2);
+    Sounds().SoundPlay(DBMusic::HitDie, 1, &here);
+    EXPECT_EQ(count(DBMusic::Buy), 2);
+    EXPECT_EQ(count(DBMusic::HitDie), 4);
 }
 
 TEST_F(Audio, SoundsThatStartTogetherNeverReachFullScale) {

@@ -149,9 +149,43 @@ TEST_F(GameManager, WholeHoursAwayEarnUpToALimitAndAClockSetBackTakesNothing) {
     Given(R"({"_Offlineearnings": 300, "DifGold": 7000})");
     Start();
     EXPECT_EQ(Game().GetSetAwared(), 6000);
-    for (const auto& [hours, pending] : {std::pair{2.9, 3900}, {-50.0, 3900}, {0.5, 3900}, {10.0, 6000}}) {
+    // A clock set back takes nothing, and counts nothing until it is back where it was.
+    for (const auto& [hours, pending] : {std::pair{2.9, 3900}, {-50.0, 3900}, {50.5, 3900}, {10.0, 6000}}) {
         Restart(hours);
         EXPECT_EQ(Game().GetOfflineearnings(), pending) << hours;
+    }
+}
+
+TEST_F(GameManager, TimeAwayIsTheTimeThatReallyPassedWhateverTheZoneOrTheClockSays) {
+    // Between runs: "z" with a zone's hours flies there, a number of hours turns the device's clock.
+    const struct {
+        const char* what;
+        std::vector<std::vector<std::string>> runsApart;
+        int pending;
+    } cases[] = {
+        {"New York, then Paris", {{"z-5"}, {"z1"}}, 0},
+        {"back a day, then forward again", {{"-24"}, {"+24"}}, 0},
+        {"forward a day, then back again", {{"+24"}, {"-24"}}, 6000},
+        {"three hours away in Paris", {{"z1"}, {"+3"}}, 5400},
+    };
+    for (const auto& [what, runsApart, pending] : cases) {
+        SCOPED_TRACE(what);
+        wall_clock::Set({2026, 3, 1, 10});
+        Given(R"({"_Offlineearnings": 0, "LatestUtc": "", "dateTime": ""})");
+        Start();
+        for (const std::vector<std::string>& moves : runsApart) {
+            Quit();
+            for (const std::string& move : moves) {
+                if (move.starts_with("z")) {
+                    wall_clock::SetZone(std::stod(move.substr(1)) * 3600);
+                } else {
+                    wall_clock::Shift(std::stod(move) * 3600);
+                }
+            }
+            Start();
+        }
+        EXPECT_EQ(Game().GetOfflineearnings(), pending);
+        Quit();
     }
 }
 
@@ -171,7 +205,8 @@ TEST_F(GameManager, TheOnlineAwardKeepsGrowingAfterTheClockIsSetBack) {
     Wait(10.5f);
     wall_clock::Shift(-3600);
     Wait(10.5f);
-    EXPECT_EQ(Game().GetSetAwared(), 20);
+    // A gold a second for each of the 21 seconds, the set-back losing none.
+    EXPECT_EQ(Game().GetSetAwared(), 21);
 }
 
 TEST_F(GameManager, AnOnlineAwardUnderOneGoldPaysNothingAndShowsNoPowerChange) {

@@ -33,7 +33,7 @@ constexpr std::string_view kKeys =
     "_purchasingBoxCount _ISPopStoreiftBag _CrossPromoteOpenWave _dbcount isShowBox isPackB _Belonging _adcount "
     "Task_TodayPassStageCount Task_TodayHeadShotCount Task_TodayGetOnlineRewardCount Task_TodayOpenBoxCount "
     "Task_TodayMergeEquipmentCount Task_TodaySpinWheelCount Task_TodayWatchAdCount Task_TodayUpgradeTalentCount "
-    "Task_TodayTaskGetState Task_BigPrizeGetState Task_LastLoginDate money ";
+    "Task_TodayTaskGetState Task_BigPrizeGetState Task_LastLoginDate money LatestUtc ";
 
 class Save : public CoreTest {
 protected:
@@ -120,6 +120,33 @@ TEST_F(Save, AKillLosesNoOfflineEarningsAndPaysNoHoursTwice) {
     wall_clock::Shift(10 * 60);
     Start();
     EXPECT_EQ(Game().Offlineearnings, 3600) << "ten minutes away earn nothing, and what was owed is still owed";
+}
+
+TEST_F(Save, AClockSetBackIsToldOnceAndReopensNothingEvenOverAPause) {
+    const auto setBack = [this](bool overAPause) {
+        if (overAPause) application->SetPaused(true);
+        wall_clock::Shift(-7 * 24 * 3600);
+        if (overAPause) application->SetPaused(false);
+        Step();
+    };
+    for (const bool overAPause : {false, true}) {
+        SCOPED_TRACE(overAPause ? "over a pause" : "while playing");
+        wall_clock::Set({2026, 3, 1, 10});
+        Given(R"({"LastCheckTime": "03/01/2026 09:00:00", "LatestUtc": "", "dateTime": ""})");
+        Start();
+        setBack(overAPause);
+        EXPECT_EQ(SaveManangr::Get().TakeNotice(), SaveManangr::Notice::ClockBehind);
+        EXPECT_EQ(Player().LastCheckTime, "03/01/2026 09:00:00");
+        EXPECT_EQ(wall_clock::Now().Date(), DateTime(2026, 3, 1));
+        // Set back again in the same run, or behind at the next start: nothing new to say, or said once more.
+        setBack(overAPause);
+        EXPECT_EQ(SaveManangr::Get().TakeNotice(), std::nullopt);
+        Restart();
+        Step();
+        EXPECT_EQ(SaveManangr::Get().TakeNotice(), SaveManangr::Notice::ClockBehind);
+        EXPECT_EQ(OnDisk().LastCheckTime, "03/01/2026 09:00:00");
+        Quit();
+    }
 }
 
 TEST_F(Save, AKillOnAnIdleHubLosesAtMostAMinuteOfTheOnlineAward) {
@@ -319,7 +346,7 @@ TEST_F(Save, AnImpossibleValueIsRepairedAndTheRestIsKept) {
 }
 
 TEST_F(Save, TheFileAsItWasStaysBesideARepairedOne) {
-    const std::string sound = R"({"wave": 12, "gold": 77, "LastSmallBox": ""})";
+    const std::string sound = R"({"wave": 12, "gold": 77, "diamond": 3, "LastSmallBox": ""})";
     StartWithFile(sound);
     Step();
     EXPECT_FALSE(FolderKeeps(sound)) << "filling in what an older save lacks is no repair";
@@ -327,11 +354,19 @@ TEST_F(Save, TheFileAsItWasStaysBesideARepairedOne) {
     const struct {
         std::string content;
         int gold;
-    } damaged[] = {{R"({"wave": -5, "gold": 77})", 77},
-                   {R"({"wave": 3, "gold": "lots"})", 0},
-                   {R"({"wave": 3, "gold": -1000})", 0},
-                   {R"({"wave": 3, "gold": 1e20})", std::numeric_limits<int>::max()},
-                   {R"({"wave": 3, "gold": 5, "RankData": {"power": 1e300}})", 5}};
+    } damaged[] = {{R"({"wave": -5, "gold": 77, "diamond": 3})", 77},
+                   {R"({"wave": 3, "gold": "lots", "diamond": 3})", 0},
+                   {R"({"wave": 3, "gold": -1000, "diamond": 3})", 0},
+                   {R"({"wave": 3, "gold": 1e20, "diamond": 3})", std::numeric_limits<int>::max()},
+                   {R"({"wave": 3, "gold": 5, "diamond": 3, "RankData": {"power": 1e300}})", 5},
+                   // Keys that every save holds, deleted by hand.
+                   {R"({"gold": 77, "diamond": 3})", 77},
+                   {R"({"wave": 3, "diamond": 3})", 0},
+                   {R"({"wave": 3, "gold": 5})", 5},
+                   // A name that is no UTF-8 loses its stray bytes, and the save its progress nowhere else.
+                   {"{\"wave\": 3, \"gold\": 5, \"diamond\": 3, \"RankData\": {\"name\": \"ab\xFF\xC3"
+                    "cd\"}}",
+                    5}};
     for (const auto& [content, gold] : damaged) {
         StartWithFile(content);
         Step();
@@ -340,6 +375,24 @@ TEST_F(Save, TheFileAsItWasStaysBesideARepairedOne) {
         EXPECT_EQ(Player().gold, gold) << content;
     }
     EXPECT_THAT(log.Containing("they were mended"), SizeIs(std::size(damaged)));
+    EXPECT_THAT(log.Containing("cannot be read"), testing::IsEmpty());
+    EXPECT_EQ(Player().RankData.name, "abcd");
+}
+
+TEST_F(Save, ASaveUnderAnotherKeySaysTheKeyMayDiffer) {
+    const struct {
+        std::string content;
+        bool enciphered;
+    } unreadable[] = {{StringEncryption::EncryptDES(R"({"wave": 9})", "otherkey"), true},
+                      {R"({"wave": 9, "gold")", false},
+                      {"[9]", false}};
+    for (const auto& [content, enciphered] : unreadable) {
+        StartWithFile(content);
+        Quit();
+        EXPECT_THAT(log.Containing("cannot be read"), SizeIs(1)) << content;
+        EXPECT_THAT(log.Containing("saveKey"), SizeIs(enciphered ? 1 : 0)) << content;
+        log.lines.clear();
+    }
 }
 
 TEST_F(Save, TheDaysCountersLastUntilALaterDay) {

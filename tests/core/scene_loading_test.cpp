@@ -122,6 +122,7 @@ TEST_P(DamagedInstall, ALevelWithADamagedFileGivesWayToTheHubWithATipAndLeavesTh
         PlayerInfo record = Player();
         record.DifGold = 0;
         record.dateTime.clear();
+        record.LatestUtc.clear();
         return IOhelper::ObjToString(record);
     };
     const std::string before = progress();
@@ -174,7 +175,20 @@ INSTANTIATE_TEST_SUITE_P(
                R"({"Wave1":{"place":"Desert","waves":[)" WAVE "," WAVE "," WAVE "," WAVE "]}}", "3 stops for 4 waves"},
         Damage{"UnknownWayOfRunningIn", kWaves, 0,
                R"({"Wave1":{"place":"Desert","waves":[{"enemies":[)" ENEMY(-19, -1) "," ENEMY(-15, 1) "]}]}}"},
-        Damage{"PlaceAllBlack", "places/Desert.json", 0, LOOK("[0,0,0]", "0", "0", "[0,0,0]")},
+        // Each of these breaks one rule of a place's look and keeps every other.
+        Damage{"FogThatEndsWhereItStarts", "places/Desert.json", 0, LOOK("[0,0,0]", "20", "20", "[0,1,0]")},
+        Damage{"FogThatEndsBeforeItStarts", "places/Desert.json", 0, LOOK("[0,0,0]", "200", "20", "[0,1,0]")},
+        Damage{"SunInNoDirection", "places/Desert.json", 0, LOOK("[0,0,0]", "20", "200", "[0,0,0]")},
+        Damage{"SunTooFarAway", "places/Desert.json", 0, LOOK("[0,0,0]", "20", "200", "[0,2,0]")},
+        // A number that no other rule looks at, past any that the bake writes.
+        Damage{
+            "EnemyFacingBeyondAnyNumber", kWaves, 0,
+            R"({"Wave1":{"place":"Desert","waves":[{"enemies":[)" ENEMY(-19,
+                                                                        1) R"(,{"heading":1e300,)"
+                                                                           R"("position":[-15,0,-12],"path":[]}]}]}})"},
+        Damage{"PathFacingBeyondAnyNumber", kPaths, 0,
+               R"({"Player1":{"points":[{"ActiveWave":false,"PlayerRunType":0,"heading":-1e300,)"
+               R"("position":[0,0,0]},)" POINT(true, 5) "," POINT(true, 10) "," POINT(true, 15) "]}}"},
         Damage{"PlaceBelowBlack", "places/Desert.json", 0, LOOK("[-1,-1,-1]", "20", "200", "[0,1,0]")},
         Damage{"PlaceBeyondAnyNumber", "places/Desert.json", 0,
                LOOK("[1e308,1e308,1e308]", "1e308", "1e308", "[1e308,1e308,1e308]")},

@@ -18,6 +18,8 @@
 #include "platform/storage/files.h"
 #include "platform/time/wall_clock.h"
 #include "playtest/screen.h"
+#include "rewards/daily/sign_in_panel.h"
+#include "rewards/wheel/wheel_panel.h"
 #include "support/hub_test.h"
 
 namespace {
@@ -69,14 +71,14 @@ TEST_F(MainScreen, QuickTurnsAllCountAndTheModeIsKeptForTheNextVisit) {
 }
 
 TEST_F(MainScreen, StaminaStaysAboveZeroAndRecovers) {
-    // An hour ahead is more than an empty bar takes to fill: it is full 50 minutes from now.
-    Enter(R"({"wave": 5, "RecoverTime": "2026-03-01 11:00:00"})");
+    // An hour ahead is more than an empty bar takes to fill: it is full a second short of 50 minutes from now.
+    Enter(R"({"wave": 5, "tili": 0, "RecoverTime": "2026-03-01 11:00:00"})");
     EXPECT_EQ(Player().tili, 0);
 
     wall_clock::Shift(41 * 60);
     Step();
     EXPECT_EQ(Player().tili, 8);
-    EXPECT_EQ(Hub().text_Recover->text, "(08:59)");
+    EXPECT_EQ(Hub().text_Recover->text, "(08:58)");
 
     EventManager::Broadcast(UIButtonEvent::TiLiCallBack);
     EXPECT_EQ(Player().tili, 9);
@@ -93,6 +95,69 @@ std::optional<int> SecondsOn(std::string_view clock) {
     return minutes * 60 + seconds;
 }
 
+TEST_F(MainScreen, StaminaBehindTheClockNeverFallsBelowWhatWasSaved) {
+    // Five of ten: the sixth comes in 3:20, the bar is full in 23:20.
+    const struct {
+        const char* what;
+        std::function<void()> move;
+    } cases[] = {
+        {"the device's clock set back a week", [] { wall_clock::Shift(-7 * 24 * 3600); }},
+        {"a flight eleven hours west", [] { wall_clock::SetZone(-11 * 3600); }},
+        {"a week back over a pause",
+         [this] {
+             application->SetPaused(true);
+             wall_clock::Shift(-7 * 24 * 3600);
+             application->SetPaused(false);
+         }},
+    };
+    for (const auto& [what, move] : cases) {
+        SCOPED_TRACE(what);
+        wall_clock::Set({2026, 3, 1, 10});
+        Enter(R"({"wave": 5, "tili": 5, "RecoverTime": "03/01/2026 10:23:20", "LatestUtc": "", "dateTime": ""})");
+        ASSERT_EQ(Player().tili, 5);
+        move();
+        Wait(1);
+        EXPECT_EQ(Hub().tili->text, "5");
+        EXPECT_THAT(SecondsOn(Hub().text_Recover->text.substr(1, 5)), testing::Optional(testing::Le(25 * 60)))
+            << Hub().text_Recover->text;
+        Quit();
+        EXPECT_EQ(IOhelper::GteData(dataFolder.Path()).value().tili, 5);
+    }
+}
+
+TEST_F(MainScreen, MidnightTurnsTheDayUnderAnOpenWheelAndOnTheHubsDots) {
+    // 23:56, everything of the day taken.
+    wall_clock::Shift((13 * 60 + 56) * 60);
+    Enter(R"({"wave": 12, "_iscloseNov": true, "DailyWinWave": 12, "LastCheckTime": "03/01/2026 09:00:00",
+              "FreePrizeTime": "03/01/2026 09:00:00"})");
+    const auto offered = [] {
+        return std::tuple(Shows("Wheel/Red"), Shows("SignIn/Red"), Shows("FreeSpin"), Shows("VideoSpin"));
+    };
+    auto& wheel = *UiMananger::Open<UIPrizePanel>(ClassEnum::UIType::UIPrizePanel);
+    Wait(0.5f);
+    EXPECT_EQ(offered(), std::tuple(false, false, false, true));
+
+    // Five minutes that really pass.
+    wall_clock::Advance(5 * 60);
+    Wait(0.5f);
+    EXPECT_EQ(offered(), std::tuple(true, true, true, false));
+    wheel.ClosePanel();
+    Wait(0.5f);
+
+    // And the other way: a flight west takes the clock back before the last claim's day, and no dot promises
+    // what its panel would refuse.
+    Tap("SignIn");
+    play.WaitFor("SignInOnce");
+    Tap("SignInOnce");
+    Wait(2);
+    ASSERT_FALSE(Shows("SignIn/Red"));
+    wall_clock::SetZone(-3600);
+    Wait(0.5f);
+    EXPECT_FALSE(Shows("SignIn/Red"));
+    auto& signIn = *UiMananger::Find<UISignInPanel>(ClassEnum::UIType::UISignInPanel);
+    EXPECT_FALSE(signIn._double_btn->GetNode().Active());
+}
+
 TEST_F(MainScreen, ASaveDatedAheadOfTheClockWaitsNoLongerThanTodayAndItsCountdownsFitTheirBoxes) {
     const struct {
         const char* slot;
@@ -100,7 +165,7 @@ TEST_F(MainScreen, ASaveDatedAheadOfTheClockWaitsNoLongerThanTodayAndItsCountdow
     } slots[] = {{"DiamondSlot", 120}, {"EliteBoxSlot", 180}, {"GoldSlot", 120}};
     for (const char* ahead : {"03/02/2026 09:00:00", "01/01/2100 00:00:00"}) {
         Quit();
-        Enter(fmt::format(R"({{"wave": 12, "_iscloseNov": true, "RecoverTime": "{0}",
+        Enter(fmt::format(R"({{"wave": 12, "_iscloseNov": true, "tili": 0, "RecoverTime": "{0}",
                              "mianBoxDates": [{{"exitTime": "{0}"}}, {{"exitTime": "{0}"}}, {{"exitTime": "{0}"}}]}})",
                           ahead));
         for (const auto& [slot, wait] : slots) {

@@ -42,6 +42,52 @@ TEST(WallClock, OnceSetMovesOnlyWhenTold) {
     wall_clock::Set(start);
     for (int frame = 0; frame < 3600; ++frame) wall_clock::Advance(1.0 / 60);
     EXPECT_EQ(wall_clock::Now(), start.AddMinutes(1));
-    wall_clock::Shift(-120);
-    EXPECT_EQ(wall_clock::UnixSeconds(), 1772359140);
+    wall_clock::Shift(120);
+    EXPECT_EQ(wall_clock::UnixSeconds(), 1772359380);
+}
+
+TEST(DateTime, WritesOnlyWhatItCanRead) {
+    const DateTime last(9999, 12, 31, 23, 59, 59);
+    const std::pair<DateTime, const char*> cases[] = {
+        {last, "12/31/9999 23:59:59"},
+        {last.AddSeconds(1), "12/31/9999 23:59:59"},
+        {DateTime(2026, 5, 31).AddDays(38000 * 365.2425), "12/31/9999 23:59:59"},
+        {DateTime(1, 1, 1).AddSeconds(-1), "01/01/0001 00:00:00"},
+    };
+    for (const auto& [moment, written] : cases) {
+        EXPECT_EQ(moment.ToString(), written);
+        EXPECT_TRUE(DateTime::Parse(moment.ToString())) << written;
+    }
+}
+
+TEST(WallClock, NeverGoesBackNorPastTheLastDateItCanWrite) {
+    const DateTime start(2026, 3, 1, 10);
+    wall_clock::Set(start);
+    ASSERT_EQ(wall_clock::Now(), start);
+    // Set back, the clock runs on with the time that passes; set forward, it follows at once.
+    wall_clock::Shift(-3600);
+    wall_clock::Advance(90);
+    EXPECT_EQ(wall_clock::Now(), start.AddSeconds(90));
+    EXPECT_TRUE(wall_clock::IsBehind());
+    wall_clock::Shift(3600 + 600);
+    EXPECT_EQ(wall_clock::Now(), start.AddSeconds(690));
+    EXPECT_FALSE(wall_clock::IsBehind());
+
+    // A new run starts where the device is, unless a save has seen later.
+    wall_clock::Shift(-3600);
+    wall_clock::BeginRun();
+    EXPECT_EQ(wall_clock::Now(), start.AddSeconds(690 - 3600));
+    wall_clock::SeenUpTo(start.AddSeconds(690));
+    EXPECT_EQ(wall_clock::UtcNow(), start.AddSeconds(690));
+
+    // A zone moves local time only.
+    wall_clock::SetZone(14 * 3600);
+    EXPECT_EQ(wall_clock::Now(), start.AddSeconds(690).AddHours(14));
+    EXPECT_EQ(wall_clock::UtcNow(), start.AddSeconds(690));
+
+    wall_clock::Set(DateTime(9999, 12, 31, 23, 59));
+    wall_clock::Advance(3600);
+    EXPECT_EQ(wall_clock::Now(), DateTime(9999, 12, 31, 23, 59, 59));
+    wall_clock::Shift(1e12);
+    EXPECT_EQ(wall_clock::Now().ToString(), "12/31/9999 23:59:59");
 }

@@ -3,14 +3,17 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "platform/audio/mixer.h"
 #include "platform/device.h"
 #include "platform/error.h"
+#include "platform/render/bitmap.h"
 #include "platform/storage/cipher.h"
 #include "platform/storage/files.h"
 #include "platform/storage/key_value_store.h"
@@ -41,14 +44,66 @@ protected:
     LogCapture log;
 };
 
+/// What the folder holds, by name.
+std::set<std::string> NamesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+/// Runs `write` on a disk with room for only a few bytes more, as the root user meets it too.
+void WithAlmostNoRoom(const std::function<void()>& write) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{.rlim_cur = 100, .rlim_max = limit.rlim_max};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    write();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+}
+
 TEST_F(Storage, AFailedWriteKeepsTheOldFileAndSaysSo) {
     const fs::path file = folder / "new folder" / "save";
     ASSERT_TRUE(files::Write(file, "old"));
 
-    fs::create_symlink("/dev/full", fs::path(file) += ".new");
-    EXPECT_FALSE(files::Write(file, "new"));
+    WithAlmostNoRoom([&] { EXPECT_FALSE(files::Write(file, std::string(4096, 'n'))); });
     EXPECT_EQ(files::Read(file), "old");
     EXPECT_THAT(log.Containing(file.string()), SizeIs(1));
+    EXPECT_EQ(NamesIn(folder / "new folder"), std::set<std::string>{"save"});
+}
+
+TEST_F(Storage, EveryWriteMakesItsOwnFileAndFollowsNoLinkPlantedInItsWay) {
+    const fs::path victim = folder / "victim";
+    const struct {
+        const char* what;
+        fs::path file;
+        std::function<void()> write;
+    } writes[] = {
+        {"the save", folder / "ZkData", [&] { files::Write(folder / "ZkData", "the game's"); }},
+        {"the preferences", folder / "prefs.json",
+         [&] {
+             prefs::SetInt("count", 1);
+             prefs::Save();
+         }},
+        {"a copy kept before a repair", folder / "ZkData.before-repair-1",
+         [&] { files::KeepCopy(folder / "ZkData", "before-repair"); }},
+        {"a picture", folder / "shot.png", [&] { Bitmap(2, 2).SavePng(folder / "shot.png"); }},
+        {"a recording of the sound", folder / "sound.wav",
+         [&] {
+             mixer::OpenRecording(folder / "sound.wav");
+             mixer::Close();
+         }},
+    };
+    for (const auto& [what, file, write] : writes) {
+        files::Write(victim, "not the game's");
+        fs::create_symlink(victim, fs::path(file) += ".new");
+        write();
+        EXPECT_EQ(files::Read(victim), "not the game's") << what;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << what;
+        EXPECT_NE(files::Read(file), std::nullopt) << what;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(fs::path(file) += ".new"))) << what;
+    }
 }
 
 TEST_F(Storage, ACopyCutShortByACrashLeavesNoHalfCopyUnderItsName) {
@@ -65,23 +120,19 @@ TEST_F(Storage, ACopyCutShortByACrashLeavesNoHalfCopyUnderItsName) {
         },
         testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_FALSE(fs::exists(folder / "save.before-repair-1"));
+    // What the crash left under the copy's temporary name goes with the next copy.
     EXPECT_EQ(files::Read(files::KeepCopy(file, "before-repair")), std::string(4096, 's'));
+    EXPECT_EQ(NamesIn(folder), (std::set<std::string>{"save", "save.before-repair-1"}));
 }
 
 TEST_F(Storage, ACopyThatDoesNotFitLeavesNothingBehind) {
     const fs::path file = folder / "save";
     files::Write(file, std::string(4096, 's'));
-    // A disk with room for a few bytes more, as the root user meets it too.
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit small{.rlim_cur = 100, .rlim_max = limit.rlim_max};
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    for (int start = 0; start < 2; ++start) EXPECT_THROW(files::KeepCopy(file, "before-repair"), FatalError);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, oldHandler);
-
-    EXPECT_FALSE(fs::exists(folder / "save.before-repair-1"));
+    WithAlmostNoRoom([&] {
+        for (int start = 0; start < 2; ++start) EXPECT_THROW(files::KeepCopy(file, "before-repair"), FatalError);
+    });
+    // Neither the copy nor its temporary file, under any name.
+    EXPECT_EQ(NamesIn(folder), std::set<std::string>{"save"});
     EXPECT_EQ(files::KeepCopy(file, "before-repair"), folder / "save.before-repair-1");
 }
 

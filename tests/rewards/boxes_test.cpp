@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "core/events/event_manager.h"
 #include "core/panels/ui_manager.h"
@@ -116,6 +117,39 @@ TEST_F(Boxes, ABoxThatGetsReadyWhileSelectedIsNotOfferedForDiamonds) {
     Wait(4);
     EXPECT_TRUE(Shows("BoxSlot_100/Con/Open"));
     EXPECT_FALSE(Shows("BoxSlot_100/Con/Diamond"));
+}
+
+TEST_F(Boxes, TimeThatRunsBackwardsNeitherOpensABoxNorHoldsItBack) {
+    // Moves of the device's clock in hours; "z" with the hours of a zone flies there.
+    const struct {
+        std::vector<std::string> moves;
+        double hoursLater;
+        bool opens;
+    } cases[] = {
+        {{"-1"}, 0, false},   {{"-1", "+1"}, 0, false},   {{"+1", "-1"}, 0, true},
+        {{"z-11"}, 0, false}, {{"z-11", "z0"}, 0, false}, {{"-1"}, 0.25, true},
+    };
+    for (const auto& [moves, hoursLater, opens] : cases) {
+        SCOPED_TRACE(fmt::format("{} then {} h", fmt::join(moves, " "), hoursLater));
+        wall_clock::Set({2026, 3, 1, 10});
+        EnterWithBoxes(1);
+        for (const std::string& move : moves) {
+            if (move.starts_with("z")) {
+                wall_clock::SetZone(std::stod(move.substr(1)) * 3600);
+            } else {
+                wall_clock::Shift(std::stod(move) * 3600);
+            }
+            Wait(2);
+        }
+        // Time that really passes still runs the box down while the device's clock is behind.
+        wall_clock::Advance(hoursLater * 3600);
+        Wait(2);
+        EXPECT_EQ(Shows("BoxSlot_100/Con/Open"), opens);
+        if (!opens) {
+            EXPECT_GE(Game().boxobjs[0]->Min, 14);
+        }
+        Quit();
+    }
 }
 
 TEST_F(Boxes, CardsPayWhatTheyShowOnceHoweverTheyAreTapped) {

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <fmt/format.h>
 
 #include "core/panels/ui_manager.h"
@@ -7,10 +9,13 @@
 #include "rewards/daily/daily_chain.h"
 #include "rewards/daily/sign_in_panel.h"
 #include "rewards/daily/task_panel.h"
+#include "rewards/shop/shop_rules.h"
 #include "rewards/wheel/wheel_panel.h"
 #include "support/core_test.h"
 
 namespace {
+
+constexpr const char* kAll = "sign-in spin diamonds box ";
 
 class Daily : public CoreTest {
 protected:
@@ -22,6 +27,42 @@ protected:
         auto& panel = *UiMananger::Open<UISignInPanel>(ClassEnum::UIType::UISignInPanel);
         Step();
         return panel;
+    }
+
+    /// Takes every reward of the day that is on offer, as its panel or its button would, and names those it took.
+    std::string ClaimTheDay() {
+        std::string taken;
+        auto& signIn = *UiMananger::Open<UISignInPanel>(ClassEnum::UIType::UISignInPanel);
+        Wait(0.1f);
+        if (signIn._double_btn->GetNode().Active()) {
+            signIn.CheckIn(1);
+            taken += "sign-in ";
+        }
+        Wait(2);
+        signIn.ClosePanel();
+        Wait(0.5f);
+
+        auto& wheel = *UiMananger::Open<UIPrizePanel>(ClassEnum::UIType::UIPrizePanel);
+        Wait(0.1f);
+        if (wheel._free_button->GetNode().Active()) {
+            wheel.AdPrize();
+            taken += "spin ";
+        }
+        Wait(8);
+        wheel.ClosePanel();
+        Wait(0.5f);
+
+        PlayerInfo& player = SavedPlayer();
+        if (shop::CanClaim(shop::kFreeDiamonds, player)) {
+            shop::Claim(shop::kFreeDiamonds, player);
+            taken += "diamonds ";
+        }
+        if (!player.HaveOpenBigBox || calendar::IsNewDaySince(player._StoreBoxDate)) {
+            player.HaveOpenBigBox = true;
+            player._StoreBoxDate = calendar::NowText();
+            taken += "box ";
+        }
+        return taken;
     }
 };
 
@@ -116,54 +157,46 @@ TEST_F(Daily, TheBigPrizeReplacesAWaitingBoxOnce) {
     }
 }
 
-TEST_F(Daily, ASaveDatedAheadOfTheClockPaysTheDayOnTheNextDayAndNotTwiceToday) {
-    // The clock starts on 1 March 2026 at 10:00.
-    for (const char* ahead : {"03/02/2026 09:00:00", "03/01/2027 10:00:00", "01/01/2100 00:00:00"}) {
-        SCOPED_TRACE(ahead);
-        Given(fmt::format(R"({{"wave": 20, "DailyWinWave": 4, "HaveOpenBigBox": true, "FrizeData": {{"FrizeCount": 0}},
-                              "LastCheckTime": "{0}", "FreePrizeTime": "{0}", "DailyWin": "{0}",
-                              "_StoreBoxDate": "{0}"}})",
-                          ahead));
-        // What the sign-in, the wheel, the daily chain (four levels on) and the shop's big box offer.
-        const auto offered = [this] {
-            Player().wave = Player().DailyWinWave + 4;
-            auto& signIn = *UiMananger::Open<UISignInPanel>(ClassEnum::UIType::UISignInPanel);
-            auto& wheel = *UiMananger::Open<UIPrizePanel>(ClassEnum::UIType::UIPrizePanel);
-            Step();
-            return std::tuple(signIn._double_btn->GetNode().Active(), wheel._free_button->GetNode().Active(),
-                              Player().FrizeData.FrizeCount, DailyWin::IsDue(Player()), !Player().HaveOpenBigBox);
-        };
-        Start();
-        EXPECT_EQ(offered(), std::tuple(false, false, 0, false, false));
-        Restart(24);
-        EXPECT_EQ(offered(), std::tuple(true, true, wheel::kVideoSpins, true, true));
-        Quit();
+TEST_F(Daily, NoClockMoveAndNoTimeZonePaysADayTwice) {
+    // "c" claims what is offered, "r" restarts, "z+14" flies to the zone 14 hours ahead of UTC, and "-24" sets the
+    // device's clock a day back. Each move is followed by a few seconds of play.
+    const struct {
+        const char* moves;
+        std::vector<const char*> claims;
+    } cases[] = {
+        {"c -24 +24 c", {kAll, ""}},
+        {"c +24 c -24 c", {kAll, kAll, ""}},
+        {"c -24 r +24 r c", {kAll, ""}},
+        {"z+14 c z-11 c z+14 c", {kAll, "", ""}},
+        {"c -168 +168 +24 c", {kAll, kAll}},
+        {"c +1 c", {kAll, ""}},
+        // Past the last year that a saved date can hold, the clock stands still on its last day.
+        {"c +70000000 c c r c", {kAll, kAll, "", ""}},
+    };
+    for (const auto& [moves, claims] : cases) {
+        SCOPED_TRACE(moves);
         wall_clock::Set({2026, 3, 1, 10});
+        Given(R"({"wave": 20, "DailyWinWave": 4, "HaveOpenBigBox": true, "_StoreBoxDate": "02/28/2026 09:00:00",
+                  "LastCheckTime": "02/28/2026 09:00:00", "FreePrizeTime": "02/28/2026 09:00:00",
+                  "FreeDiamondNum": 1, "LastFreeDiamond": "02/28/2026 09:00:00", "LatestUtc": "", "dateTime": ""})");
+        Start();
+        std::vector<std::string> taken;
+        std::istringstream words(moves);
+        for (std::string move; words >> move;) {
+            if (move == "c") {
+                taken.push_back(ClaimTheDay());
+            } else if (move == "r") {
+                Restart();
+            } else if (move.starts_with("z")) {
+                wall_clock::SetZone(std::stod(move.substr(1)) * 3600);
+            } else {
+                wall_clock::Shift(std::stod(move) * 3600);
+            }
+            Wait(3);
+        }
+        EXPECT_THAT(taken, testing::ElementsAreArray(claims));
+        Quit();
     }
-}
-
-TEST_F(Daily, ADayClaimedOnAClockSetForwardComesBackTheDayAfterItIsSetBack) {
-    constexpr double kMonth = 30.0 * 24 * 3600;
-    Start();
-    wall_clock::Shift(kMonth);
-    UISignInPanel& panel = OpenSignInOn(0, false);
-    panel.CheckIn(1);
-    Wait(2);
-    panel.ClosePanel();
-    Wait(0.5f);
-
-    wall_clock::Shift(-kMonth);
-    Step();
-    UiMananger::Open<UISignInPanel>(ClassEnum::UIType::UISignInPanel);
-    Step();
-    EXPECT_FALSE(panel._double_btn->GetNode().Active());
-    panel.ClosePanel();
-    Wait(0.5f);
-
-    wall_clock::Shift(24 * 3600);
-    UiMananger::Open<UISignInPanel>(ClassEnum::UIType::UISignInPanel);
-    Step();
-    EXPECT_TRUE(panel._double_btn->GetNode().Active());
 }
 
 }  // namespace

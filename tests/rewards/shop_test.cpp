@@ -16,7 +16,7 @@ TEST(ShopRules, ClaimsComeBackOneAnIntervalAndNeverGoUp) {
         int secondsLater, used, clockMoved, secondsToNext;
     };
     const Case cases[] = {{0, 6, 0, 1800},      {1799, 6, 0, 1},  {1800, 5, 1800, 1800},
-                          {2700, 5, 1800, 900}, {11400, 0, 0, 0}, {-7200, 6, -7200, 1800}};
+                          {2700, 5, 1800, 900}, {11400, 0, 0, 0}, {-7200, 6, 0, 1800}};
     const DateTime start(2026, 3, 1, 10);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.secondsLater);

@@ -2,11 +2,13 @@
 #include <array>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "core/events/event_manager.h"
 #include "core/panels/ui_manager.h"
 #include "core/rules/countdown.h"
 #include "core/tables/data.h"
+#include "platform/time/wall_clock.h"
 #include "rewards/wheel/wheel_panel.h"
 #include "support/core_test.h"
 
@@ -76,6 +78,28 @@ protected:
         return static_cast<int>(std::ranges::max_element(panel.amounts, {}, height) - panel.amounts.begin());
     }
 };
+
+TEST_F(Wheel, OnlyTimeThatReallyPassesRefillsAVideoSpin) {
+    // Hours that the device's clock is turned, one after the other while the wheel is open.
+    const struct {
+        std::vector<double> moves;
+        int spins;
+    } cases[] = {{{-1, +1}, 0}, {{-1, +1, -1, +1}, 0}, {{+1}, 1}, {{+1, -1}, 1}};
+    for (const auto& [moves, spins] : cases) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(moves, " ")));
+        wall_clock::Set({2026, 3, 1, 10});
+        Given(R"({"FreePrizeTime": "03/01/2026 09:00:00", "LatestUtc": "", "dateTime": "",
+                  "FrizeData": {"FrizeCount": 0, "cdcount": 0, "CdClickCount": 0,
+                                "_CdTimeDateTime": "03/01/2026 10:00:00", "Mincdtime": 60, "Seccdtime": 0}})");
+        Open();
+        for (const double hours : moves) {
+            wall_clock::Shift(hours * 3600);
+            Wait(1);
+        }
+        EXPECT_EQ(wheel::SpinsLeft(Player().FrizeData), spins);
+        Quit();
+    }
+}
 
 TEST_F(Wheel, StopsOnThePrizeThatItPays) {
     Given(R"({"_Isturnplate": true, "FreePrizeTime": "03/01/2026 09:00:00",

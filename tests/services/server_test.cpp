@@ -183,6 +183,24 @@ TEST_F(Servers, BadRepliesChangeNothing) {
     }
 }
 
+TEST_F(Servers, AReplyReachesTheLogEscapedAndCutShort) {
+    // A reply whose new line would start a line of the log of its own, as long as a reply may be.
+    server.Answer(kConfiguration, {.body = R"({"configure": {"CrossPromote": 7},)"
+                                           "\n"
+                                           R"("warning: forged": ")" +
+                                           std::string(http::kMaxReplyBytes / 2, 'x') + "\"}"});
+    logging::SetVerbose(true);
+    StartOnline();
+    logging::SetVerbose(false);
+
+    EXPECT_EQ(Player()._CrossPromoteOpenWave, 7);
+    EXPECT_THAT(log.Containing(R"(},\n"warning: forged")"), SizeIs(1));
+    for (const std::string& line : log.lines) {
+        EXPECT_LT(line.size(), 1100u);
+        EXPECT_EQ(line.find('\n'), std::string::npos);
+    }
+}
+
 TEST_F(Servers, NeitherPlayNorQuitWaitsForASilentServer) {
     for (const std::string& path : {kConfiguration, kSwitch, kCountry, kClickCheck})
         server.Answer(path, {.neverComes = true});

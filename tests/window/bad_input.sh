@@ -9,7 +9,7 @@ refuses() {
     local pid=$!
     while kill -0 "$pid" 2>/dev/null; do
         # The box is no window that xdotool's search finds.
-        box=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Trevanok cannot start".*/\1/p')
+        box=$(window_tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Trevanok cannot start".*/\1/p')
         if [[ -n $box ]]; then
             shown=yes
             xdotool key --window "$box" Return 2>/dev/null || true

@@ -9,9 +9,20 @@ fail() {
     exit 1
 }
 
-# The search fails outright when it meets one of the windows that SDL makes and destroys while it starts.
+# A walk of the tree of windows fails outright when it meets one of the windows that SDL makes and destroys while it
+# starts, or a message box that has just been closed: every walk is tried again until one sees the tree whole.
 find_window() {
     window=$(xdotool search --onlyvisible --name '^Trevanok$' 2>/dev/null)
+}
+
+# window_tree: every window under the root, one a line, as xwininfo lists them.
+window_tree() {
+    local tree tries
+    for ((tries = 0; tries < 100; tries++)); do
+        tree=$(xwininfo -root -tree 2>/dev/null) && printf '%s\n' "$tree" && return
+        sleep 0.05
+    done
+    fail "The tree of windows could not be read"
 }
 
 # launch PROGRAM [OPTION...]: sets $pid and $window. What it prints goes to $folder/output.

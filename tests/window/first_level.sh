@@ -4,6 +4,8 @@ source "$(dirname "$0")/desktop.sh"
 said() { grep -q "$1" "$folder/output"; }
 starts_on_a_click() { point_at 0 -36 && xdotool click 1 && said "stage_start id=1"; }
 
+# Also where its address space is limited, as on a machine with little memory and no swap.
+ulimit -v 4194304
 launch trevanok --window 270x480 --verbose
 eventually said "guide_step id=1"
 eventually starts_on_a_click

@@ -32,8 +32,11 @@ eventually running_with_a_window
 class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 # Each answer is taken whole before it is searched: a reader that stops at the first match would kill the writer with
 # SIGPIPE, and pipefail would take that for a failed check.
-windows_of_class=$(xdotool search --classname "^$class\$")
-grep -qx "$window" <<<"$windows_of_class" || fail "The window's class is not $class"
+window_of_our_class() {
+    local windows_of_class
+    windows_of_class=$(xdotool search --classname "^$class\$" 2>/dev/null) && grep -qx "$window" <<<"$windows_of_class"
+}
+eventually window_of_our_class
 icon=$(xprop -id "$window" _NET_WM_ICON)
 [[ $icon == *'Icon (128 x 128)'* ]] || fail "The window has no icon of its own: ${icon:0:80}"
 eventually grep -q "guide_step id=1" "$folder/output"

@@ -151,6 +151,8 @@ constexpr Command kCommands[] = {
      PlayCampaign},
     {"clock", "+SECONDS|-SECONDS", "Turn the wall clock",
      [](Script&, Arguments& with) { wall_clock::Shift(with.Number()); }, false},
+    {"zone", "+HOURS|-HOURS", "Move the device to the time zone so many hours ahead of UTC, as a traveller would",
+     [](Script&, Arguments& with) { wall_clock::SetZone(with.Number() * 3600); }, false},
     {"pause", "", "Send the game to the background", [](Script& script, Arguments&) { script.Game().SetPaused(true); }},
     {"resume", "", "Bring it back", [](Script& script, Arguments&) { script.Game().SetPaused(false); }},
     {"quit", "", "Quit; the next command that needs the game starts it again",

@@ -3,7 +3,9 @@
 
 #include "battle/enemies/npc_basic.h"
 #include "battle/hud/hud.h"
+#include "battle/hud/kill_feed.h"
 #include "battle/hud/world_marks.h"
+#include "battle/objectives/objective_manager.h"
 #include "battle/player/player_body.h"
 #include "battle/waves/wave_manager.h"
 #include "platform/physics/collider.h"
@@ -84,7 +86,25 @@ TextMove& UICon::FreeFloatingText() {
     TextMove& made = *floatingTexts->Instantiate(hpshowPre).Get<TextMove>();
     made.scope = image_Sniper;
     made.crosshair = sightBeadImage->GetNode();
+    made.readouts = &Readouts();
     return made;
+}
+
+const std::vector<Ref<Text>>& UICon::Readouts() {
+    if (!readouts_.empty()) return readouts_;
+    const auto passing = [&](const Node& node) {
+        for (const Node* above = &node; above; above = above->Parent()) {
+            if (above == floatingTexts.Get() || above == WordPool.Get() || above == &gridPanel->GetNode() ||
+                above->Get<TextMoveSpacal>()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (Text* text : GetNode().GetAllInChildren<Text>()) {
+        if (!passing(text->GetNode())) readouts_.emplace_back(text);
+    }
+    return readouts_;
 }
 
 void UICon::SpineTime(float time, Vec3 vector3) {

@@ -198,6 +198,9 @@ private:
     /// When the crosshair has come onto another enemy, the numbers of any other enemy make way for him.
     void FollowCrosshair();
     TextMove& FreeFloatingText();
+    /// Every text of the HUD but those that come and go: the numbers and the kill feed's rows.
+    const std::vector<Ref<Text>>& Readouts();
+    std::vector<Ref<Text>> readouts_;
     Ref<NpcBasic> barEnemy_;
     Ref<Node> aimedAt_;  ///< The enemy last under the crosshair, alive or dead.
     bool barIsLower_ = false;

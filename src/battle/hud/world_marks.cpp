@@ -46,6 +46,29 @@ PerRun<int> damageNumbersShown, numbersShown;
 /// The damage number that holds each place.
 PerRun<std::array<Ref<TextMove>, kNumberPlaces>> placeHolders;
 
+/// Where the letters of a text are drawn on the screen, which may be far narrower than its rectangle.
+Rect LettersOf(const Text& text) {
+    const Rect box = Canvas::ScreenRect(text.GetNode());
+    const Vec2 size = text.GetNode().Size();
+    if (size.x <= 0 || size.y <= 0) return {box.Centre(), box.Centre()};
+    const Vec2 shown = text.Layout().extent / size * box.Size();
+    const float left = text.format.align == Align::Left    ? box.min.x
+                       : text.format.align == Align::Right ? box.max.x - shown.x
+                                                           : box.Centre().x - shown.x / 2;
+    const float bottom = box.Centre().y - shown.y / 2;
+    return {{left, bottom}, {left + shown.x, bottom + shown.y}};
+}
+
+/// Shown with letters, and neither faded out nor shrunk away.
+bool IsRead(const Text& text) {
+    if (text.text.empty() || text.color.a <= 0 || !text.GetNode().Active()) return false;
+    for (const Node* above = &text.GetNode(); above; above = above->Parent()) {
+        if (above->LocalScale().x == 0 || above->LocalScale().y == 0) return false;
+        if (const auto* group = above->Get<CanvasGroup>(); group && group->alpha <= 0) return false;
+    }
+    return true;
+}
+
 /// Level, to the right of where the main camera looks.
 Vec3 AcrossTheView() {
     const Camera* eye = Camera::Main();
@@ -177,21 +200,18 @@ void TextMove::Retire() {
 }
 
 Rect TextMove::Letters() const {
-    const Rect box = Canvas::ScreenRect(text->GetNode());
-    const Vec2 size = text->GetNode().Size();
-    if (size.x <= 0 || size.y <= 0) return {box.Centre(), box.Centre()};
-    const Vec2 shown = text->Layout().extent / size * box.Size();
-    const float left = text->format.align == Align::Left    ? box.min.x
-                       : text->format.align == Align::Right ? box.max.x - shown.x
-                                                            : box.Centre().x - shown.x / 2;
-    const float bottom = box.Centre().y - shown.y / 2;
-    return {{left, bottom}, {left + shown.x, bottom + shown.y}};
+    return LettersOf(*text);
 }
 
 void TextMove::KeepClear() {
     const Rect letters = Letters();
     if (letters.Empty()) return;
     if (crosshair && crosshair->Active() && TooClose(letters, Canvas::ScreenRect(*crosshair))) return Retire();
+    if (readouts) {
+        for (const Text* readout : *readouts) {
+            if (readout && IsRead(*readout) && TooClose(letters, LettersOf(*readout))) return Retire();
+        }
+    }
     for (Node& sibling : GetNode().Parent()->Children()) {
         TextMove& other = *sibling.Get<TextMove>();
         if (&other == this || other.IsOpen || other.text->color.a <= 0 || !TooClose(letters, other.Letters())) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/tables/class_enum.h"
 #include "platform/tween/tween.h"
@@ -60,6 +61,9 @@ public:
     Ref<Node> scope;
     /// No number is read across it: one that comes to touch it makes way.
     Ref<Node> crosshair;
+    /// The HUD's texts that are read where they stand, such as the counters and an elite's countdown: no number lies
+    /// on one, and one that comes to touch it makes way. They live with the HUD, which owns the numbers too.
+    const std::vector<Ref<Text>>* readouts = nullptr;
 
 private:
     void OnAnimate() override;
@@ -71,7 +75,8 @@ private:
     void Retire();
     /// Where its letters are drawn on the screen, which may be far narrower than its text's rectangle.
     Rect Letters() const;
-    /// Makes way when its letters touch the crosshair; of two numbers whose letters touch, the older makes way.
+    /// Makes way when its letters touch the crosshair or a readout; of two numbers whose letters touch, the older
+    /// makes way.
     void KeepClear();
     /// Where on the screen the node goes: beside its point, in its place, shifted so that its letters stay on the
     /// screen and below the medals, and inside the lens while the scope is up.

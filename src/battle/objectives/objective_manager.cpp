@@ -18,7 +18,8 @@ constexpr float kBarSeconds = 0.5f;
 constexpr float kNumberScale = 2.3f;
 /// Wide enough for "- 99.9" with room between; the lanes run leftwards, away from the medals.
 constexpr float kLaneWidth = 110;
-constexpr float kNumberEndHeight = -52.7f;
+/// A little further under the countdown than it starts, over the world, where no text of the HUD is.
+constexpr float kNumberEndHeight = -130;
 constexpr float kNumberDropSeconds = 1;
 constexpr float kNumberFadeSeconds = 0.5f;
 

@@ -31,6 +31,8 @@ void BuildPlayer(Node& root) {
     gun.camera->fieldOfView = PlayerCon::kFieldOfView;
     gun.RotateTrans = root.AddChild("Rotate", kEye);
     gun.RotateTrans->AddChild("GunPosition");
+    // The gun and the hands stand in front of whatever the walk brings close.
+    gun.camera->held = gun.RotateTrans;
 }
 
 Bullet& AddProjectile(Node& root, std::string_view model) {

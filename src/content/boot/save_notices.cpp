@@ -19,7 +19,9 @@ constexpr int kCanvasOrder = 500;
 void BuildNotice(Node& root, Notice notice) {
     Canvas::AddTo(root, kCanvasOrder);
     const kit::DialogParts dialog = kit::Dialog(root, STR::Save_Title, kSize, kPosition);
-    const STR words = notice == Notice::SetAside ? STR::Save_SetAside : STR::Save_WriteFailed;
+    const STR words = notice == Notice::SetAside      ? STR::Save_SetAside
+                      : notice == Notice::WriteFailed ? STR::Save_WriteFailed
+                                                      : STR::Save_ClockBehind;
     kit::Icon(dialog.body, "Icon", {0, 120}, 150, "icons/warning");
     kit::Paragraph(dialog.body, "Words", {0, -40}, {760, 180}, words, kit::kHeading);
     const kit::ButtonParts ok = kit::TextButton(dialog.body, "Ok", {0, -200}, STR::OK);

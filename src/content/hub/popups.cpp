@@ -139,7 +139,7 @@ void BuildGunUnlockPanel(Node& root) {
     panel.text_Size = kit::Amount(dialog.body, "Magazine", {150, -140}, {260, 64}, "icons/magazine", "").label;
     const auto buy = kit::PriceButton(dialog.body, "Buy", {0, -275}, Currency::Gold, 0);
     panel.btn_Yes = buy;
-    panel.text_Money = buy.label;
+    panel.text_Money = buy.price;
 }
 
 void BuildDeveloperConsole(Node& node, UiMainPanel& hub) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/kit/motion.h"
+#include "content/kit/palette.h"
 #include "content/kit/pictures.h"
 
 namespace kit {
@@ -44,9 +45,18 @@ ButtonParts IconTextButton(Node& parent, std::string name, Vec2 position, std::s
     return Assemble("kit/button_", role, AddAmountTo(node, kFaceCentre, room, icon, std::move(words), style));
 }
 
-ButtonParts PriceButton(Node& parent, std::string name, Vec2 position, Currency currency, int price, Vec2 size,
-                        Role role) {
-    return IconTextButton(parent, std::move(name), position, IconOf(currency), std::to_string(price), role, size);
+PriceButtonParts PriceButton(Node& parent, std::string name, Vec2 position, Currency currency, int price, Vec2 size,
+                             Role role) {
+    const ButtonParts button =
+        IconTextButton(parent, std::move(name), position, IconOf(currency), std::to_string(price), role, size);
+    PriceTag& tag = TagPrice(button.label, currency);
+    tag.Ask(price);
+    return {button, tag};
+}
+
+PriceTag& TagPrice(Text& label, Currency currency) {
+    const auto paidIn = currency == Currency::Diamond ? PriceTag::PaidIn::Diamonds : PriceTag::PaidIn::Gold;
+    return label.GetNode().Add<PriceTag>(label, paidIn, kRed);
 }
 
 ButtonParts VideoButton(Node& parent, std::string name, Vec2 position, Words words, Vec2 size) {

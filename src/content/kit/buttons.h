@@ -2,6 +2,7 @@
 
 #include "content/kit/displays.h"
 #include "core/panels/button_face.h"
+#include "core/panels/price_tag.h"
 
 namespace kit {
 
@@ -33,6 +34,13 @@ struct ButtonParts {
     operator Ref<ButtonFace>() const { return face; }
 };
 
+/// A button that asks a price in gold or diamonds: its label is the price's tag.
+struct PriceButtonParts : ButtonParts {
+    PriceTag& price;
+
+    operator Ref<PriceTag>() const { return price; }
+};
+
 // Every button sinks under a finger. The click's sound is left to the panel.
 
 ButtonParts TextButton(Node& parent, std::string name, Vec2 position, Words words, Role role = Role::Main,
@@ -40,8 +48,10 @@ ButtonParts TextButton(Node& parent, std::string name, Vec2 position, Words word
 /// An icon and words, centred together.
 ButtonParts IconTextButton(Node& parent, std::string name, Vec2 position, std::string_view icon, Words words,
                            Role role = Role::Main, Vec2 size = kButton);
-ButtonParts PriceButton(Node& parent, std::string name, Vec2 position, Currency currency, int price,
-                        Vec2 size = kButton, Role role = Role::Confirm);
+PriceButtonParts PriceButton(Node& parent, std::string name, Vec2 position, Currency currency, int price,
+                             Vec2 size = kButton, Role role = Role::Confirm);
+/// The tag of a price written in `label`, in gold or diamonds.
+PriceTag& TagPrice(Text& label, Currency currency);
 ButtonParts VideoButton(Node& parent, std::string name, Vec2 position, Words words, Vec2 size = kButton);
 
 /// An icon on a square plate, with a caption across its foot that may be 40 wider than the plate.

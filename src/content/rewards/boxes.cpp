@@ -49,7 +49,7 @@ void AddSlotButtons(Node& held, BoxObj& slot) {
     const auto price = kit::PriceButton(held, "Diamond", kPrice, Currency::Diamond, 0, kSlotButton);
     slot.smallIcon = kit::Icon(price.node, "Box", kSlotHead - kPrice + Vec2(kTimerIconX, 10), 80, "");
     slot.diamondButton = price;
-    slot.diamindCountText = price.label;
+    slot.diamindCountText = price.price;
     slot.Group = price.node.Add<CanvasGroup>();
 }
 

@@ -44,7 +44,11 @@ Node& AddLockCover(Node& row, const ParticleData& effect) {
                              : offer == Offer::SignIn ? kit::Words(STR::CHECKIN)
                                                       : kit::Words(std::to_string(effect.Target));
     Node& tag = kit::Plate(cover, "Price", {280, 2}, {260, 80}, kit::Surface::Pill);
-    kit::AddAmountTo(tag, {0, 0}, {230, 56}, IconOf(offer), price, kit::kBody.Sized(38));
+    const kit::AmountParts amount =
+        kit::AddAmountTo(tag, {0, 0}, {230, 56}, IconOf(offer), price, kit::kBody.Sized(38));
+    if (offer == Offer::Gold || offer == Offer::Diamonds) {
+        kit::TagPrice(amount.label, offer == Offer::Gold ? Currency::Gold : Currency::Diamond).Ask(effect.Target);
+    }
     return cover;
 }
 
@@ -103,7 +107,7 @@ void BuildEffectShopPanel(Node& root) {
 
     const auto price = kit::Amount(dialog.body, "Cost", {-330, -705}, {240, 68}, "icons/gold", "", kit::kHeading);
     panel.image_Type = price.icon;
-    panel.text_Money = price.label;
+    panel.text_Money = kit::TagPrice(price.label, Currency::Gold);
     panel.sprites = {LoadSprite("icons/gold"), LoadSprite("icons/diamond"), LoadSprite("icons/video")};
 
     const auto buy = kit::TextButton(dialog.body, "EffectButton", {0, -708}, STR::BUY, kit::Role::Main, {400, 132});

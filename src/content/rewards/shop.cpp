@@ -50,7 +50,7 @@ void AddLegendaryBox(Node& page, UIStorePanel& panel) {
     panel.btn_DiamondBox = buy;
     panel.ADBox = buy.image;
     panel._diamondIocn = buy.icon.GetNode();
-    panel.text_DiamondBoxPrice = buy.label;
+    panel.text_DiamondBoxPrice = buy.price;
     panel.FREE = LoadSprite("kit/button_main");
     panel.redBg = buy.image.sprite;
     panel._BoxTimeText = kit::Label(banner, "Clock", {x, -182}, {480, 42}, "", kClock);

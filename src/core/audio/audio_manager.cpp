@@ -13,6 +13,8 @@ namespace {
 constexpr float kFullVolumeDistance = 75;
 constexpr float kSoundRange = 2000;
 constexpr float kLoopRange = 1000;
+/// Two copies of a sound that start nearer to each other than this are heard as one.
+constexpr float kSamePlace = 1;
 
 float RandomPitch() {
     // A generator of its own, so that switching the sound off changes no draw of the rules.
@@ -58,11 +60,19 @@ AudioMananger& AudioMananger::GetAudioMananger() {
 
 void AudioMananger::SoundPlay(DBMusic type, float volume, Node* parent, float pitch) {
     if (!SavedPlayer().SoundOpen || AudioDictionary[type] >= MaxAudioCount) return;
-    const auto started = startFrames_.find(type);
-    if (started != startFrames_.end() && started->second == game_time::Frame()) return;
+    if (startFrame_ != game_time::Frame()) {
+        starts_.clear();
+        startFrame_ = game_time::Frame();
+    }
+    const Started start{type, parent != nullptr, parent ? parent->Position() : Vec3(0)};
+    const auto samePlace = [&](const Started& other) {
+        return other.type == start.type && other.inTheWorld == start.inTheWorld &&
+               glm::distance(other.place, start.place) < kSamePlace;
+    };
+    if (std::ranges::any_of(starts_, samePlace)) return;
     const SoundClip* clip = GetAudioClip(EnumName(type));
     if (!clip) return;
-    startFrames_[type] = game_time::Frame();
+    starts_.push_back(start);
 
     AudioSource& source = AddSource(parent ? *parent : GetNode(), type, *clip,
                                     {.volume = volume,

@@ -18,7 +18,7 @@ public:
 
     /// Plays a sound once: from `parent` in the world, and no longer than that exists, or else straight to both ears.
     /// It plays to its end on the real clock, also while the game is paused. A sound that has already started in this
-    /// frame is not started again: copies that begin together only add up to a louder one.
+    /// frame from the same place is not started again: copies that begin together there only add up to a louder one.
     void SoundPlay(DBMusic type, float volume = 1, Node* parent = nullptr, float pitch = 1);
     /// The same at a random pitch.
     void PalyerEmenySoundPlay(DBMusic type, float volume = 1, Node* parent = nullptr);
@@ -59,5 +59,12 @@ private:
     static inline Ref<AudioMananger> Instance;
     Ref<AudioSource> backgroundMusic_;
     std::map<DBMusic, int> AudioDictionary;  ///< The copies of each sound that are playing.
-    std::map<DBMusic, long> startFrames_;    ///< The frame in which each sound last started.
+    /// The sounds started in `startFrame_`, and where from.
+    struct Started {
+        DBMusic type;
+        bool inTheWorld;  ///< Else heard straight in both ears.
+        Vec3 place;
+    };
+    std::vector<Started> starts_;
+    long startFrame_ = -1;
 };

@@ -89,7 +89,8 @@ NAMED_ENUM(UIButtonEvent, 0,
     OpenStore,
     GetCashReward,
     GetCashStartGame,
-    OnLoadingEnd);
+    OnLoadingEnd,
+    DayTurned);             // the local date changed while the game runs
 // clang-format on
 
 static_assert(static_cast<int>(UIButtonEvent::OnLoadingEnd) == 82);

@@ -20,7 +20,11 @@ constexpr float kOnlineAwardLimit = 99999;
 
 void GameMananger::ActiveAwared() {
     PlayerInfo& player = *playerInfo;
-    const double hoursAway = std::max(std::trunc(calendar::Since(player.dateTime).TotalHours()), 0.0);
+    // Measured in UTC, from the latest moment the last run saw: neither a flight across time zones nor a clock set
+    // back and forward again is time away. An older save knows only the local time of its last write.
+    const auto latest = DateTime::Parse(player.LatestUtc);
+    const TimeSpan away = latest ? wall_clock::UtcNow() - *latest : calendar::Since(player.dateTime);
+    const double hoursAway = std::max(std::trunc(away.TotalHours()), 0.0);
     const int pending = SaturateToInt(player._Offlineearnings + hoursAway * kGoldPerHourAway);
 
     awaredCount = static_cast<float>(std::min(player.DifGold, kCarryOverLimit));
@@ -33,9 +37,7 @@ void GameMananger::AddAwerad() {
     if (awaredCount > kOnlineAwardLimit) return;
 
     // Only the seconds of a gap count, not its minutes: time in the background earns next to nothing.
-    const DateTime now = wall_clock::Now();
-    // A clock set back while the game runs: the award grows again from now, not once the clock is back where it was.
-    if (now < Thistime) Thistime = now;
+    const DateTime now = wall_clock::UtcNow();
     const int seconds = (now - Thistime).Seconds();
     if (seconds <= 0) return;
     awaredCount += MinAddMoney / 60 * static_cast<float>(seconds);
@@ -63,6 +65,19 @@ void GameMananger::FreshMission() {
         tasks::ResetMissions(player);
         player.LastFreshMissionTime = calendar::NowText();
     }
+}
+
+void GameMananger::TurnDay() {
+    PlayerInfo& player = *playerInfo;
+    FreshMission();
+    if (tasks::IsNewTaskDay(player)) {
+        // A task panel that is already built keeps a row for each task.
+        const std::size_t rows = player.Task_TodayTaskGetState.size();
+        tasks::StartTaskDay(player);
+        player.Task_TodayTaskGetState.resize(rows);
+    }
+    ComputeMissison();
+    EventManager::Broadcast(UIButtonEvent::DayTurned);
 }
 
 void GameMananger::ComputeMissison() {

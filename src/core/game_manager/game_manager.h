@@ -144,6 +144,8 @@ public:
     /// amount, and what the award grows by meanwhile stays and grows on.
     void ClaimOnlineAward(int shown) { claimedAward_ = shown; }
     void FreshMission();
+    /// What a new day starts afresh, when the date changes while the game runs: as a start on that day would.
+    void TurnDay();
     /// Broadcasts the number of task rewards waiting. Call it after any change to a task.
     void ComputeMissison();
     int GetTaskValue(std::string_view name) const;
@@ -237,7 +239,8 @@ private:
 
     PlayerInfo* playerInfo = nullptr;
     Ref<Node> idleTips_, idlePowers_;
-    DateTime Thistime;  ///< When the online award last grew.
+    DateTime Thistime;  ///< When the online award last grew, in UTC.
+    DateTime today_;    ///< The local date that the day was last turned for.
     bool levelEnded_ = false;
     int _GetDeepLinkCount = 0;
     std::array<int, kCashReward + 1> heldBack_{};  ///< By kind of reward.

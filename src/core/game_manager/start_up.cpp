@@ -30,7 +30,8 @@ void GameMananger::OnFirstFrame() {
 
     const OfflineData* income = Data::GetOfflineData(playerInfo->OfflineLevel);
     MinAddMoney = playerInfo->OfflineLevel == 0 ? kBaseIncome : income->Income;
-    Thistime = wall_clock::Now();
+    Thistime = wall_clock::UtcNow();
+    today_ = wall_clock::Now().Date();
     FreshMission();
     InitDiff = Data::GetDiffData(kDifficultyRow)->Init;
 
@@ -39,4 +40,8 @@ void GameMananger::OnFirstFrame() {
 
 void GameMananger::OnFrame() {
     if (game_time::Frame() % 2 == 0) AddAwerad();
+    if (const DateTime today = wall_clock::Now().Date(); today != today_) {
+        today_ = today;
+        TurnDay();
+    }
 }

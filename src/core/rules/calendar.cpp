@@ -17,7 +17,7 @@ TimeSpan Since(std::string_view text) {
 }
 
 bool IsNewDay(DateTime then, DateTime now) {
-    return then.DayOfYear() < now.DayOfYear() || then.Year() < now.Year();
+    return then.Date() < now.Date();
 }
 
 bool IsNewDaySince(std::string_view text) {

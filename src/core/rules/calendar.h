@@ -12,17 +12,18 @@ namespace calendar {
 std::string NowText();
 /// A text that is empty, or no date, reads as the first moment of 1970.
 DateTime Read(std::string_view text);
-/// From a saved moment until now; negative when the clock was set back.
+/// From a saved moment until now, in local time; negative after a flight to a time zone further west.
 TimeSpan Since(std::string_view text);
 
-/// A later day of the year, or a later year: when the shop, the sign-in and the missions start afresh.
+/// A later date: when the shop, the sign-in and the missions start afresh. What was done on a date that is still to
+/// come, as a flight west can leave it, comes back on the day after that date and not before, so no day pays twice.
 bool IsNewDay(DateTime then, DateTime now);
 /// The same from a saved moment until now.
 bool IsNewDaySince(std::string_view text);
-/// Any other date, earlier or later, is not today.
+/// The saved moment falls on today's date.
 bool IsToday(std::string_view text);
 
-/// A saved moment ahead of now, as a clock set back leaves one, becomes now: what waits from it then waits no longer
+/// A saved moment ahead of now, as a flight west leaves one, becomes now: what waits from it then waits no longer
 /// than from something done now, so that a claim of the day comes back on the next day at the latest. A claim made
 /// on a clock set forward stays made for the rest of today. True when it moved.
 bool BringBack(std::string& text);

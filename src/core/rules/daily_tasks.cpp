@@ -77,6 +77,15 @@ void ResetTasks(PlayerInfo& player) {
     player.Task_BigPrizeGetState = false;
 }
 
+bool IsNewTaskDay(const PlayerInfo& player) {
+    return calendar::IsNewDaySince(player.Task_LastLoginDate);
+}
+
+void StartTaskDay(PlayerInfo& player) {
+    ResetTasks(player);
+    player.Task_LastLoginDate = calendar::NowText();
+}
+
 void ResetMissions(PlayerInfo& player) {
     for (const Counter& counter : kMissionCounters) player.*counter.field = 0;
     std::ranges::fill(player.MissionComplete, 0);

@@ -25,6 +25,11 @@ void BoxArrived(PlayerInfo& player);
 
 /// Zeroes what `CountToday` reads and forgets the claims.
 void ResetTasks(PlayerInfo& player);
+/// The day of the task counters is over. It is the date of the latest start or midnight that began one, and it only
+/// moves on: a start on an earlier local date, after a flight west, opens no second day of tasks.
+bool IsNewTaskDay(const PlayerInfo& player);
+/// Resets the task counters and notes today as their day.
+void StartTaskDay(PlayerInfo& player);
 /// Zeroes what `MissionCount` reads and the flags that go with it.
 void ResetMissions(PlayerInfo& player);
 

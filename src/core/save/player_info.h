@@ -156,7 +156,8 @@ using DateText = std::string;
     FIELD(std::vector<bool>, Task_TodayTaskGetState) /* claimed; empty until the task panel is built */ \
     FIELD(bool, Task_BigPrizeGetState)                                                                  \
     FIELD(DateText, Task_LastLoginDate, calendar::NowText())                                            \
-    FIELD(int, money)
+    FIELD(int, money)                                                                                   \
+    FIELD(DateText, LatestUtc) /* the latest moment the game has seen, in UTC; older saves have none */
 
 /// Everything that is kept of a player. Once loaded it can be trusted: lists have their lengths, ids and levels have
 /// their table rows, dates can be read, and the main gun is owned.

@@ -68,7 +68,7 @@ constexpr DateText PlayerInfo::*kDates[] = {
     &PlayerInfo::LastCheckTime, &PlayerInfo::LastFreshMissionTime, &PlayerInfo::_StoreBoxDate,
     &PlayerInfo::RecoverTime,   &PlayerInfo::FreePrizeTime,        &PlayerInfo::dateTime,
     &PlayerInfo::LastSmallBox,  &PlayerInfo::LastFreeDiamond,      &PlayerInfo::LastAdDiamondTime,
-    &PlayerInfo::DailyWin,      &PlayerInfo::Task_LastLoginDate,
+    &PlayerInfo::DailyWin,      &PlayerInfo::Task_LastLoginDate,   &PlayerInfo::LatestUtc,
 };
 
 /// Brings one record within what every screen can show, noting whether that changed anything, so that the file as it

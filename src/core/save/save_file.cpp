@@ -8,8 +8,10 @@
 #include "core/save/string_encryption.h"
 #include "core/tables/constant.h"
 #include "platform/log.h"
+#include "platform/storage/cipher.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/text_layout.h"
 
 namespace IOhelper {
 
@@ -32,7 +34,11 @@ std::optional<PlayerInfo> GteData(const std::filesystem::path& path, ReadReport*
     ReadReport found;
     auto player = save::FromJson(StringEncryption::DecryptDES(*text, settings::Get().saveKey), {}, &found.misfits);
     if (!player) {
-        logging::Tell("The saved game cannot be read. It was kept as {}, and a new game starts.",
+        // Whole blocks of cipher text that do not decipher: most likely written under another key.
+        const auto bytes = cipher::FromBase64(*text);
+        const bool enciphered = bytes && !bytes->empty() && bytes->size() % cipher::kDesKeySize == 0;
+        logging::Tell("The saved game cannot be read{}. It was kept as {}, and a new game starts.",
+                      enciphered ? "; the saveKey of the settings may differ from the one it was written with" : "",
                       files::SetAside(SaveFile(path)).string());
         found.setAside = true;
     }
@@ -112,6 +118,18 @@ std::optional<nlohmann::json> NumberIn(const nlohmann::json& value) {
     return number;
 }
 
+/// Every save that the game has written holds these: without them a save has lost the player's progress and money.
+/// Older saves may lack other keys, of lists that came later, which are filled in as no repair.
+constexpr std::string_view kAlwaysWritten[] = {"wave", "gold", "diamond"};
+
+/// The text without the bytes that are no UTF-8, which a JSON text may not hold: a name edited by hand keeps its
+/// letters, and the rest of the save with it.
+std::string WithoutStrayBytes(std::string_view text) {
+    std::u32string letters = utf8::Decode(text);
+    std::erase(letters, U'\uFFFD');
+    return utf8::Encode(letters);
+}
+
 }  // namespace
 
 std::uint64_t Fingerprint(const PlayerInfo& player) {
@@ -125,11 +143,16 @@ std::string ToJson(const PlayerInfo& player) {
 }
 
 std::optional<PlayerInfo> FromJson(std::string_view text, PlayerInfo base, bool* misfits) {
-    const auto json = record_json::ParseObject(text);
-    if (!json) return std::nullopt;
+    auto json = record_json::ParseObject(text);
+    bool anyMisfit = false;
+    if (!json) {
+        const std::string mended = WithoutStrayBytes(text);
+        if (mended.size() == text.size() || !(json = record_json::ParseObject(mended))) return std::nullopt;
+        anyMisfit = true;
+    }
+    for (const std::string_view key : kAlwaysWritten) anyMisfit |= !json->contains(key);
 
     const nlohmann::json defaults = record_json::Write(NewPlayer());
-    bool anyMisfit = false;
     ForEachField(base, [&](std::string_view name, auto& field) {
         const auto value = json->find(name);
         if (value == json->end() || record_json::Read(*value, field)) return;

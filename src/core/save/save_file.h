@@ -16,7 +16,7 @@ std::filesystem::path SaveFile(const std::filesystem::path& path);
 /// What a read of the file found beside the record.
 struct ReadReport {
     bool setAside = false;  ///< The file could not be read at all, and was kept under another name.
-    bool misfits = false;   ///< A value of a wrong type was replaced.
+    bool misfits = false;   ///< A value of a wrong type was replaced, or one that every save holds was missing.
 };
 
 /// What the file holds for the record.
@@ -43,7 +43,8 @@ std::string ToJson(const PlayerInfo& player);
 /// Changes whenever a field of the record changes, and costs far less than the text: cheap enough for every frame.
 std::uint64_t Fingerprint(const PlayerInfo& player);
 /// Lays the keys of a JSON object over `base`. A number written as text is read as the number; any other value of a
-/// wrong type gives its field what a new player has, and sets `misfits`. Nothing for a text that is no JSON object.
+/// wrong type gives its field what a new player has, and sets `misfits`, as do bytes that are no UTF-8 (which are
+/// dropped) and a missing key that every save holds. Nothing for a text that is no JSON object.
 std::optional<PlayerInfo> FromJson(std::string_view text, PlayerInfo base = {}, bool* misfits = nullptr);
 
 }  // namespace save

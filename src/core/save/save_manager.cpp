@@ -22,22 +22,14 @@ namespace {
 constexpr int kLastTutorialLevel = 3;
 constexpr double kMostSecondsUnwritten = 60;
 
-/// The moments at which something was last done, and from which a wait runs. `RecoverTime` is not one: it is when
-/// the wait ends. Nor is a box slot's time: the time between it and now runs its box down, whichever is later.
-constexpr DateText PlayerInfo::*kDoneAt[] = {
-    &PlayerInfo::LastCheckTime,   &PlayerInfo::LastFreshMissionTime,
-    &PlayerInfo::_StoreBoxDate,   &PlayerInfo::FreePrizeTime,
-    &PlayerInfo::dateTime,        &PlayerInfo::LastSmallBox,
-    &PlayerInfo::LastFreeDiamond, &PlayerInfo::LastAdDiamondTime,
-    &PlayerInfo::DailyWin,        &PlayerInfo::Task_LastLoginDate,
-};
-
-/// A save written on a clock that has since been set back, at a start or while the game runs, waits from now and not
-/// from its own dates.
-void BringBackDates(PlayerInfo& player) {
-    for (const auto date : kDoneAt) calendar::BringBack(player.*date);
-    calendar::BringBack(player.FrizeData._CdTimeDateTime);
-    for (ClassEnum::MianBoxDate& slot : player.mianBoxDates) calendar::BringBack(slot.exitTime);
+/// The game's clock goes on from the latest moment of the last run, wherever the device's clock is now. A save
+/// written before that moment was kept has the time of its last write, in the local time of then.
+void ResumeClock(const PlayerInfo& player) {
+    if (const auto latest = DateTime::Parse(player.LatestUtc)) {
+        wall_clock::SeenUpTo(*latest);
+    } else if (const auto written = DateTime::Parse(player.dateTime)) {
+        wall_clock::SeenUpTo(written->AddSeconds(-(wall_clock::Now() - wall_clock::UtcNow()).TotalSeconds()));
+    }
 }
 
 }  // namespace
@@ -52,10 +44,11 @@ void SaveManangr::OnCreate() {
         // The repaired record replaces the file at the end of the first frame, and the file as it was stays beside it.
         const files::Path file = IOhelper::SaveFile(Constant::SavePaht());
         logging::Tell(
-            "The saved game held values that cannot be right; they were mended. The file as it was is kept as "
-            "{}.",
+            "The saved game held values that cannot be right, or lacked some that it always holds; they were mended. "
+            "The file as it was is kept as {}.",
             files::KeepCopy(file, "before-repair").string());
     }
+    ResumeClock(m_playerInfo);
     BeginRun();
     loaded_ = true;
     scene_ = scenes::Root();
@@ -79,12 +72,10 @@ bool SaveManangr::Load() {
 
 void SaveManangr::BeginRun() {
     ::PlayerInfo& player = m_playerInfo;
-    BringBackDates(player);
     player._ISPopStoreiftBag = false;
-    if (!calendar::IsToday(player.DailyWin)) player.DailyWinWave = player.wave;
+    if (calendar::IsNewDaySince(player.DailyWin)) player.DailyWinWave = player.wave;
     if (player.wave > kLastTutorialLevel) player._iscloseNov = true;
-    if (calendar::Read(player.Task_LastLoginDate).Date() < wall_clock::Now().Date()) tasks::ResetTasks(player);
-    player.Task_LastLoginDate = calendar::NowText();
+    if (tasks::IsNewTaskDay(player)) tasks::StartTaskDay(player);
 }
 
 void SaveManangr::OnAnimate() {
@@ -94,11 +85,9 @@ void SaveManangr::OnAnimate() {
     const bool sceneChanged = scene_.Get() != &scenes::Root();
     // The online award and the time of the last write grow outside the record: on a hub that is only watched, a kill
     // would otherwise lose the award and pay the hours since the start as time away.
-    const TimeSpan sinceWritten = wall_clock::Now() - writtenAt_;
-    // The clock was set back since the last write: whatever was done at a later moment was done now.
-    const bool setBack = sinceWritten < TimeSpan{};
-    if (setBack) BringBackDates(m_playerInfo);
-    const bool stale = setBack || sinceWritten.TotalSeconds() >= kMostSecondsUnwritten;
+    const bool stale = (wall_clock::UtcNow() - writtenAt_).TotalSeconds() >= kMostSecondsUnwritten;
+    // The game's clock runs on over a device clock set back; the player is told why, once a run.
+    if (wall_clock::IsBehind() && !std::exchange(toldClockBehind_, true)) notices_.push_back(Notice::ClockBehind);
     const bool unchanged = save::Fingerprint(m_playerInfo) == writtenFingerprint_ && !prefs::Unsaved();
     if (!sceneChanged && !stale && unchanged) return;
     scene_ = scenes::Root();
@@ -111,7 +100,7 @@ void SaveManangr::SetPlayerInfo() {
     StoreRunState();
     const bool written = Commit();
     writtenFingerprint_ = save::Fingerprint(m_playerInfo);
-    writtenAt_ = wall_clock::Now();
+    writtenAt_ = wall_clock::UtcNow();
     if (!written && !std::exchange(toldWriteFailed_, true)) notices_.push_back(Notice::WriteFailed);
 }
 
@@ -154,6 +143,7 @@ void SaveManangr::StoreRunState() {
     if (!game) return;
     m_playerInfo.DifGold = SaturateToInt(game->awaredCount);
     m_playerInfo.dateTime = calendar::NowText();
+    m_playerInfo.LatestUtc = wall_clock::UtcNow().ToString();
     m_playerInfo._Offlineearnings = game->Offlineearnings;
     SynchronizationBoxData();
 }

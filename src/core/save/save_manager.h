@@ -29,7 +29,7 @@ public:
     bool GetIsInitializeRankData(int index);
 
     /// What the player is still to be told about the save, in the game's own words. Each is told once in a run.
-    enum class Notice { SetAside, WriteFailed };
+    enum class Notice { SetAside, WriteFailed, ClockBehind };
     std::optional<Notice> TakeNotice();
 
 private:
@@ -50,8 +50,10 @@ private:
     bool loaded_ = false;
     std::vector<Notice> notices_;
     bool toldWriteFailed_ = false;
+    bool toldClockBehind_ = false;
     /// Of the record as last written, or as it was when a write failed: a failure is tried again at the next change.
     std::uint64_t writtenFingerprint_ = 0;
+    /// On the game's clock in UTC.
     DateTime writtenAt_;
     Ref<Node> scene_;
 };

@@ -23,4 +23,4 @@ NAMED_ENUM(STR, 0, COIN, GEM, MONEY, VerySlow_M, Slower_M, Normal_M, Fast_M, Ver
            WaveTarget, Advice_Atk, Advice_Gun, Wave_Gold, Wave_UAV, Automatic_rifle, Sniper_rifle, Shotgun, Push1,
            Push2, EquipImmediately, OpenClick, Euqip, BuyNow, ViewMore, Download, Wins, headShot, OpenBox,
            UpgradeTalent, TurntableTask, CurrentTask, Exchange, Cashout, Redeem, Tip_Reinstall, Save_Title,
-           Save_SetAside, Save_WriteFailed, KillFeed_You);
+           Save_SetAside, Save_WriteFailed, KillFeed_You, Save_ClockBehind);

@@ -120,12 +120,15 @@ Routine UiMainPanel::ComputeRecoverTime() {
         text_Recover->GetNode().SetActive(recovering);
     };
 
-    // A clock set back since the bar was spent must not leave it longer to fill than an empty bar takes from now.
-    const DateTime latest = wall_clock::Now().AddSeconds(kFullStamina * hub::kSecondsPerStamina);
-    if (calendar::Read(player.RecoverTime) > latest) player.RecoverTime = latest.ToString();
-    FutureTime = calendar::Read(player.RecoverTime);
-    while (wall_clock::Now() < calendar::Read(player.RecoverTime)) {
-        const double secondsLeft = std::max((FutureTime - wall_clock::Now()).TotalSeconds(), 0.0);
+    while (true) {
+        const DateTime now = wall_clock::Now();
+        // Looked at every frame, for the local clock can fall back while the hub is up: a flight west takes none of
+        // the stamina that the save holds, nor lengthens its countdown.
+        const DateTime full = calendar::Read(player.RecoverTime);
+        FutureTime = hub::StaminaFullBy(player.tili, full, now);
+        if (FutureTime != full) player.RecoverTime = FutureTime.ToString();
+        if (now >= FutureTime) break;
+        const double secondsLeft = (FutureTime - now).TotalSeconds();
         show(hub::StaminaWhileRecovering(secondsLeft));
         text_Recover->text = fmt::format("({})", Countdown::FromSeconds(SaturateToInt(secondsLeft)).Text());
         co_await NextFrame{};

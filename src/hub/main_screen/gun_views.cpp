@@ -17,9 +17,6 @@
 
 namespace {
 
-// Of the danger buttons and red dots, and of the lettering on every button.
-constexpr Color kTooDear = Color::Hex(0xE5403A);
-constexpr Color kPayable = Color::Hex(0xF4F7FA);
 /// A full damage bar stands for this much more than the gun starts with.
 constexpr float kDamageBarHeadroom = 1000;
 constexpr float kMagazineBarShare = 0.5f;
@@ -35,9 +32,12 @@ std::string ValueAndGain(float value, float gain) {
 
 }  // namespace
 
-void ShowGoldPrice(Text& label, int price, bool soldOut) {
-    label.text = soldOut ? "MAX" : std::to_string(price);
-    label.color = !soldOut && SavedPlayer().gold < price ? kTooDear : kPayable;
+void ShowGoldPrice(PriceTag& tag, int price, bool soldOut) {
+    if (soldOut) {
+        tag.AskNothing("MAX");
+    } else {
+        tag.Ask(price);
+    }
 }
 
 namespace ClassEnum {

@@ -3,15 +3,15 @@
 #include <map>
 #include <string>
 
+#include "core/panels/price_tag.h"
 #include "core/tables/class_enum.h"
 #include "platform/ui/controls.h"
 
 class ParticleSystem;
 struct PlayerInfo;
 
-/// Writes a price in gold on an armoury button: red while the saved gold cannot pay it, in the button's white else.
-/// Once the last level is bought it reads "MAX", in white.
-void ShowGoldPrice(Text& label, int price, bool soldOut = false);
+/// Writes a price in gold on an armoury button. Once the last level is bought it reads "MAX", and asks nothing.
+void ShowGoldPrice(PriceTag& tag, int price, bool soldOut = false);
 
 namespace ClassEnum {
 
@@ -34,7 +34,7 @@ struct EquipCompnent : Component {
     Ref<Text> lvsliderText;
     Ref<Node> mask, fullLv, UpgradeIcon;  ///< Shown while the fragments are enough for a level.
     Ref<Button> upgrade;
-    Ref<Text> GoldText;
+    Ref<PriceTag> GoldText;
     Ref<ParticleSystem> effects;
 };
 

@@ -232,8 +232,6 @@ public:
     void ShowEquipInfo(int item);
     void EquipLevelUp(int i);
     void ReduceDiff();
-    /// Writes every gold price of the armoury pages anew, for the gold saved now.
-    void FreshPrices();
 
     static constexpr Color colorBanTou = kWhite.WithAlpha(0.5f);  ///< Of a button whose last level is bought.
 
@@ -311,7 +309,6 @@ private:
     DateTime FutureTime;  ///< When stamina is full again.
     RoutineHandle recovery_, cashGlow_;
     int goldFlying_ = 0;          ///< Of the gold won in battle.
-    int pricedGold_ = -1;         ///< The saved gold that the prices were last written for.
     bool holdingWonGold_ = true;  ///< The counter leaves out the gold won in battle until its fly-in.
     Ref<AudioSource> bg;
 

@@ -85,8 +85,6 @@ void UiMainPanel::OnFrame() {
     if (Rotate) Rotate->Turn({0, 0, -currLevelSpeed});
     ShowGuides();
     ReleaseWaitingGold();
-    // Gold comes and goes in many ways, by rewards, pop-ups and purchases: each price follows it.
-    if (std::exchange(pricedGold_, SavedPlayer().gold) != SavedPlayer().gold) FreshPrices();
 }
 
 void UiMainPanel::Info() {
@@ -129,6 +127,8 @@ void UiMainPanel::ListenToBus() {
     for (const auto& listener : kListeners) EventManager::AddEvent(listener.id, *this, listener.handler);
     for (const auto& listener : kFlagListeners) EventManager::AddEvent(listener.id, *this, listener.handler);
     EventManager::AddEvent(Event::MissionRed, *this, &UiMainPanel::SetMissionRed);
+    // The wheel, the sign-in, the shop and the tasks turn with the day while the hub is up.
+    EventManager::AddEvent(Event::DayTurned, *this, &UiMainPanel::ComputeRedPoint);
 }
 
 void UiMainPanel::RemoveEeve() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/panels/price_tag.h"
 #include "platform/ui/controls.h"
 
 class ParticleSystem;
@@ -9,7 +10,7 @@ namespace ClassEnum {
 /// The row of one talent.
 struct TalentItem {
     Ref<Text> text_Level;  ///< Starts as the talent's name, to which its bonus is added after a colon.
-    Ref<Text> text_Money;
+    Ref<PriceTag> text_Money;
     Ref<Button> btn_LevelUp;
 };
 
@@ -18,7 +19,8 @@ struct TalentItem {
 /// Something whose levels are bought one by one with gold.
 struct UpgradeRow {
     Ref<Button> button;
-    Ref<Text> price, value;
+    Ref<PriceTag> price;
+    Ref<Text> value;
     Ref<Image> bar;
     Ref<Text> level;              ///< Armour only.
     Ref<ParticleSystem> sparkle;  ///< Armour only.

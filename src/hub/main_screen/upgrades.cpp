@@ -156,13 +156,6 @@ void UiMainPanel::BuyLevel(int& level, int price) {
     ReduceDiff();
 }
 
-void UiMainPanel::FreshPrices() {
-    for (const Ref<ClassEnum::EquipCompnent>& card : equipGameobjs) card->ResetUpgradeIcon();
-    for (int talent = 0; talent < std::ssize(talentItems); ++talent) ShowTalentInfo(talent);
-    ShowEquipInfo(0);
-    ShowMainGun();
-}
-
 void UiMainPanel::ReduceDiff() {
     float& difficulty = GameMananger::Get().InitDiff;
     difficulty = armoury::EasedDifficulty(difficulty, *Data::GetDiffData(1));

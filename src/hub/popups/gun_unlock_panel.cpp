@@ -27,7 +27,7 @@ void UIUnlockPanel::Info() {
     text_Name->text = gun->HeroesName;
     text_Size->text = fmt::to_string(gun->BulletCount);
     text_Damage->text = fmt::to_string(gun->Damage);
-    text_Money->text = fmt::to_string(money);
+    text_Money->Ask(money);
 }
 
 void UIUnlockPanel::AddEeve() {

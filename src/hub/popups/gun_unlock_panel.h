@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/panels/price_tag.h"
 #include "core/panels/ui_basic.h"
 #include "platform/ui/controls.h"
 
@@ -13,7 +14,8 @@ public:
     void AddEeve() override;
 
     Ref<Button> btn_Close, btn_Yes;
-    Ref<Text> text_Name, text_Size, text_Damage, text_Money;
+    Ref<Text> text_Name, text_Size, text_Damage;
+    Ref<PriceTag> text_Money;
     Ref<Image> image_Weapon;
     Ref<ParticleSystem> LightPar;
 

@@ -48,6 +48,14 @@ void SetListener(Vec3 position, const Quat& rotation);
 /// Holds every voice where it is, while the application is paused.
 void SetAllPaused(bool paused);
 
+/// How often, since the device was opened, the whole mix was lowered so that the voices together stay under the
+/// ceiling, and the lowest share of its volume that it came down to.
+struct Limiting {
+    int lowerings = 0;
+    float deepest = 1;
+};
+Limiting LimitingSoFar();
+
 /// The share of its volume that a sound keeps at `distance` from the listener.
 float Attenuation(const VoiceSettings& settings, float distance);
 

@@ -25,15 +25,15 @@ std::optional<PictureSize> PngSize(std::string_view file) {
         for (const unsigned char byte : file.substr(offset, 4)) number = number << 8 | byte;
         return number;
     };
-    // Read as signed, a side past two thousand million is negative, and so refused with the empty ones.
-    return PictureSize{static_cast<int>(numberAt(kWidthOffset)), static_cast<int>(numberAt(kHeightOffset))};
+    const auto sane = [](std::uint32_t side) { return side >= 1 && side <= kLargestPicture; };
+    const std::uint32_t width = numberAt(kWidthOffset), height = numberAt(kHeightOffset);
+    if (!sane(width) || !sane(height)) return std::nullopt;
+    return PictureSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
 Bitmap Bitmap::LoadPng(const std::filesystem::path& asset) {
     const std::string file = files::ReadAsset(asset);
-    const auto size = PngSize(file);
-    const auto sane = [](int side) { return side >= 1 && side <= kLargestPicture; };
-    if (!size || !sane(size->width) || !sane(size->height)) files::ThrowDamagedAsset(asset);
+    if (!PngSize(file)) files::ThrowDamagedAsset(asset);
     OwnSurface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), true, "PNG"));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
@@ -52,8 +52,35 @@ Bitmap Bitmap::LoadPng(const std::filesystem::path& asset) {
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
+    // Made in memory, so that the file is written as every other is: whole or not at all, through no link.
+    std::string png;
+    SDL_RWops* const out = SDL_AllocRW();
+    if (out) {
+        out->hidden.unknown.data1 = &png;
+        // Only ever written to, at its end.
+        out->size = [](SDL_RWops* self) {
+            return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+        };
+        out->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+            const auto end = static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+            const bool stays = offset == 0 && whence != RW_SEEK_SET;
+            return stays ? end : -1;
+        };
+        out->read = [](SDL_RWops*, void*, std::size_t, std::size_t) { return std::size_t{0}; };
+        out->write = [](SDL_RWops* self, const void* bytes, std::size_t size, std::size_t count) {
+            static_cast<std::string*>(self->hidden.unknown.data1)
+                ->append(static_cast<const char*>(bytes), size * count);
+            return count;
+        };
+        out->close = [](SDL_RWops* self) {
+            SDL_FreeRW(self);
+            return 0;
+        };
+    }
     const Surface surface = AsSurface();
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    const bool made = out && surface && IMG_SavePNG_RW(surface.get(), out, true) == 0;
+    if (!made && out && !surface) SDL_FreeRW(out);
+    if (!made || !files::Write(file, png)) {
         throw FatalError(fmt::format("Cannot write the picture {}. Check its folder.", file.string()));
     }
 }

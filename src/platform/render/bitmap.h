@@ -17,7 +17,9 @@ struct PictureSize {
     int width = 0, height = 0;
 };
 
-/// The size in a PNG file's header, read without decoding the pixels. Nothing when the file is not a PNG.
+/// The size in a PNG file's header, read without decoding the pixels. Nothing when the file is not a PNG, or when
+/// either side is under 1 or over kLargestPicture: every picture of the game, drawn or only measured, meets this one
+/// rule.
 std::optional<PictureSize> PngSize(std::string_view file);
 
 /// Pixels in memory: four bytes each (red, green, blue, opacity), top row first.
@@ -25,7 +27,7 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int columns, int rows) : width(columns), height(rows), bytes(std::size_t{4} * columns * rows) {}
 
-    /// A missing or damaged asset is a fatal error, and so is one whose header claims more than kLargestPicture.
+    /// A missing or damaged asset is a fatal error, and so is one whose header PngSize refuses.
     static Bitmap LoadPng(const std::filesystem::path& asset);
     void SavePng(const std::filesystem::path& file) const;
 

@@ -33,6 +33,9 @@ public:
     float fieldOfView = 60;  ///< Vertical.
     float nearPlane = 0.05f;
     float farPlane = 600;
+    /// What the eye holds, such as a gun and the hands on it: drawn in front of the whole world, however near the
+    /// world comes, and lit, fogged and coloured as the world around it is.
+    Ref<Node> held;
 
 private:
     void OnEnable() override;

@@ -24,6 +24,7 @@ struct DrawList {
         const Sprite* ownFile;  ///< Nothing for the atlas.
         const Material* material;
         Rect clip;
+        bool held = false;  ///< Under the camera's `held`.
     };
 
     struct MeshDraw {
@@ -34,6 +35,7 @@ struct DrawList {
         int firstJoint, jointCount;
         float distance;
         Rect clip;
+        bool held = false;  ///< Under the camera's `held`.
     };
 
     struct View {
@@ -53,8 +55,8 @@ struct DrawList {
     const Lighting* lighting = nullptr;
     Light light;
 
-    std::vector<MeshDraw> opaque;   ///< Nearest first.
-    std::vector<MeshDraw> blended;  ///< Farthest first.
+    std::vector<MeshDraw> opaque;   ///< What the camera holds, then the rest; each nearest first.
+    std::vector<MeshDraw> blended;  ///< The rest, then what the camera holds; each farthest first.
     std::vector<QuadRun> worldQuads;
     using OverlayItem = std::variant<QuadRun, MeshDraw>;
     std::vector<OverlayItem> overlay;

@@ -145,8 +145,22 @@ private:
         return mesh;
     }
 
+    /// The positions, each within the bounds that their accessor declares, as every file must: a flipped byte that
+    /// throws one vertex far off is damage, not a shape.
+    std::vector<Vec4> ReadPositions(const tinygltf::Primitive& primitive) const {
+        const int index = primitive.attributes.at("POSITION");
+        const tinygltf::Accessor& accessor = file_.accessors.at(index);
+        const std::vector<double>&least = accessor.minValues, &most = accessor.maxValues;
+        Require(least.size() == 3 && most.size() == 3);
+        auto positions = Read(index);
+        for (const Vec4& position : positions) {
+            for (int axis = 0; axis < 3; ++axis) Require(position[axis] >= least[axis] && position[axis] <= most[axis]);
+        }
+        return positions;
+    }
+
     void AddVertices(Mesh& mesh, const tinygltf::Primitive& primitive) const {
-        const auto positions = Read(primitive.attributes.at("POSITION"));
+        const auto positions = ReadPositions(primitive);
         const auto normals = ReadAttribute(primitive, "NORMAL", positions.size(), {kUp, 0});
         const auto colors = ReadAttribute(primitive, "COLOR_0", positions.size(), Vec4(1));
         const auto joints = ReadAttribute(primitive, "JOINTS_0", positions.size(), Vec4(0));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scenes.h"
@@ -65,20 +66,29 @@ void Painter::PaintAll() {
         const Node& eye = camera->GetNode();
         list_.view = {camera->ViewProjection(), eye.Rotation(), eye.Position(), camera->fieldOfView};
         frustum_.emplace(list_.view->viewProjection);
+        heldRoot_ = camera->held.Get();
         PaintWorld(scenes::Persistent());
         PaintWorld(scenes::Root());
+        heldRoot_ = nullptr;
         frustum_.reset();
-        std::ranges::sort(list_.opaque, std::less{}, &MeshDraw::distance);
-        std::ranges::sort(list_.blended, std::greater{}, &MeshDraw::distance);
+        // What the camera holds is drawn in front of the world, whatever lies nearer: its solid parts first, its
+        // see-through parts over everything else.
+        std::ranges::sort(list_.opaque, std::less{},
+                          [](const MeshDraw& draw) { return std::pair(!draw.held, draw.distance); });
+        std::ranges::sort(list_.blended, std::greater{},
+                          [](const MeshDraw& draw) { return std::pair(!draw.held, draw.distance); });
     }
     for (auto canvas = firstSeen; canvas != canvases.end(); ++canvas) PaintWidget((*canvas)->GetNode());
 }
 
 void Painter::PaintWorld(const Node& node) {
+    const bool outerHeld = held_;
+    held_ = held_ || &node == heldRoot_;
     PaintComponents(node);
     for (const Node& child : node.Children()) {
         if (child.Active() && !IsCanvas(child)) PaintWorld(child);
     }
+    held_ = outerHeld;
 }
 
 void Painter::PaintWidget(const Node& node) {
@@ -116,7 +126,7 @@ void Painter::DrawMesh(const MeshRenderer& renderer) {
     const float distance = frustum_ ? glm::distance(bounds.Centre(), list_.view->position) : 0;
     for (const Mesh::Part& part : renderer.mesh->parts) {
         const Material& material = renderer.material ? *renderer.material : part.material;
-        const MeshDraw draw{renderer.mesh, &part, &material, matrix, firstJoint, jointCount, distance, clip_};
+        const MeshDraw draw{renderer.mesh, &part, &material, matrix, firstJoint, jointCount, distance, clip_, held_};
         if (frustum_) {
             (material.blended ? list_.blended : list_.opaque).push_back(draw);
         } else {
@@ -169,8 +179,11 @@ QuadRun& Painter::RunFor(const Brush& brush) {
     QuadRun* last = nullptr;
     if (frustum_ && !list_.worldQuads.empty()) last = &list_.worldQuads.back();
     if (!frustum_ && !list_.overlay.empty()) last = std::get_if<QuadRun>(&list_.overlay.back());
-    if (last && last->ownFile == ownFile && last->material == brush.material && last->clip == clip_) return *last;
+    if (last && last->ownFile == ownFile && last->material == brush.material && last->clip == clip_ &&
+        last->held == held_) {
+        return *last;
+    }
 
-    const QuadRun run{static_cast<int>(list_.vertices.size() / 4), 0, ownFile, brush.material, clip_};
+    const QuadRun run{static_cast<int>(list_.vertices.size() / 4), 0, ownFile, brush.material, clip_, held_};
     return frustum_ ? list_.worldQuads.emplace_back(run) : std::get<QuadRun>(list_.overlay.emplace_back(run));
 }

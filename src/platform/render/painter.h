@@ -54,6 +54,8 @@ private:
     GlyphCache glyphs_;
     float pixelsPerUnit_ = 1;
     std::optional<Frustum> frustum_;  ///< Empty while the canvases are painted.
+    const Node* heldRoot_ = nullptr;  ///< What the camera holds.
+    bool held_ = false;               ///< While what the camera holds is painted.
     Rect clip_;
     float alpha_ = 1;
 };

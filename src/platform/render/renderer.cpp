@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include <GLES3/gl3.h>
 #include <malloc.h>
@@ -20,6 +21,19 @@ constexpr int kSmoothingReach = 12;
 /// the triangles is the slowest part of a battle frame: so the opaque world goes to it in batches of about so many
 /// triangles, a few a frame. Smaller batches cost more in waking its threads than they gain.
 constexpr int kTrianglesPerBatch = 3000;
+/// The share of the depth buffer kept for what the camera holds, in front of the world's. The world loses nothing that
+/// shows; a gun a metre long still has more than a hundred thousand steps of depth.
+constexpr float kHeldDepth = 0.02f;
+
+/// Whatever lies nearer, what the camera holds is drawn in front of it: it and the world each have a depth of their
+/// own, the held one's all in front.
+void DepthFor(bool held) {
+    if (held) {
+        glDepthRangef(0, kHeldDepth);
+    } else {
+        glDepthRangef(kHeldDepth, 1);
+    }
+}
 
 }  // namespace
 
@@ -78,9 +92,12 @@ void Renderer::DrawWorld(const DrawList& list) {
     glClear(GL_DEPTH_BUFFER_BIT | (list.lighting ? 0 : GL_COLOR_BUFFER_BIT));
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    // Handed over in batches, the world is drawn by the rasteriser's threads while the next batch is prepared.
+    // Handed over in batches, the world is drawn by the rasteriser's threads while the next batch is prepared. What the
+    // camera holds comes first, and hides the world behind it at no cost.
     int handedOver = statistics_.triangles;
+    std::optional<bool> held;
     for (const auto& draw : list.opaque) {
+        if (held != draw.held) DepthFor(*(held = draw.held));
         Draw(draw, stage);
         if (statistics_.triangles - handedOver >= kTrianglesPerBatch) {
             glFlush();
@@ -89,13 +106,23 @@ void Renderer::DrawWorld(const DrawList& list) {
     }
 
     glDepthMask(GL_FALSE);
+    DepthFor(false);
     if (list.lighting) {
         meshes_.DrawSky(*list.view, *list.lighting);
         ++statistics_.drawCalls;
     }
+    // See-through things, the world's and then the held ones, each over what is behind it.
     glEnable(GL_BLEND);
-    for (const auto& draw : list.blended) Draw(draw, stage);
-    for (const auto& run : list.worldQuads) Draw(run, stage.viewProjection);
+    for (const bool heldPass : {false, true}) {
+        DepthFor(heldPass);
+        for (const auto& draw : list.blended) {
+            if (draw.held == heldPass) Draw(draw, stage);
+        }
+        for (const auto& run : list.worldQuads) {
+            if (run.held == heldPass) Draw(run, stage.viewProjection);
+        }
+    }
+    glDepthRangef(0, 1);
     glDisable(GL_BLEND);
     Compose(Pixels({{0, 0}, kScreenSize}));
 }

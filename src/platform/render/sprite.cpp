@@ -86,8 +86,12 @@ const Sprite* FindSprite(std::string_view path) {
 
 const Sprite* LoadSprite(std::string_view path) {
     const Sprite* sprite = FindSprite(path);
-    if (!sprite) throw FatalError(fmt::format("The picture \"{}\" is missing. Build the game again.", path));
-    return sprite;
+    if (sprite) return sprite;
+    // Either file could be the one at fault: an atlas that lost the sprite, or a picture of its own gone.
+    throw FatalError(
+        fmt::format("The picture \"{}\" is missing: neither {} nor {} holds it. Build or install the game again.", path,
+                    (files::AssetFolder() / kAtlasIndex).string(),
+                    (files::AssetFolder() / Sprite{.path = std::string(path)}.OwnFile()).string()));
 }
 
 int atlas::PageCount() {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -108,8 +109,9 @@ std::optional<std::string> ReadPlain(const Path& path, Opened& opened) {
     throw FatalError(fmt::format("{} is {}. Build or install the game again.", file.string(), fault));
 }
 
+/// Writes a file that did not exist before: what stood at the path, such as a file left by a write cut short, goes.
 bool WriteToDisk(const Path& path, std::string_view content) {
-    const OpenFile file(std::fopen(path.c_str(), "wb"));
+    const NewFile file = CreateNew(path);
     if (!file) return false;
     if (!content.empty() && std::fwrite(content.data(), content.size(), 1, file.get()) != 1) return false;
     return std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
@@ -151,8 +153,17 @@ Path UnusedName(const Path& file, std::string_view word) {
 }  // namespace
 
 Path DefaultDataFolder() {
-    return AdoptPath(SDL_GetPrefPath("", "trevanok"),
-                     "Cannot make a folder for saved games. Name one with --data-dir.");
+    // As the base-directory convention has it: a variable that is unset, empty or relative is ignored, since a relative
+    // one would put the save wherever the game happens to be started from.
+    const auto absolute = [](const char* variable) -> std::optional<Path> {
+        const char* value = std::getenv(variable);
+        if (!value || !Path(value).is_absolute()) return std::nullopt;
+        return Path(value);
+    };
+    if (const auto data = absolute("XDG_DATA_HOME")) return *data / "trevanok";
+    if (const auto home = absolute("HOME")) return *home / ".local" / "share" / "trevanok";
+    throw FatalError(
+        "Cannot find a folder for saved games: HOME names no folder. Set it, or name one with --data-dir.");
 }
 
 void SetDataFolder(const Path& folder) {
@@ -222,6 +233,21 @@ std::optional<std::string> Read(const Path& path) {
                                      FileInPlaceOfFolder(path).string()));
     }
     return content;
+}
+
+NewFile CreateNew(const Path& file) {
+    NewFile none(nullptr, std::fclose);
+    if (unlink(file.c_str()) != 0 && errno != ENOENT) return none;
+    // Made new, a link that appears at the name after the unlink fails it rather than being followed.
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0) return none;
+    NewFile made(fdopen(descriptor, "wb"), std::fclose);
+    if (!made) {
+        const int error = errno;
+        close(descriptor);
+        errno = error;
+    }
+    return made;
 }
 
 bool Write(const Path& file, std::string_view content) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +45,12 @@ bool Write(const Path& file, std::string_view content);
 /// Called with each file that `Write` has just put in place, before anything else happens: for tests that stop the
 /// game at that instant. An empty one stops the calls.
 void WatchWrites(std::function<void(const Path&)> watcher);
+
+/// A file for writing, made new at `file`: whatever stood at that name goes first, and no link is followed, so that
+/// one planted there cannot have another file written over. Empty, with errno set, when it cannot be made. Write makes
+/// its temporary file with this; a file written bit by bit over a long time (a recording) is made with it too.
+using NewFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+NewFile CreateNew(const Path& file);
 
 /// Keeps other copies of the game off the data folder while it lives, with an advisory lock on a file there. A folder
 /// that cannot hold the file is not locked: the game then runs, and its writes fail as they would anyway.

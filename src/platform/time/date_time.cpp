@@ -1,5 +1,6 @@
 #include "platform/time/date_time.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -104,7 +105,17 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 }
 
 std::string DateTime::ToString() const {
-    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", Month(), Day(), Year(), Hour(), Minute(), Second());
+    const DateTime held = std::clamp(*this, First(), Last());
+    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", held.Month(), held.Day(), held.Year(), held.Hour(),
+                       held.Minute(), held.Second());
+}
+
+DateTime DateTime::Last() {
+    return {kLastYear, 12, 31, 23, 59, 59};
+}
+
+DateTime DateTime::First() {
+    return {1, 1, 1};
 }
 
 int DateTime::Year() const {

@@ -43,8 +43,13 @@ public:
     /// Reads "03/01/2026 22:05:00", "3/1/2026 10:05:00 PM", "2026/3/1 22:05:00" and "2026-03-01 22:05:00"; the
     /// seconds, or the whole time of day, may be left out. Nothing for any other text or an impossible date.
     static std::optional<DateTime> Parse(std::string_view text);
-    /// As "MM/dd/yyyy HH:mm:ss".
+    /// As "MM/dd/yyyy HH:mm:ss". A moment outside the years 1 to 9999, which that text cannot hold, is written as the
+    /// nearest one inside them, so that whatever is written can be read.
     std::string ToString() const;
+    /// The last second that a date's text holds: 31 December 9999, 23:59:59.
+    static DateTime Last();
+    /// The first: 1 January of the year 1, at midnight.
+    static DateTime First();
 
     int Year() const;
     int Month() const;      ///< From 1.

@@ -74,8 +74,11 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libGLX_mesa.so\nleak:libEGL_mesa.so\nleak:libdbus-1.so\n";
 }
 
+// The leak checker of this compiler misreads a heap block of thread-local storage that starts 16 bytes past a page
+// (the driver keeps one on the main thread) and dies as the process ends, now and then, after every test passed. Told
+// not to follow thread-local storage through the loader, it still scans each thread's own, which holds the blocks.
 extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 #endif
 

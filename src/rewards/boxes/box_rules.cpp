@@ -25,8 +25,8 @@ int ArrivingKind(int roll) {
     return roll <= kLastEliteRoll ? kElite : kSupply;
 }
 
-int SecondsBetween(DateTime a, DateTime b) {
-    return SaturateToInt(std::abs((a - b).TotalSeconds()));
+int SecondsBetween(DateTime from, DateTime to) {
+    return std::max(SaturateToInt((to - from).TotalSeconds()), 0);
 }
 
 Countdown Tick(Countdown left, int seconds) {

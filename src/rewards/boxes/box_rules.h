@@ -16,8 +16,9 @@ const BoxData& Row(int kind);
 /// The kind that a won level brings, for a roll from 0 to 99.
 int ArrivingKind(int roll);
 
-/// Whole seconds between two moments, whichever is the later: a clock that is set back also runs a box down.
-int SecondsBetween(DateTime a, DateTime b);
+/// Whole seconds from one moment to a later one; none when `to` comes first, so that time never runs a box down
+/// backwards.
+int SecondsBetween(DateTime from, DateTime to);
 /// A watched timer after `seconds`. A whole minute lingers: 05:00 is followed by 04:60.
 Countdown Tick(Countdown left, int seconds);
 /// What opening at once costs in diamonds. It falls with the whole minutes left, down to a floor.

@@ -88,7 +88,7 @@ void BoxObj::Inatance(int id, float min, int index, float SecondsTime, std::stri
     adText->text = MyGame::GetStrLanguage(STR::OPEN);
     Show(View::Running);
 
-    const int secondsAway = EndTime.empty() ? 0 : boxes::SecondsBetween(startime, calendar::Read(EndTime));
+    const int secondsAway = EndTime.empty() ? 0 : boxes::SecondsBetween(calendar::Read(EndTime), startime);
     SetTimeLeft(TimeLeft().After(secondsAway));
 }
 
@@ -128,7 +128,7 @@ void BoxObj::MinusTime(float time) {
 
 void BoxObj::SetDiam() {
     diam = boxes::DiamondPrice(boxes::Row(ID), Min);
-    diamindCountText->text = std::to_string(diam);
+    diamindCountText->Ask(diam);
 }
 
 void BoxObj::CutBox(bool Isopen) {

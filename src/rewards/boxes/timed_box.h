@@ -5,6 +5,7 @@
 #include "core/events/event_ids.h"
 #include "core/game_manager/ad_place.h"
 #include "core/game_manager/box_slot.h"
+#include "core/panels/price_tag.h"
 #include "core/rules/countdown.h"
 #include "platform/time/date_time.h"
 #include "platform/tween/tween.h"
@@ -47,7 +48,8 @@ public:
     Ref<BoxFlight> Mbox;
     Ref<Node> openText;
     Ref<::Slider> Slider;
-    Ref<Text> sliderText, diamindCountText, adText;
+    Ref<Text> sliderText, adText;
+    Ref<PriceTag> diamindCountText;
     Ref<Node> openButton, adbutton, diamondButton;
     Ref<CanvasGroup> Group;  ///< The diamond button's.
 

@@ -20,7 +20,7 @@ void DailyWin::MStart(std::function<void()> openShop) {
 bool DailyWin::IsDue(const PlayerInfo& player) {
     const bool movedOn = player.wave - kQuietLevels > player.DailyWinWave;
     if (player.DailyWin.empty()) return movedOn || player.wave == kFirstChainLevel;
-    return movedOn && !calendar::IsToday(player.DailyWin);
+    return movedOn && calendar::IsNewDaySince(player.DailyWin);
 }
 
 void DailyWin::RegisteredEvents() {

@@ -82,6 +82,8 @@ void UISignInPanel::AddEeve() {
         GameMananger::Get().ShowRewardAd(AdPlace::SignInDouble);
     });
     EventManager::AddEvent(UIButtonEvent::SingInDouble, *this, [this] { CheckIn(2); });
+    // Midnight offers the next day to a panel that is open.
+    EventManager::AddEvent(UIButtonEvent::DayTurned, *this, [this] { ComputeCheck(); });
 }
 
 void UISignInPanel::RemoveEeve() {

@@ -62,6 +62,8 @@ void UITaskPanel::OnCreate() {
     btn_bigprizeGet->onClick.Add(*this, [this] { OnBigPrizeGet(); });
     text_title->text = MyGame::GetStrLanguage(STR::TASK);
     text_bigprizeNotice->text = MyGame::GetStrLanguage(STR::Hiti);
+    // Midnight starts the tasks afresh under a panel that is open, or kept for the next time.
+    EventManager::AddEvent(UIButtonEvent::DayTurned, *this, [this] { ShowTasks(); });
 }
 
 void UITaskPanel::AddRow(std::size_t task) {
@@ -81,6 +83,10 @@ void UITaskPanel::AddRow(std::size_t task) {
 
 void UITaskPanel::Active() {
     UiBasic::Active();
+    ShowTasks();
+}
+
+void UITaskPanel::ShowTasks() {
     for (UiTaskItem* item : list_allTaskItem) item->UpdateTaskProgress();
     ShowBigPrize();
 }

@@ -60,6 +60,7 @@ private:
     void AddRow(std::size_t task);
     void Claim(std::size_t task);
     void ShowBigPrize();
+    void ShowTasks();
 
     std::vector<Ref<UiTaskItem>> list_allTaskItem;
 };

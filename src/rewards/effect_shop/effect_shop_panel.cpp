@@ -191,17 +191,21 @@ void UIParShopPanel::ShowOffer() {
     text_Info->text = fmt::format("{} + {}%", MyGame::GetStrLanguage(STR::Damage), row.Power);
     text_Button->text = MyGame::GetStrLanguage(ButtonText(offer));
     switch (offer) {
-    case Offer::Gold: return ShowPrice(sprites[kGoldIcon], fmt::format("X {}", row.Target));
-    case Offer::Diamonds: return ShowPrice(sprites[kDiamondIcon], fmt::format("X {}", row.Target));
+    case Offer::Gold:
+        text_Money->Ask(PriceTag::PaidIn::Gold, row.Target, fmt::format("X {}", row.Target));
+        return ShowPriceIcon(sprites[kGoldIcon]);
+    case Offer::Diamonds:
+        text_Money->Ask(PriceTag::PaidIn::Diamonds, row.Target, fmt::format("X {}", row.Target));
+        return ShowPriceIcon(sprites[kDiamondIcon]);
     case Offer::Videos:
-        return ShowPrice(sprites[kVideoIcon], fmt::format("({}/{})", VideosWatched(row.ID), row.Target));
-    default: return ShowPrice(nullptr, "");
+        text_Money->AskNothing(fmt::format("({}/{})", VideosWatched(row.ID), row.Target));
+        return ShowPriceIcon(sprites[kVideoIcon]);
+    default: text_Money->AskNothing(""); return ShowPriceIcon(nullptr);
     }
 }
 
-void UIParShopPanel::ShowPrice(const Sprite* icon, std::string price) {
+void UIParShopPanel::ShowPriceIcon(const Sprite* icon) {
     image_Type->sprite = icon;
-    text_Money->text = std::move(price);
     image_Type->GetNode().SetActive(icon != nullptr);
     text_Money->GetNode().SetActive(icon != nullptr);
 }

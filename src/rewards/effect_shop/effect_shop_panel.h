@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/panels/price_tag.h"
 #include "core/panels/ui_basic.h"
 #include "platform/ui/controls.h"
 
@@ -47,7 +48,8 @@ public:
     Ref<Image> image_Hand, image_Light;  ///< Both flash with each shot of the preview.
     Ref<Node> ParObj;                    ///< Its children are the preview effects, in the order of their ids.
     Ref<Button> btn_Close, btn_Buy;
-    Ref<Text> text_Button, text_Money, text_Info;
+    Ref<Text> text_Button, text_Info;
+    Ref<PriceTag> text_Money;
     Ref<Image> image_Type;
     std::array<const Sprite*, 3> sprites{};  ///< Gold, diamonds, video.
 
@@ -63,7 +65,7 @@ private:
     void LeaveFor(ClassEnum::UIType panel);
     void Refresh();
     void ShowOffer();
-    void ShowPrice(const Sprite* icon, std::string price);
+    void ShowPriceIcon(const Sprite* icon);
 
     void RestartPreview();
     Routine Preview();

@@ -95,7 +95,11 @@ void UIStorePanel::SetBoxDiamond() {
     const bool isFree = !SavedPlayer().HaveOpenBigBox;
     SetPlate(*ADBox, isFree ? FREE : redBg, isFree);
     _diamondIocn->SetActive(!isFree);
-    text_DiamondBoxPrice->text = isFree ? MyGame::GetStrLanguage(STR::FREE) : std::to_string(_diamondBoxPrice);
+    if (isFree) {
+        text_DiamondBoxPrice->AskNothing(MyGame::GetStrLanguage(STR::FREE));
+    } else {
+        text_DiamondBoxPrice->Ask(_diamondBoxPrice);
+    }
     if (isFree) _BoxTimeText->text.clear();
 }
 

@@ -42,6 +42,8 @@ void UIStorePanel::AddEeve() {
     EventManager::AddEvent(UIButtonEvent::Store_AdDaimond, *this, &UIStorePanel::GetAdDiamond);
     EventManager::AddEvent(UIButtonEvent::Store_AdBox, *this, &UIStorePanel::GetAdBox);
     EventManager::AddEvent(UIButtonEvent::Store_AdGold, *this, &UIStorePanel::GetAdGold);
+    // Midnight makes the big box free again under an open shop.
+    EventManager::AddEvent(UIButtonEvent::DayTurned, *this, &UIStorePanel::SetBoxDiamond);
 }
 
 void UIStorePanel::RemoveEeve() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/panels/price_tag.h"
 #include "core/panels/ui_basic.h"
 #include "platform/ui/controls.h"
 #include "rewards/cards/card_panel.h"
@@ -49,7 +50,8 @@ public:
 
     // ---- Boxes ----
     Ref<Button> btn_AdBox, btn_DiamondBox;
-    Ref<Text> text_BoxCount, text_BoxCountDown, text_DiamondBoxPrice, _BoxTimeText;
+    Ref<Text> text_BoxCount, text_BoxCountDown, _BoxTimeText;
+    Ref<PriceTag> text_DiamondBoxPrice;
     Ref<Text> _Open3BoxShow, _ADBoxOpenCount_Text;  ///< The guarantees.
     Ref<Image> image_SmallBox, image_BigBox;
     Ref<Node> _dimaondBox;  ///< What shakes of the legendary offer.

@@ -23,9 +23,9 @@ int GoldAfter(int first, int step, int earlierClaims) {
 }  // namespace
 
 Refill Refilled(const RefillOffer& offer, const PlayerInfo& player) {
-    // Started ahead of a clock that was set back since: the refill starts now, and takes no longer than one begun
-    // today.
-    const DateTime clockStart = std::min(calendar::Read(player.*offer.clockStart), wall_clock::Now());
+    // Started at a local time still to come, as a flight west leaves it: no time has passed since, and the start
+    // stays where it was, so that flying back east gains nothing either.
+    const DateTime clockStart = calendar::Read(player.*offer.clockStart);
     const int elapsed = std::max(SaturateToInt((wall_clock::Now() - clockStart).TotalSeconds()), 0);
     const int returned = elapsed / offer.intervalSeconds;
     if (returned >= player.*offer.used) return {0, clockStart, 0};

@@ -68,7 +68,7 @@ void UIPrizePanel::UiInfo() {
 void UIPrizePanel::ComputeTime() {
     const std::string& lastFreeSpin = SavedPlayer().FreePrizeTime;
     if (lastFreeSpin.empty()) SavedWheel() = {};
-    Canfree = !calendar::IsToday(lastFreeSpin);
+    Canfree = calendar::IsNewDaySince(lastFreeSpin);
     if (Canfree) wheel::StartDay(SavedWheel());
 }
 
@@ -121,9 +121,13 @@ void UIPrizePanel::ShowSpins() {
 
 void UIPrizePanel::OnFrame() {
     // The counts stand still during a spin: it is charged to the day and the stock that it began with.
-    if (IsRotating || !wheel::IsRefilling(SavedWheel())) return;
-    ComputeTime();
-    wheel::Tick(SavedWheel(), wall_clock::Now());
+    if (IsRotating) return;
+    // Midnight brings the free spin back to a wheel that is open, as it does to one opened after it.
+    const bool wasFree = Canfree;
+    if (!Canfree) ComputeTime();
+    const bool refilling = wheel::IsRefilling(SavedWheel());
+    if (!refilling && Canfree == wasFree) return;
+    if (refilling) wheel::Tick(SavedWheel(), wall_clock::Now());
     ShowSpins();
 }
 

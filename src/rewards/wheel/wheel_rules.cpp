@@ -1,7 +1,6 @@
 #include "rewards/wheel/wheel_rules.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/rules/calendar.h"
 #include "core/rules/countdown.h"
@@ -27,10 +26,13 @@ void SetCountdown(State& state, Countdown left) {
     state.Seccdtime = left.seconds;
 }
 
-/// Moves the clock's mark to `now` and answers how far that was. A clock set back has run for no time.
+/// Moves the clock's mark to `now` and answers how far that was. A mark still to come, as a flight west leaves it,
+/// stays where it is: no time has passed since, and flying back east gains none.
 TimeSpan TakeElapsed(State& state, DateTime now) {
-    const DateTime mark = calendar::Read(std::exchange(state._CdTimeDateTime, now.ToString()));
-    return std::max(now - mark, TimeSpan{});
+    const DateTime mark = calendar::Read(state._CdTimeDateTime);
+    if (now < mark) return {};
+    state._CdTimeDateTime = now.ToString();
+    return now - mark;
 }
 
 void StartClock(State& state, DateTime now) {

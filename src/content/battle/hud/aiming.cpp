@@ -125,11 +125,12 @@ void AddDeathFade(Node& root, UICon& hud) {
 }
 
 void AddAimingMarks(Node& root, UICon& hud) {
+    // The rings come first, so that they have followed their elites by the time a number looks where they are.
+    hud.SpinCdTime = CountdownRing(root, "MarksmanRing", 3, kit::kRed);
+    hud.HuoJianTime = CountdownRing(root, "RocketRing", 5, kit::kOrange);
     hud.hpshowPre = Template("FloatingNumber", BuildFloatingNumber);
     hud.floatingTexts = root.AddChild("FloatingNumbers");
     AddEnemyBar(root, hud);
-    hud.SpinCdTime = CountdownRing(root, "MarksmanRing", 3, kit::kRed);
-    hud.HuoJianTime = CountdownRing(root, "RocketRing", 5, kit::kOrange);
     hud.pointToIamge = kit::Picture(root, "Arrow", {0, 0}, Vec2(104), "hud/arrow", kClear);
     // Over what marks the world, which is seen only through the lens; under the crosshair and the readouts.
     hud.image_Sniper = Scope(root);

@@ -43,9 +43,10 @@ Image& Medal(Node& medals, std::string name, std::string_view sprite) {
     return kit::Picture(medals, std::move(name), {0, 0}, {242, 173}, sprite, kClear);
 }
 
-/// Its first lane ends short of the medals' glow, and the others lie further left.
+/// It starts just under the countdown, so that it falls past no text; its first lane ends short of the medals' glow,
+/// and the others lie further left.
 void BuildObjectiveNumber(Node& root) {
-    root.SetLocalPosition({65, 10, 0});
+    root.SetLocalPosition({65, -82, 0});
     root.Add<TextMoveSpacal>()._Text = kit::Label(root, "Text", {0, 0}, {90, 24}, "", kit::kBody.Sized(16));
 }
 

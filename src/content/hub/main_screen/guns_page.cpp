@@ -42,7 +42,7 @@ void BuildGunCard(Node& root) {
 
     const auto upgrade = kit::PriceButton(root, "Upgrade", {0, -130}, Currency::Gold, 0, {188, 96});
     card.upgrade = upgrade;
-    card.GoldText = upgrade.label;
+    card.GoldText = upgrade.price;
 
     card.UpgradeIcon = kit::Icon(root, "UpgradeIcon", {-70, 78}, 52, "icons/upgrade").GetNode();
     card.UpgradeIcon->Add<UpgradeIconMove>().startpos.x = -70;
@@ -70,7 +70,7 @@ UpgradeRow AddTuningRow(Node& bench, const std::string& name, float y, std::stri
     const auto button = kit::PriceButton(row, "Upgrade" + name, {140, 0}, Currency::Gold, 0, {168, 96});
     button.icon.GetNode().SetSize({44, 44});
     return {.button = button,
-            .price = button.label,
+            .price = button.price,
             .value = kit::Label(row, "Value", {12, 18}, {76, 44}, "", kit::kBody.Sized(32).Right()),
             .bar = kit::Bar(row, "Bar", {-51, -20}, {202, 24}, kit::kAmber).fill};
 }

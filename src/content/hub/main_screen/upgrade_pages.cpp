@@ -17,7 +17,7 @@ ClassEnum::TalentItem AddTalent(Node& pool, int index) {
     kit::Icon(tile, "Icon", {-104, -26}, 108, "talents/" + Data::TalentData()[index].Type);
     const auto button = kit::PriceButton(tile, "LevelUpButton", {58, -28}, Currency::Gold, 0, {200, 96});
     return {.text_Level = kit::Label(tile, "Name", {0, 56}, {316, 46}, kTalentNames[index], kit::kBody.Sized(32)),
-            .text_Money = button.label,
+            .text_Money = button.price,
             .btn_LevelUp = button};
 }
 
@@ -27,7 +27,7 @@ UpgradeRow AddArmourRow(Node& page, std::string name, float x, const ArmorData& 
     const auto button = kit::PriceButton(row, "StrongButton", {158, 0}, Currency::Gold, 0, {180, 96});
     button.icon.GetNode().SetSize({48, 48});
     return {.button = button,
-            .price = button.label,
+            .price = button.price,
             .value = kit::Label(row, "Health", {2, 20}, {116, 40}, "", kit::kCaption.Tinted(kit::kGain).Right()),
             .bar = kit::Bar(row, "Slider", {-42, -22}, {204, 26}).fill,
             .level = kit::Label(row, "Text", {-100, 20}, {88, 40}, "", kit::kCaption.Left()),

@@ -24,9 +24,8 @@ constexpr float kLongestTurnSeconds = 0.7f;
 /// Within any `kSwingSeconds` the view may turn at most `kSharpestSwing` degrees.
 constexpr float kSwingSeconds = 0.25f;
 constexpr float kSharpestSwing = 30;
-/// Walls nearer than `kWallReach` may fill at most `kMostWall` of the view.
-constexpr float kWallReach = 4;
-constexpr float kMostWall = 0.3f;
+/// The player may walk on with the view still turned a little towards the last enemy.
+constexpr float kAimLeftOver = 10;
 
 /// The tables ask for up to this many special enemies.
 std::size_t FewestEnemies(int level) {
@@ -98,11 +97,31 @@ void CheckWalk(const PlayerPath& path, const Survey& survey, Faults& faults) {
             }
         }
         if (i % 6 != 0) continue;
-        const float wall = survey.NearWallShare(feet + kUp * kEyeHeight, heading, kWallReach);
-        if (wall > kMostWall) {
-            faults.push_back(fmt::format("the walk at x {:.1f}, z {:.1f} fills {:.0f} % of the view with a wall",
-                                         feet.x, feet.z, wall * 100));
+        float near = 0;
+        for (const float aim : {-kAimLeftOver, 0.0f, kAimLeftOver})
+            near = std::max(near, survey.NearShare(feet + kUp * kEyeHeight, heading + aim, 0, kNearReach));
+        if (near > kMostNear) {
+            faults.push_back(fmt::format("the walk at x {:.1f}, z {:.1f} fills {:.0f} % of the view with what is near",
+                                         feet.x, feet.z, near * 100));
             i += span;
+        }
+    }
+}
+
+/// At a stop the player looks ahead, and at each enemy in turn.
+void CheckStopViews(const Level& level, const Survey& survey, Faults& faults) {
+    const std::vector<Stop> stops = StopsOf(level.path);
+    for (std::size_t i = 0; i < std::min(stops.size(), level.layout.waves.size()); ++i) {
+        const Stop& stop = stops[i];
+        std::vector<Vec2> looks{{0, 0}};
+        for (const EnemyLayout& enemy : level.layout.waves[i].enemies)
+            looks.push_back(stop.AnglesTo(enemy.path.back().position + kUp * kEyeHeight));
+        float nearest = 0;
+        for (const Vec2& look : looks)
+            nearest = std::max(nearest, survey.NearShare(stop.eye, stop.heading + look.x, -look.y, kNearReach));
+        if (nearest > kMostNear) {
+            faults.push_back(fmt::format("the stop at x {:.1f}, z {:.1f} fills {:.0f} % of a view with what is near",
+                                         stop.eye.x, stop.eye.z, nearest * 100));
         }
     }
 }
@@ -169,6 +188,7 @@ std::vector<std::string> FaultsOf(const Level& level, const Survey& survey, cons
     CheckCounts(level, faults);
     CheckPath(level.path, survey, faults);
     CheckWalk(level.path, survey, faults);
+    CheckStopViews(level, survey, faults);
     CheckEnemies(level, survey, gaits, faults);
     const ViewCost cost = CostliestView(level.path, meter);
     if (cost.triangles > kViewBudget.triangles || cost.draws > kViewBudget.draws) {

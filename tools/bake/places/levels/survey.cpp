@@ -23,6 +23,8 @@ constexpr float kSteepestDronePitch = 25;
 constexpr float kFloorTolerance = 0.03f;
 /// What is lower than this is stepped over.
 constexpr float kStepHeight = 0.17f;
+/// What is higher than this above the feet may be walked under.
+constexpr float kHeadroom = 2.2f;
 
 Vec3 Across(Vec3 feet, Vec3 eye) {
     return Along(HeadingTowards(eye, feet) + 90);
@@ -41,8 +43,7 @@ Vec2 Stop::AnglesTo(Vec3 point) const {
 
 Survey::Survey(const Scenery& scenery)
     : solids_(scenery.faces, [](const Face& face) { return !face.paint && !face.distant; }),
-      floors_(scenery.faces, [](const Face& face) { return face.floor && !face.paint; }),
-      walls_(scenery.faces, [](const Face& face) { return !face.floor && !face.paint && !face.distant; }) {}
+      floors_(scenery.faces, [](const Face& face) { return face.floor && !face.paint; }) {}
 
 std::vector<Vec3> Survey::FloorsBelow(Vec3 top) const {
     const Vec3 bottom{top.x, -kFloorTolerance, top.z};
@@ -128,26 +129,32 @@ std::string_view Survey::FaultOfStance(Vec3 feet, const Stop& stop) const {
     return {};
 }
 
-float Survey::NearWallShare(Vec3 eye, float heading, float reach) const {
-    // The battle camera's view: 60 degrees high, on a screen of 9 by 16.
+float Survey::NearShare(Vec3 eye, float heading, float pitch, float reach) const {
+    // The battle camera's view: 60 degrees high on a screen of 9 by 16, so only 36 degrees wide. Through so narrow a
+    // view a crate a few metres off looks as near as a crate at arm's length does to the eye.
     constexpr float kHalfHigh = 0.577f;
     constexpr float kHalfWide = kHalfHigh * 9 / 16;
-    constexpr int kColumns = 9;
-    constexpr int kRows = 16;
-    const Vec3 forward = Along(heading);
+    constexpr int kColumns = 18;
+    constexpr int kRows = 32;
     const Vec3 right = Along(heading + 90);
-    int walled = 0;
+    const Vec3 forward = Along(heading) * std::cos(glm::radians(pitch)) - kUp * std::sin(glm::radians(pitch));
+    const Vec3 up = glm::cross(forward, right);
+    const float feet = eye.y - kEyeHeight;
+    int near = 0;
     for (int column = 0; column < kColumns; ++column) {
         for (int row = 0; row < kRows; ++row) {
             const float x = kHalfWide * (2.0f * (column + 0.5f) / kColumns - 1);
             const float y = kHalfHigh * (2.0f * (row + 0.5f) / kRows - 1);
-            Vec3 end = eye + glm::normalize(forward + right * x + kUp * y) * reach;
-            // What lies under the ground is not seen.
-            if (end.y < 0) end = Lerp(eye, end, eye.y / (eye.y - end.y));
-            walled += walls_.Blocks(eye, end);
+            const auto hit = solids_.FirstHit(eye, eye + glm::normalize(forward + right * x + up * y) * reach);
+            if (!hit) continue;
+            // The ground one walks on fills the foot of every view, and is not in the way.
+            if (hit->face->floor && hit->point.y <= feet + kStepHeight) continue;
+            // Nor is an arch or a gantry, high over a way that lies open at the height of the eye.
+            const Vec3 beyond = Vec3(hit->point.x, eye.y, hit->point.z) + Along(HeadingTowards(eye, hit->point)) * 0.3f;
+            near += hit->point.y < feet + kHeadroom || solids_.Blocks(eye, beyond);
         }
     }
-    return static_cast<float>(walled) / (kColumns * kRows);
+    return static_cast<float>(near) / (kColumns * kRows);
 }
 
 bool AppearToOverlap(Vec3 feet, Vec3 otherFeet, const Stop& stop) {

@@ -13,6 +13,11 @@ inline constexpr float kSoldierRadius = 0.33f;
 inline constexpr float kSoldierHeight = 1.85f;
 /// A sidestep goes this share of `eluderange` to either side.
 inline constexpr float kDodgeShare = 0.65f;
+/// What stands nearer than `kNearReach` may fill at most `kMostNear` of the player's view, on a walk or at a stop.
+/// The view is only 36 degrees across, so the end of a container 5 m off takes half its breadth and looks within
+/// reach of a hand.
+inline constexpr float kNearReach = 6;
+inline constexpr float kMostNear = 0.25f;
 
 /// Where the player fights a wave from, and where the player is when it opens.
 struct Stop {
@@ -47,8 +52,9 @@ public:
     bool HasCover(Vec3 feet, Vec3 eye) const;
     /// Why an enemy, or a drone in its place, could not fight from `post` and its dodge points; empty when it can.
     std::string_view FaultOfPost(const EnemyPathPoint& post, const Stop& stop) const;
-    /// How much of the player's view, looking level along `heading`, is taken by walls nearer than `reach`.
-    float NearWallShare(Vec3 eye, float heading, float reach) const;
+    /// How much of the player's view, looking along `heading` and `pitch` degrees down, is filled by something nearer
+    /// than `reach`: walls, props and raised floors alike, all but the ground underfoot and what is walked under.
+    float NearShare(Vec3 eye, float heading, float pitch, float reach) const;
 
 private:
     bool IsOnFloor(Vec3 feet) const;
@@ -56,7 +62,6 @@ private:
 
     FaceTree solids_;
     FaceTree floors_;
-    FaceTree walls_;
 };
 
 /// Whether two enemies, or drones in their place, would cover each other when seen from the stop.

@@ -8,6 +8,9 @@ namespace {
 
 constexpr int kTries = 120;
 constexpr float kLaneClearance = 1.3f;
+/// What one cannot see over keeps this much farther from the way: through the battle camera's narrow view, a stack of
+/// crates beside the way would fill the view of the walk past it.
+constexpr float kSightClearance = 2.0f;
 /// Lets a soldier pass between two props.
 constexpr float kGangway = 0.9f;
 
@@ -132,7 +135,8 @@ bool Grounds::HasRoomFor(const Footprint& footprint) const {
                                              glm::distance(point, other.to)});
             return distance < radius + other.radius + kGangway;
         };
-        return DistanceToLane(point) < radius + kLaneClearance || std::ranges::any_of(stops_, spoilsView) ||
+        const float clearance = kLaneClearance + (footprint.blocksSight ? kSightClearance : 0);
+        return DistanceToLane(point) < radius + clearance || std::ranges::any_of(stops_, spoilsView) ||
                std::ranges::any_of(taken_, crowds);
     };
     const Vec3 overhang = glm::normalize(footprint.to - footprint.from) * radius;
