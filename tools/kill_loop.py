@@ -8,7 +8,10 @@ with a won level, and is killed inside the animation that follows. A paying run 
 settings beside it, pays, lets the animation run for a random part of its length, prints the record and is killed
 there while it waits for its next command, so that the kill falls at that moment of the game however fast it runs. A
 level brings a box only now and then, so a run for one fights level after level until one does. The next start must
-then hold the goods of every price that it shows taken, and no goods that were not paid for. The script prints the
+then hold the goods of every price that it shows taken, and no goods that were not paid for. A cash claim is paid into
+the save and counted in the settings beside it; its runs are killed at the instant of one of the writes that follow
+the claim, watched as they happen in the data folder (a file made, written or renamed), and the next start must have
+it paid and counted, or neither, and paid once. The script prints the
 record at checkpoints, each of which follows the end of a frame, and what the screen shows. The next start must then
 have at least what the last checkpoint before the kill showed of all that play never lowers: the levels won, what was
 bought (talents, gun stars, guns, income level, armour, gun effects) and, after a fight, the day's counters. A level
@@ -17,17 +20,21 @@ it; the reward that the result screen showed; and the online award of an idle hu
 no hour of the idle spell paid again as time away.
 
     tools/kill_loop.py build/release/playtest --kills 200 --seed 7
+    tools/kill_loop.py build/release/playtest --kills 40 --claims-only   # the cash claims alone, killed at writes
 """
 
 import argparse
+import ctypes
 import datetime
 import json
 import os
 import pathlib
 import random
 import re
+import select
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -225,6 +232,146 @@ BOX_TRIES = 8
 OPEN_HUB = {"_iscloseNov": True, "DailyWinWave": 12}
 
 
+# The cash claims killed at a write: what the save holds, the settings laid beside it, what leads to the claim panel
+# (the video's claim needs a reward waiting, which a won level brings), and the tap with what follows it.
+CLAIMS = {
+    "the first cash claim": (
+        {"isPackB": True, "cash": 9400, "HaveMark": True}, {"HasShowCashoutGuide": 0}, "wait-for ClaimCash",
+        "tap ClaimCash\nwait 3\n"),
+    "a cash claim for a video": (
+        {"isPackB": True, "cash": 9400, "HaveMark": True, "wave": 5}, {"HasShowCashoutGuide": 1},
+        "reach-start\ntap Modes/Start\nfight\nwait-for Collect\ntap Collect\nwait-for AdContinue\ntap AdContinue\n"
+        "wait-for ClaimCash", "tap ClaimCash\nwait 8\n"),
+}
+# The most that one claim pays on a balance of 9400 (hundredths).
+CASH_CLAIM_MOST = 2
+# Of the writes after a claim's tap, the one at which a run is killed is drawn from the first this many; a run whose
+# writes are fewer is killed once they are all done.
+WRITES_DRAWN = 14
+
+
+class WriteWatch:
+    """Watches the data folder for files made, written, renamed into place or removed, and kills a process at the
+    instant of the n-th, as a power cut or a kill would fall."""
+    IN_CLOSE_WRITE, IN_MOVED_TO, IN_CREATE, IN_DELETE = 0x8, 0x80, 0x100, 0x200
+    HEADER = struct.Struct("iIII")
+
+    def __init__(self, folder):
+        self.libc = ctypes.CDLL(None, use_errno=True)
+        self.descriptor = self.libc.inotify_init1(os.O_CLOEXEC | os.O_NONBLOCK)
+        if self.descriptor < 0:
+            raise OSError(ctypes.get_errno(), "inotify_init1")
+        mask = self.IN_CLOSE_WRITE | self.IN_MOVED_TO | self.IN_CREATE | self.IN_DELETE
+        if self.libc.inotify_add_watch(self.descriptor, str(folder).encode(), mask) < 0:
+            raise OSError(ctypes.get_errno(), "inotify_add_watch")
+        self.seen = []
+
+    def events(self):
+        """The events since the last call, as (file name, what happened)."""
+        found = []
+        while True:
+            try:
+                data = os.read(self.descriptor, 65536)
+            except BlockingIOError:
+                return found
+            offset = 0
+            while offset < len(data):
+                _, mask, _, length = self.HEADER.unpack_from(data, offset)
+                name = data[offset + self.HEADER.size:offset + self.HEADER.size + length].rstrip(b"\0").decode()
+                offset += self.HEADER.size + length
+                if name == "running.lock":
+                    continue
+                what = {self.IN_CLOSE_WRITE: "written", self.IN_MOVED_TO: "renamed", self.IN_CREATE: "made",
+                        self.IN_DELETE: "removed"}.get(mask & 0xfff, "changed")
+                found.append((name, what))
+
+    def forget(self):
+        self.events()
+
+    def kill_at(self, process, count, seconds, done):
+        """Kills the process at the count-th event from now, unless `done` is set first or `seconds` pass; whether it
+        was killed there."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline and process.poll() is None and not done.is_set():
+            ready, _, _ = select.select([self.descriptor], [], [], 0.05)
+            if not ready:
+                continue
+            for event in self.events():
+                self.seen.append(event)
+                if len(self.seen) == count:
+                    process.send_signal(signal.SIGKILL)
+                    return True
+        return False
+
+    def close(self):
+        os.close(self.descriptor)
+
+
+def claim_and_kill_at_write(playtest, folder, rng, environment, moment):
+    """Claims cash at that moment and kills the game at the instant of one of the writes that follow the tap. What was
+    claimed, the record and settings before the tap, the writes seen up to the kill, whether the kill fell at a write,
+    and what the game said."""
+    name = rng.choice(list(CLAIMS))
+    fields, prefs, lead, tap = CLAIMS[name]
+    lay_prefs(folder, prefs)
+    game = subprocess.Popen([playtest, "--data-dir", folder, "--now", clock_text(moment),
+                             "--seed", str(rng.randrange(1 << 30))], stdin=subprocess.PIPE,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=environment)
+    watch = WriteWatch(folder)
+    try:
+        game.stdin.write(f"given {json.dumps({**OPEN_HUB, **fields})}\n{lead}\nrecord\n")
+        game.stdin.flush()
+        before = None
+        for line in game.stdout:
+            if line.startswith("{"):
+                before = {**json.loads(line), "prefs": read_prefs(folder)}
+                break
+        if before is None:
+            game.wait()
+            return name, None, [], False, game.stderr.read()
+        # What came before the tap is no instant of the claim.
+        watch.forget()
+        game.stdin.write(tap + "record\n")
+        game.stdin.flush()
+        # The record after the claim follows its last write: from then on the game only waits for its next line.
+        done = threading.Event()
+
+        def read():
+            for line in game.stdout:
+                if line.startswith("{"):
+                    done.set()
+
+        reader = threading.Thread(target=read)
+        reader.start()
+        at_write = watch.kill_at(game, rng.randint(1, WRITES_DRAWN), 60, done)
+        if not at_write and game.poll() is None:
+            done.wait(60)
+            game.send_signal(signal.SIGKILL)
+        game.wait()
+        reader.join()
+        errors = game.stderr.read()
+        # A tap that did not reach the claim, covered by a pop-up, claimed nothing: not a run of a claim.
+        if " is covered by " in errors or " did not appear" in errors:
+            return name, None, [], False, errors
+        return name, before, list(watch.seen), at_write, errors
+    finally:
+        watch.close()
+
+
+def check_claim(name, before, after):
+    """What is wrong with a claim as the next start has it."""
+    paid = after["cash"] - before["cash"]
+    counted = cash_claims_left(before) - cash_claims_left(after)
+    faults = []
+    if paid < 0 or paid > CASH_CLAIM_MOST:
+        faults.append(f"the balance went from {before['cash']} to {after['cash']}")
+    if (paid > 0) != (counted == 1) or counted not in (0, 1):
+        faults.append(f"paid {paid}, counted {counted} claims")
+    if name == "the first cash claim" and paid > 0 and after["prefs"].get("HasShowCashoutGuide") != 1:
+        faults.append("paid, and the free claim would be offered again")
+    return faults
+
+
 def clock_text(moment):
     return moment.strftime("%Y-%m-%d %H:%M:%S")
 
@@ -325,6 +472,8 @@ def main():
     parser.add_argument("playtest")
     parser.add_argument("--kills", type=int, default=200)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--claims-only", action="store_true",
+                        help="only cash claims, each killed at the instant of a write")
     arguments = parser.parse_args()
     rng = random.Random(arguments.seed)
 
@@ -333,7 +482,10 @@ def main():
     scratch = pathlib.Path(tempfile.mkdtemp(prefix="trevanok-kill-scratch-"))
     environment = {**os.environ, "TMPDIR": str(scratch)}
     failures = []
-    tally = {moment: 0 for moment in [*MOMENTS, *PURCHASES]}
+    tally = {moment: 0 for moment in [*MOMENTS, *PURCHASES, *CLAIMS]}
+    # Of the claims killed at a write: by the number of the write, and how the next start had them.
+    claim_writes = {}
+    claim_outcomes = {"paid and counted": 0, "neither": 0, "killed once all was written": 0}
     kept = {"rewards shown": 0, "awards shown": 0, "purchases paid": 0}
     checked = 0
     before, complaint = start_record(arguments.playtest, folder)
@@ -341,6 +493,42 @@ def main():
     unkilled = 0
     unpaid = 0  # Purchases whose offer could not be reached.
     while kill < arguments.kills:
+        share = len(CLAIMS) / (len(CLAIMS) + len(PURCHASES) + len(MOMENTS))
+        if arguments.claims_only or rng.random() < share:
+            # Each on a clock ahead of every run before it, which the game would otherwise say is behind.
+            claim_clock = MORNING + datetime.timedelta(days=30, hours=kill + unkilled)
+            name, shown, writes, at_write, errors = claim_and_kill_at_write(arguments.playtest, folder, rng,
+                                                                            environment, claim_clock)
+            clear(scratch)
+            run = kill + unkilled + 1
+            if shown is None:
+                unkilled += 1
+                if " is covered by " in errors or " did not appear" in errors:
+                    unpaid += 1
+                else:
+                    failures.append(f"run {run} ({name}) did not reach its claim: {errors[-300:]}")
+                before, _ = start_record(arguments.playtest, folder)
+                continue
+            kill += 1
+            tally[name] += 1
+            after, complaint = start_record(arguments.playtest, folder)
+            if after is None or "cannot be read" in complaint:
+                failures.append(f"run {run} ({name}): the save does not load: {complaint}")
+                before, _ = start_record(arguments.playtest, folder)
+                continue
+            checked += 1
+            if at_write:
+                moment = f"{writes[-1][0]} {writes[-1][1]} (write {len(writes)})"
+                claim_writes[moment] = claim_writes.get(moment, 0) + 1
+                claim_outcomes["paid and counted" if after["cash"] > shown["cash"] else "neither"] += 1
+            else:
+                moment = f"after all {len(writes)} writes"
+                claim_outcomes["killed once all was written"] += 1
+            for fault in check_claim(name, shown, after):
+                failures.append(f"run {run} ({name}, killed at {moment}): {fault}")
+            before = after
+            continue
+
         if rng.random() < len(PURCHASES) / (len(PURCHASES) + len(MOMENTS)):
             name, killed, output, errors, prefs = pay_and_kill(arguments.playtest, folder, before, rng, environment)
             clear(scratch)
@@ -475,6 +663,10 @@ def main():
           f"offer a pop-up covered): " + ", ".join(f"{count} {moment}" for moment, count in tally.items()))
     print(f"earned and checked after the kill: {kept['rewards shown']} result-screen rewards, "
           f"{kept['awards shown']} online awards of an idle hub, {kept['purchases paid']} purchases paid for")
+    if any(claim_outcomes.values()):
+        print("cash claims killed at a write: " + ", ".join(f"{count} {what}" for what, count in claim_outcomes.items()))
+        for moment, count in sorted(claim_writes.items(), key=lambda entry: int(entry[0].split()[-1][:-1])):
+            print(f"  {count} at {moment}")
     print(f"values checked {checked}; last record: wave {before['wave']}, gold {before['gold']}, "
           f"power {before['fighting']}")
     print(f"failures {len(failures)}")

@@ -64,6 +64,22 @@ TEST_F(Losing, TheBombGoesOffWhenItsTimeIsUp) {
     ExpectLoss(kBombLevel);
 }
 
+// The last wave reported cleared while the player falls for good does not turn the loss into a win.
+TEST_F(Losing, ALevelLostStaysLostWhenItsLastWaveIsClearedInTheFall) {
+    for (const GameType mode : {GameType::Start, GameType::True}) {
+        SCOPED_TRACE(EnumName(mode));
+        EnterLevel(3, mode);
+        GetGoing();
+        Game()._IsResurgence = true;
+        while (Body().hp > 0) Body().damage(1e6f);
+        ASSERT_TRUE(Body().IsLostForGood());
+        WaveMnanger& waves = *WaveMnanger::_instance;
+        waves.index = static_cast<int>(waves.waves.size()) + 1;
+        waves.WaveOver();
+        ExpectLoss(3);
+    }
+}
+
 TEST_F(Losing, AShotStillInTheAirWhenTheLevelIsLostWinsNothing) {
     enum class Loss { GivenUp, OfferRanOut, BombWentOff };
     constexpr struct {

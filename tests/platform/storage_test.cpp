@@ -2,7 +2,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <set>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -16,6 +18,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/storage/settings.h"
+#include "platform/storage/write_together.h"
 #include "playtest/temporary_folder.h"
 #include "support/log_capture.h"
 
@@ -189,6 +192,46 @@ TEST_F(Storage, AFolderInThePlaceOfTheLockFileStillKeepsASecondCopyOut) {
     std::filesystem::create_directories(folder / "running.lock");
     const files::FolderLock first(folder);
     EXPECT_THROW(files::FolderLock second(folder), FatalError);
+}
+
+// Files written together are all old or all new after a crash at any write: a journal left behind is finished at the
+// next start, and one that makes no sense, or names a file outside its folder, is set aside and changes nothing.
+TEST_F(Storage, FilesWrittenTogetherAreAllOldOrAllNewAfterACrash) {
+    const fs::path one = folder / "one", two = folder / "two";
+    const auto contents = [&] { return *files::Read(one) + "," + *files::Read(two); };
+    files::Write(one, "old one");
+    files::Write(two, "old two");
+
+    // Every moment of the writes, as a crash would leave the folder.
+    std::vector<std::map<fs::path, std::string>> moments;
+    files::WatchWrites([&](const files::Path&) {
+        auto& moment = moments.emplace_back();
+        for (const auto& entry : fs::directory_iterator(folder)) moment[entry.path()] = *files::Read(entry.path());
+    });
+    ASSERT_TRUE(files::WriteTogether({{one, "new one"}, {two, "new two"}}));
+    files::WatchWrites({});
+    EXPECT_EQ(contents(), "new one,new two");
+    EXPECT_FALSE(fs::exists(files::JournalOf(folder)));
+
+    ASSERT_THAT(moments, SizeIs(3));
+    for (const auto& moment : moments) {
+        for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+        for (const auto& [file, content] : moment) files::Write(file, content);
+        files::FinishWritingTogether(folder);
+        EXPECT_EQ(contents(), "new one,new two");
+        EXPECT_FALSE(fs::exists(files::JournalOf(folder)));
+    }
+
+    for (const char* journal : {"nonsense", "files written together 1\n../outside\n3\nbad"}) {
+        SCOPED_TRACE(journal);
+        files::Write(files::JournalOf(folder), journal);
+        files::FinishWritingTogether(folder);
+        EXPECT_EQ(contents(), "new one,new two");
+        EXPECT_FALSE(fs::exists(folder.parent_path() / "outside"));
+        EXPECT_FALSE(fs::exists(files::JournalOf(folder)));
+        EXPECT_THAT(log.Containing("is damaged"), SizeIs(1));
+        log.lines.clear();
+    }
 }
 
 TEST_F(Storage, ValuesOutliveTheRunUntilDeleted) {

@@ -3,12 +3,16 @@
 
 #include "core/events/event_manager.h"
 #include "core/panels/ui_manager.h"
+#include "core/resources/resource.h"
+#include "core/rules/daily_tasks.h"
 #include "core/tables/constant.h"
+#include "platform/scene/scenes.h"
 #include "platform/storage/settings.h"
 #include "platform/time/game_time.h"
 #include "platform/time/wall_clock.h"
 #include "playtest/screen.h"
 #include "rewards/airdrop/parachute.h"
+#include "rewards/boxes/box_arrival_panel.h"
 #include "rewards/cards/card_panel.h"
 #include "support/hub_test.h"
 #include "support/sound_recording.h"
@@ -44,6 +48,24 @@ TEST_F(Boxes, AnArrivalFillsTheFirstFreeSlotAndFreesTheStartButton) {
         Arrive();
         EXPECT_NE(Player().boxDatas[slot].Id, 0);
         EXPECT_FALSE(Game().Get_IsStopGameActivity());
+    }
+}
+
+// The day's big prize leaves its box waiting; the arrival that brings it draws a kind of its own, which its slot does
+// not take. What flies in is what lands.
+TEST_F(Boxes, AWaitingBoxFliesInAsTheKindItsSlotReceives) {
+    EnterWithBoxes(0);
+    for (int slot = 0; slot < 3; ++slot) {
+        SCOPED_TRACE(slot);
+        Game().boxID = tasks::kBigPrizeBox;
+        Game().IsGameOverExit = true;
+        EventManager::Broadcast(UIButtonEvent::UnfoldBox);
+        Wait(0.2f);
+        const BoxShow* arriving = scenes::Root().GetInChildren<BoxShow>();
+        ASSERT_NE(arriving, nullptr);
+        EXPECT_EQ(arriving->box->sprite, Resource::Get().boxSprite.at(tasks::kBigPrizeBox - 1));
+        Wait(1);
+        EXPECT_EQ(Player().boxDatas[slot].Id, tasks::kBigPrizeBox);
     }
 }
 

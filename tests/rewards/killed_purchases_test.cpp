@@ -85,6 +85,8 @@ TEST_F(KilledPurchase, EveryBoxPaidForIsThePlayersWhereverItsAnimationIsCut) {
         int price;
         bool flies;
         std::function<void()> pay;
+        /// The offer's count of claims that the box used, when it has one.
+        int PlayerInfo::*claims = nullptr;
     };
     const Case cases[] = {
         {"the legendary box for diamonds",
@@ -101,7 +103,8 @@ TEST_F(KilledPurchase, EveryBoxPaidForIsThePlayersWhereverItsAnimationIsCut) {
              play.WaitFor("ShopPage");
              play.Tap("WatchForBox");
              WatchVideo();
-         }},
+         },
+         &PlayerInfo::AdSmallBoxNum},
         {"a slot's box",
          R"({"wave": 4, "gold": 0, "diamond": 0,
              "boxDatas": [{"Id": 3, "Min": 0, "index": 1}, {"index": 2}, {"index": 3}]})",
@@ -127,6 +130,7 @@ TEST_F(KilledPurchase, EveryBoxPaidForIsThePlayersWhereverItsAnimationIsCut) {
             Holdings expected = Holdings::Of(Player());
             expected.diamonds -= c.price;
             const int opened = Player().OpenBoxTime, openedToday = Player().Task_TodayOpenBoxCount;
+            const int claimed = c.claims ? Player().*c.claims : 0;
             c.pay();
             Wait(secondsAfter);
             const std::vector<CardTypeData> dealt = Dealt();
@@ -138,6 +142,9 @@ TEST_F(KilledPurchase, EveryBoxPaidForIsThePlayersWhereverItsAnimationIsCut) {
             EXPECT_EQ(Player().OpenBoxTime, opened + 1);
             EXPECT_EQ(Player().Task_TodayOpenBoxCount, openedToday + 1);
             EXPECT_EQ(Player().boxDatas.at(0).Id, 0);
+            if (c.claims) {
+                EXPECT_EQ(Player().*c.claims, claimed + 1) << "the video's claim is used";
+            }
             const Holdings after = Holdings::Of(Player());
             if (dealt.empty()) {
                 EXPECT_GT(after.gold + after.diamonds + after.fragments + after.items,

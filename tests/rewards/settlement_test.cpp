@@ -171,6 +171,32 @@ TEST_F(ResultScreen, ALossPaysOnlyForKillsAndEasesTheGame) {
     EXPECT_FALSE(Game()._TrialWeapon_GameFail);
 }
 
+// Levels 18 and 51 are gold levels, 52 is not. The bonus is for the kills of the level fought, won or lost; a win's
+// own gold, and the whole of a hard level's pay, follow the newest level won.
+TEST_F(ResultScreen, TheGoldLevelBonusFollowsTheLevelFought) {
+    constexpr int kBonus = (3 + 1) * 60;
+    const struct {
+        const char* what;
+        int level, wave;
+        bool won;
+        GameType mode;
+        int reward;
+    } cases[] = {
+        {"lost on a level after a gold level", 52, 52, false, GameType::Start, kTallyGold},
+        {"lost on a gold level", 51, 51, false, GameType::Start, kTallyGold + kBonus},
+        {"won a gold level", 51, 52, true, GameType::Start, WinGold(51) + kBonus},
+        {"won a gold level again, later", 18, 53, true, GameType::Start, WinGold(52) + kBonus},
+        {"won a later level again, after a gold level", 52, 53, true, GameType::Start, WinGold(52)},
+        {"lost in the hero mode on a gold level", 18, 53, false, GameType::Hero, kTallyGold + kBonus},
+        {"lost a hard level, the newest won a gold level", 30, 52, false, GameType::True, kTallyGold + kBonus},
+        {"lost a hard gold level, the newest won not one", 18, 53, false, GameType::True, kTallyGold},
+    };
+    for (const auto& [what, level, wave, won, mode, reward] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(std::stoi(Settle(level, wave, won, mode).text_VirMoney->text), reward);
+    }
+}
+
 TEST_F(ResultScreen, OnlyAVideoWatchedToItsEndDoubles) {
     Settle(6, 7, true);
     play.Tap("Double");

@@ -124,7 +124,13 @@ TEST_F(Wheel, StopsOnThePrizeThatItPays) {
         Player().FrizeData.FrizeCount = wheel::kVideoSpins;
         panel.PrizeCallBack(false);
         ASSERT_TRUE(WaitUntil([] { return Player().TurnTime == 1; }));
+        // Paid as it starts, and left out of the hub's counters while it turns.
+        const auto heldBack = [] {
+            return Game().HeldBack(GameMananger::kGoldReward) + Game().HeldBack(GameMananger::kDiamondReward);
+        };
+        EXPECT_EQ(heldBack(), Player().gold + Player().diamond);
         Wait(wheel::kSpinFrames / 60.0f + 0.2f);
+        EXPECT_EQ(heldBack(), 0);
 
         const int slot = SlotAtPointer(panel);
         const PrizeData& prize = Data::PrizeData()[slot];

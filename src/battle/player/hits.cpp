@@ -3,6 +3,7 @@
 #include "battle/perks/skill_basic.h"
 #include "battle/player/gun_controller.h"
 #include "battle/player/player_body.h"
+#include "battle/waves/wave_manager.h"
 #include "battle/weapons/bullet.h"
 #include "battle/weapons/weapon_data_manager.h"
 #include "core/resources/resources_pool.h"
@@ -64,8 +65,8 @@ void PlayerCon::BulletFly(Node& bullet, const RayHit& aimed, int num, NpcBasic* 
 }
 
 void PlayerCon::DealDamage(const RayHit& landed, NpcBasic* soldier) {
-    // A shot that lands once the level is lost hurts no one: it neither kills nor scores.
-    if (PlayerMove::playerMove->HasLost()) return;
+    // A shot that lands once the level is won or lost hurts no one: it neither kills nor scores.
+    if (WaveMnanger::FightIsDecided()) return;
     const Node& part = landed.collider->GetNode();
     const bool gear = part.tag == Tag::Weapon;
     if (!gear && !soldier) return;

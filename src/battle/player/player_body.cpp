@@ -76,6 +76,8 @@ void PlayerMove::AddBombBlast() {
 }
 
 void PlayerMove::damage(float damage) {
+    // A grenade or a rocket still in flight as the last enemy falls, or after the player has fallen, hurts no one.
+    if (WaveMnanger::FightIsDecided()) return;
     WarnOfLowHealth();
     if (hp <= 0) return;
     const float roll = rng::Float(0, 100);
@@ -109,6 +111,7 @@ void PlayerMove::LoseHitPoints(float amount) {
 }
 
 void PlayerMove::Fall() {
+    if (WaveMnanger::FightIsDecided()) return;
     const GameMananger& game = GameMananger::Get();
     if (game._IsResurgence || game.gameType == GameType::True) return GiveUp();
 
@@ -121,6 +124,7 @@ void PlayerMove::Fall() {
 }
 
 void PlayerMove::GiveUp() {
+    lostForGood_ = true;
     WaveMnanger::_instance->StopWave();
     PlayerCon::_instance->ToDead();
 }
@@ -148,13 +152,9 @@ Routine PlayerMove::WaitResurgence() {
     HeroData->IsResurrection = true;
 }
 
-bool PlayerMove::HasLost() const {
-    return objectiveLost_ || (PlayerCon::_instance && PlayerCon::_instance->isDead);
-}
-
 void PlayerMove::SpecialWaveExit() {
-    if (GameMananger::Get().HasLevelEnded()) return;
-    objectiveLost_ = true;
+    if (WaveMnanger::FightIsDecided()) return;
+    lostForGood_ = true;
     if (particleSystemHuojian) {
         particleSystemHuojian->Play();
         AudioMananger::GetAudioMananger().PalyerEmenySoundPlay(DBMusic::HuoJianHit, 1,

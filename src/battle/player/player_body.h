@@ -46,8 +46,9 @@ public:
     void Recover();
     /// Stops the waves and dies.
     void GiveUp();
-    /// He has died, or the objective is lost: the level can no longer be won, and his shots hurt no one.
-    bool HasLost() const;
+    /// The level is lost, though its result may still be to come: he has given up or fallen with no revive left, or
+    /// the objective is lost. A revive being offered is not that yet.
+    bool IsLostForGood() const { return lostForGood_; }
 
     float GetMoveTime(Vec3 pos) const;
 
@@ -55,7 +56,7 @@ public:
     bool IsResurrectionCd = false;  ///< A revived hero cannot be hurt until the HUD turns this off.
 
 private:
-    bool objectiveLost_ = false;
+    bool lostForGood_ = false;
 
     void OnCreate() override;
     void OnFrame() override;

@@ -129,8 +129,14 @@ Routine WaveMnanger::WalkOnFromStop() {
 void WaveMnanger::GameOver() {
     if (Wave* last = FindWave(std::max(index - 1, 1))) last->Stop();
     // A level once lost stays lost, even when the last wave is cleared while the player falls.
-    if (PlayerMove::playerMove && PlayerMove::playerMove->HasLost()) return;
+    if (PlayerMove::playerMove && PlayerMove::playerMove->IsLostForGood()) return;
     GameMananger::Get().GameOver(true);
+}
+
+bool WaveMnanger::FightIsDecided() {
+    if (GameMananger::Get().HasLevelEnded()) return true;
+    if (_instance && _instance->IsCleared()) return true;
+    return PlayerMove::playerMove && PlayerMove::playerMove->IsLostForGood();
 }
 
 void WaveMnanger::StopWave() {

@@ -29,6 +29,12 @@ public:
     /// One enemy fewer is left.
     void CountEnemyOut();
 
+    /// The last enemy is out: the level is won, though its result comes a moment later.
+    bool IsCleared() const { return AllOpened() && _enemyCount <= 0; }
+    /// The level is won or lost, whether or not its result has come: from then on nothing more happens to either
+    /// side, no hit on the player and no kill.
+    static bool FightIsDecided();
+
     /// The enemy that the HUD's arrow points at: the nearest one, when none is on the screen.
     Node* GetTargetObj();
     void AddTrgetObj(Node& enemy);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/events/event_manager.h"
 #include "core/game_manager/game_manager.h"
@@ -45,8 +46,16 @@ void GameMananger::AddAwerad() {
 
 void GameMananger::GetAwared(int index) {
     ++playerInfo->GetOnlineAwardTime;
-    AddGold(SaturatingMultiply(index, SaturateToInt(awaredCount)));
-    awaredCount = 0;
+    const auto claimed = std::exchange(claimedAward_, std::nullopt);
+    if (!claimed) {
+        AddGold(SaturatingMultiply(index, SaturateToInt(awaredCount)));
+        awaredCount = 0;
+        return;
+    }
+    // The panel rounds what it shows; the award may have grown since, but it never shrinks.
+    const int paid = std::min(std::max(*claimed, 0), SaturateToInt(std::round(awaredCount)));
+    AddGold(SaturatingMultiply(index, paid));
+    awaredCount = std::max(awaredCount - static_cast<float>(paid), 0.0f);
 }
 
 void GameMananger::FreshMission() {

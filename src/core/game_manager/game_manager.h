@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -95,13 +96,15 @@ public:
     /// Grants a batch of cards with no word of it, for the panel that deals them. The hub's counters leave out their
     /// gold and diamonds until the batch is shown.
     void GrantCardsQuietly(std::span<const CardTypeData> cards);
-    /// The hub's refresh after a batch of rewards that is already in the save.
-    void ShowGranted(bool isweapon, bool isEquip);
+    /// The hub's refresh after a batch of rewards that is already in the save. It lets go of everything held back,
+    /// of every kind.
+    void ShowAllGranted(bool isweapon, bool isEquip);
     /// Gold or diamonds into the save with no word of it, for a panel whose animation shows them later. Until then
     /// the hub's counters leave them out, so that they move when the animation reaches them.
     void GrantQuietly(Reward kind, int amount);
-    /// The pop-up and the hub's refresh of an amount that is already in the save.
-    void ShowGranted(Reward kind, int amount);
+    /// The pop-up and the hub's refresh of an amount that is already in the save. It lets go of that amount of that
+    /// kind alone.
+    void ShowGrantedAmount(Reward kind, int amount);
     /// Of what is in the save, the part that an animation has yet to show.
     int HeldBack(Reward kind) const { return heldBack_.at(kind); }
     /// Spends a point of stamina.
@@ -134,8 +137,12 @@ public:
     void ActiveAwared();
     /// One step of the online award.
     void AddAwerad();
-    /// Pays the online award `index` times over.
+    /// Pays the online award `index` times over: as much as a panel has claimed of it (`ClaimOnlineAward`), or else
+    /// all of it.
     void GetAwared(int index);
+    /// The online award as its panel shows it at a tap: the payment that follows, at once or after a video, is that
+    /// amount, and what the award grows by meanwhile stays and grows on.
+    void ClaimOnlineAward(int shown) { claimedAward_ = shown; }
     void FreshMission();
     /// What a new day starts afresh, when the date changes while the game runs: as a start on that day would.
     void TurnDay();
@@ -144,6 +151,7 @@ public:
     int GetTaskValue(std::string_view name) const;
 
     float awaredCount = 0;  ///< The online award gathered.
+    std::optional<int> claimedAward_;
     float MinAddMoney = 0;  ///< Its gold a minute.
     int Offlineearnings = 0;
     bool _lineIsGet = false;  ///< The offline pop-up was shown in this run.

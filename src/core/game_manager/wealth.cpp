@@ -50,7 +50,7 @@ void GameMananger::AddGold(int gold, int equipNum) {
 
 void GameMananger::AddDiamond(int diamond) {
     GrantQuietly(kDiamondReward, diamond);
-    ShowGranted(kDiamondReward, diamond);
+    ShowGrantedAmount(kDiamondReward, diamond);
 }
 
 void GameMananger::GrantQuietly(Reward kind, int amount) {
@@ -63,7 +63,7 @@ void GameMananger::GrantQuietly(Reward kind, int amount) {
     if (amount > 0) Add(heldBack_.at(kind), amount);
 }
 
-void GameMananger::ShowGranted(Reward kind, int amount) {
+void GameMananger::ShowGrantedAmount(Reward kind, int amount) {
     heldBack_.at(kind) = std::max(heldBack_.at(kind) - std::max(amount, 0), 0);
     switch (kind) {
     case kGoldReward:
@@ -80,7 +80,7 @@ void GameMananger::ShowGranted(Reward kind, int amount) {
 
 void GameMananger::AddCash(int cash) {
     GrantQuietly(kCashReward, cash);
-    ShowGranted(kCashReward, cash);
+    ShowGrantedAmount(kCashReward, cash);
 }
 
 void GameMananger::ShowGain(Reward kind, int amount) {
@@ -100,7 +100,7 @@ std::string GameMananger::GetCashStr() const {
 
 void GameMananger::AddGun(const CardTypeData& cardTypeData, bool isShow, bool isweapon, bool isEquip) {
     Grant(*playerInfo, cardTypeData);
-    if (isShow) ShowGranted(isweapon, isEquip);
+    if (isShow) ShowAllGranted(isweapon, isEquip);
 }
 
 void GameMananger::GrantCardsQuietly(std::span<const CardTypeData> cards) {
@@ -112,7 +112,7 @@ void GameMananger::GrantCardsQuietly(std::span<const CardTypeData> cards) {
     }
 }
 
-void GameMananger::ShowGranted(bool isweapon, bool isEquip) {
+void GameMananger::ShowAllGranted(bool isweapon, bool isEquip) {
     heldBack_ = {};
     EventManager::Broadcast(UIButtonEvent::GoldAndDiamondAndCash, false);
     if (isEquip) {

@@ -59,7 +59,7 @@ void LoadPlayerWaveAb::RequireLevel(int level, const std::string& waveName, cons
     if (fault->file == LevelFault::Path) {
         damaged = inFolder(playerLoader_.ABName);
         names = playerName;
-    } else if (fault->file == LevelFault::Both) {
+    } else if (fault->file == LevelFault::Either) {
         damaged += " or " + inFolder(playerLoader_.ABName);
         names += ", " + playerName;
     }

@@ -135,13 +135,14 @@ std::optional<LevelFault> FaultOf(const WaveLayout& waves, const PlayerPath& pat
 
     // From here on the two files disagree, and either may be the damaged one.
     if (stops.size() < waves.waves.size()) {
-        return LevelFault{LevelFault::Both,
+        return LevelFault{LevelFault::Either,
                           fmt::format("its path has {} stops for {} waves", stops.size(), waves.waves.size())};
     }
     for (std::size_t number = 0; number < waves.waves.size(); ++number) {
         for (const EnemyLayout& enemy : waves.waves[number].enemies) {
             if (!(glm::distance(PostOf(enemy), stops[number]) <= kReachMetres))
-                return LevelFault{LevelFault::Both, fmt::format("an enemy of its wave {} is out of reach", number + 1)};
+                return LevelFault{LevelFault::Either,
+                                  fmt::format("an enemy of its wave {} is out of reach", number + 1)};
         }
     }
     return std::nullopt;

@@ -73,7 +73,7 @@ using PlayerBundle = std::map<std::string, PlayerPath>;
 /// What keeps a level from being played to its end, in a few words for the player.
 struct LevelFault {
     /// Which file is at fault: the waves, the player's path, or either, when each is sound alone but they disagree.
-    enum File { Waves, Path, Both } file = Waves;
+    enum File { Waves, Path, Either } file = Waves;
     std::string what;
 };
 

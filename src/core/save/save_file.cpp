@@ -19,8 +19,12 @@ std::filesystem::path SaveFile(const std::filesystem::path& path) {
     return path.string() + Constant::DataName;
 }
 
+std::string FileText(const PlayerInfo& data) {
+    return StringEncryption::EncryptDES(save::ToJson(data), settings::Get().saveKey);
+}
+
 bool SetData(const std::filesystem::path& path, const PlayerInfo& data) {
-    return CreateFile(SaveFile(path), StringEncryption::EncryptDES(save::ToJson(data), settings::Get().saveKey));
+    return CreateFile(SaveFile(path), FileText(data));
 }
 
 std::optional<PlayerInfo> GteData(const std::filesystem::path& path, ReadReport* report) {

@@ -19,6 +19,8 @@ struct ReadReport {
     bool misfits = false;   ///< A value of a wrong type was replaced, or one that every save holds was missing.
 };
 
+/// What the file holds for the record.
+std::string FileText(const PlayerInfo& data);
 /// A write that fails keeps the old file, tells the player so and returns false.
 bool SetData(const std::filesystem::path& path, const PlayerInfo& data);
 /// The record as the file has it, not yet completed or repaired. Nothing when there is no file, or only a damaged one,

@@ -16,6 +16,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "platform/storage/key_value_store.h"
+#include "platform/storage/write_together.h"
 #include "platform/time/wall_clock.h"
 
 namespace {
@@ -84,6 +85,7 @@ void SaveManangr::OnCreate() {
 }
 
 bool SaveManangr::Load() {
+    files::FinishWritingTogether(Constant::SavePaht());
     IOhelper::ReadReport report;
     if (auto saved = IOhelper::GteData(Constant::SavePaht(), &report)) {
         m_playerInfo = std::move(*saved);
@@ -92,8 +94,9 @@ bool SaveManangr::Load() {
     }
     if (report.setAside) notices_.push_back(Notice::SetAside);
     m_playerInfo = save::NewPlayer();
-    IOhelper::SetData(Constant::SavePaht(), m_playerInfo);
+    // The settings of an earlier player go with the file that took his place.
     prefs::DeleteAll();
+    Commit();
     return false;
 }
 
@@ -115,7 +118,8 @@ void SaveManangr::OnAnimate() {
     const bool stale = (wall_clock::UtcNow() - writtenAt_).TotalSeconds() >= kMostSecondsUnwritten;
     // The game's clock runs on over a device clock set back; the player is told why, once a run.
     if (wall_clock::IsBehind() && !std::exchange(toldClockBehind_, true)) notices_.push_back(Notice::ClockBehind);
-    if (!sceneChanged && !stale && save::Fingerprint(m_playerInfo) == writtenFingerprint_) return;
+    const bool unchanged = save::Fingerprint(m_playerInfo) == writtenFingerprint_ && !prefs::Unsaved();
+    if (!sceneChanged && !stale && unchanged) return;
     scene_ = scenes::Root();
     SetPlayerInfo();
 }
@@ -124,10 +128,21 @@ void SaveManangr::SetPlayerInfo() {
     // A start that failed on the file still quits, and must not put an empty record in its place.
     if (!loaded_) return;
     StoreRunState();
-    const bool written = IOhelper::SetData(Constant::SavePaht(), m_playerInfo);
+    const bool written = Commit();
     writtenFingerprint_ = save::Fingerprint(m_playerInfo);
     writtenAt_ = wall_clock::UtcNow();
     if (!written && !std::exchange(toldWriteFailed_, true)) notices_.push_back(Notice::WriteFailed);
+}
+
+bool SaveManangr::Commit() {
+    const files::Path file = IOhelper::SaveFile(Constant::SavePaht());
+    std::string text = IOhelper::FileText(m_playerInfo);
+    auto settings = prefs::Unsaved();
+    if (!settings) return IOhelper::CreateFile(file, text);
+    // A claim counted in the settings and paid in the record is on the disk whole, or not at all.
+    const bool written = files::WriteTogether({{file, std::move(text)}, std::move(*settings)});
+    if (written) prefs::Saved();
+    return written;
 }
 
 std::optional<SaveManangr::Notice> SaveManangr::TakeNotice() {

@@ -10,9 +10,9 @@
 
 class Node;
 
-/// Owns the player's record: loads it on first use, and writes it back at the end of every frame in which it changed
-/// or the scene changed or a minute has passed since the last write, and when the application is paused, resumed or
-/// quit. Every write holds what a quit holds, so
+/// Owns the player's record: loads it on first use, and writes it back at the end of every frame in which it or the
+/// key-value store changed or the scene changed or a minute has passed since the last write, and when the application
+/// is paused, resumed or quit. Every write holds what a quit holds, so
 /// that a process that is killed loses no more than what happened since the last one.
 class SaveManangr : public Component {
 public:
@@ -42,6 +42,8 @@ private:
     bool Load();
     void BeginRun();
     void StoreRunState();
+    /// Writes the record, and with it whatever the key-value store holds unsaved, in one step.
+    bool Commit();
 
     static inline Ref<SaveManangr> m_saveManangr;
     ::PlayerInfo m_playerInfo;

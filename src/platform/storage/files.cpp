@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 
 Path dataFolder;
 Path assetFolder;
+std::function<void(const Path&)> writeWatcher;
 
 struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -260,7 +261,12 @@ bool Write(const Path& file, std::string_view content) {
         return false;
     }
     failing.erase(file);
+    if (writeWatcher) writeWatcher(file);
     return true;
+}
+
+void WatchWrites(std::function<void(const Path&)> watcher) {
+    writeWatcher = std::move(watcher);
 }
 
 FolderLock::FolderLock(const Path& folder) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,10 @@ std::optional<std::string> Read(const Path& file);
 /// Replaces the file in one step, making its folder if need be: after a crash it is either the old or the new one.
 /// A failure keeps the old file, tells the player so (once, until a write of that file works again) and returns false.
 bool Write(const Path& file, std::string_view content);
+
+/// Called with each file that `Write` has just put in place, before anything else happens: for tests that stop the
+/// game at that instant. An empty one stops the calls.
+void WatchWrites(std::function<void(const Path&)> watcher);
 
 /// A file for writing, made new at `file`: whatever stood at that name goes first, and no link is followed, so that
 /// one planted there cannot have another file written over. Empty, with errno set, when it cannot be made. Write makes

@@ -72,7 +72,10 @@ const T* Find(std::string_view key) {
 
 void Set(std::string_view key, Value value) {
     Store& store = Current();
-    store.values[std::string(key)] = std::move(value);
+    // A value set again as it was is no change, and costs no write.
+    const auto [entry, added] = store.values.try_emplace(std::string(key), value);
+    if (!added && entry->second == value) return;
+    entry->second = std::move(value);
     store.changed = true;
 }
 
@@ -112,13 +115,21 @@ void Load() {
 }
 
 void Save() {
+    if (const auto write = Unsaved()) Loaded().changed = !files::Write(write->file, write->content);
+}
+
+std::optional<files::Written> Unsaved() {
     // Never reads: it runs at quit, also after a start that failed on this very file.
-    Store& store = Loaded();
-    if (store.file != StoreFile() || store.unreadable || !store.changed) return;
+    const Store& store = Loaded();
+    if (store.file != StoreFile() || store.unreadable || !store.changed) return std::nullopt;
     auto json = nlohmann::json::object();
     for (const auto& entry : store.values)
         std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
-    store.changed = !files::Write(store.file, json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    return files::Written{store.file, json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace)};
+}
+
+void Saved() {
+    Loaded().changed = false;
 }
 
 }  // namespace prefs

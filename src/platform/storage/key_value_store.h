@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/storage/write_together.h"
+
 /// A few named values that outlive the run, in one file of the data folder. It is read on first use and written by
-/// `Save`, which the application calls when it is paused and when it quits.
+/// `Save`, which the application calls when it is paused and when it quits, or by whoever takes `Unsaved`.
 namespace prefs {
 
 bool Has(std::string_view key);
@@ -23,5 +26,10 @@ void Load();
 
 /// Does nothing when no value changed.
 void Save();
+
+/// What `Save` would write, for a writer that puts it in with other files (`files::WriteTogether`): nothing when no
+/// value changed. `Saved` then tells the store that it is on the disk.
+std::optional<files::Written> Unsaved();
+void Saved();
 
 }  // namespace prefs

@@ -61,8 +61,11 @@ void BoxShow::WaitInfo() {
     ThisId = boxes::ArrivingKind(rng::Int(0, kRolls));
     GameMananger& game = GameMananger::Get();
     if (game.boxID == boxes::kNone) game.boxID = ThisId;
-    box->sprite = Resource::Get().boxSprite.at(ThisId - 1);
     TakeSlot();
+    // The slot takes the box that was waiting, which a day's big prize may have set, and that is the one shown on its
+    // way in. With the slots full, the dialog offers the one drawn now.
+    if (slot_) ThisId = slot_->ID;
+    box->sprite = Resource::Get().boxSprite.at(ThisId - 1);
 
     Sequence(*this)
         .Append(tween::Scale(box->GetNode(), kBoxScale, kGrowSeconds).SetEase(Ease::InQuad))

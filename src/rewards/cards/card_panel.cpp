@@ -195,6 +195,6 @@ void CardPanel::OpenShow(const Opening& collected) {
         if (popUp) popUp->Info(*collected.newGun, ClassEnum::TxAwaredType::Gun);
     }
     if (collected.cards.empty()) return;
-    GameMananger::Get().ShowGranted(cards::Holds(collected.cards, AwaredType::Weapon),
-                                    cards::Holds(collected.cards, AwaredType::Equip));
+    GameMananger::Get().ShowAllGranted(cards::Holds(collected.cards, AwaredType::Weapon),
+                                       cards::Holds(collected.cards, AwaredType::Equip));
 }

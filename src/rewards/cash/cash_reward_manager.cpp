@@ -26,13 +26,11 @@ int CashRewardManager::RewardCashTodayLeftTimes() {
         prefs::SetInt(kClaimsLeftKey, MaxRewardCashTimesPerDay);
     }
     prefs::SetString(kLastReadKey, now);
-    prefs::Save();
     return prefs::GetInt(kClaimsLeftKey, MaxRewardCashTimesPerDay);
 }
 
 void CashRewardManager::SetRewardCashTodayLeftTimes(int claims) {
     prefs::SetInt(kClaimsLeftKey, std::clamp(claims, 0, MaxRewardCashTimesPerDay));
-    prefs::Save();
 }
 
 bool CashRewardManager::HasShowCashoutGuide() {
@@ -41,7 +39,6 @@ bool CashRewardManager::HasShowCashoutGuide() {
 
 void CashRewardManager::SetHasShowCashoutGuide() {
     prefs::SetInt(kGuideShownKey, 1);
-    prefs::Save();
 }
 
 int CashRewardManager::GetRandomCashNum(int& currentCash) {

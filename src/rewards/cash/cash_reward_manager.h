@@ -3,7 +3,8 @@
 #include "platform/per_run.h"
 
 /// The rules of the cash reward, which is play money: what a claim pays, whether one is waiting, and how many are left
-/// today. Amounts are in hundredths.
+/// today. Amounts are in hundredths. What it counts is in the key-value store, which goes to the disk with the record
+/// at the end of the frame, so that a claim is counted in the same write that pays it.
 class CashRewardManager {
 public:
     /// What a claim pays, both ends included, from a balance of `rangeStart` up.

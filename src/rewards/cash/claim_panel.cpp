@@ -1,5 +1,7 @@
 #include "rewards/cash/claim_panel.h"
 
+#include <utility>
+
 #include "core/events/event_manager.h"
 #include "core/game_manager/game_manager.h"
 #include "core/panels/ui_event_listener.h"
@@ -89,9 +91,12 @@ void UiGetCashPanel::OnSaveMoneyAdCallback() {
     CashRewardManager::SetRewardCashTodayLeftTimes(CashRewardManager::RewardCashTodayLeftTimes() - 1);
     if (CashRewardManager::HasShowCashoutGuide()) {
         Close();
-    } else {
-        PointAtCashout();
+        return;
     }
+    // Noted with the cash it paid, so that a start after a kill does not offer the free claim again.
+    CashRewardManager::SetHasShowCashoutGuide();
+    guiding_ = true;
+    PointAtCashout();
 }
 
 void UiGetCashPanel::PointAtCashout() {
@@ -117,10 +122,11 @@ void UiGetCashPanel::OpenCashout() {
 
 void UiGetCashPanel::Close() {
     UiBasic::Close();
+    const bool guided = std::exchange(guiding_, false);
     if (!CashRewardManager::RewardCashNotStartGame()) return;
 
     CashRewardManager::SetRewardCashNotStartGame(false);
-    if (CashRewardManager::HasShowCashoutGuide()) {
+    if (CashRewardManager::HasShowCashoutGuide() && !guided) {
         EventManager::Broadcast(UIButtonEvent::NextNov);
     } else {
         CashRewardManager::SetHasShowCashoutGuide();

@@ -38,4 +38,6 @@ private:
     void OpenCashout();
 
     int rewardCashNum = 0;
+    /// The first claim has been paid in this opening, and the hand points at the cash-out screen.
+    bool guiding_ = false;
 };

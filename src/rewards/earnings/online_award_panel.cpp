@@ -1,6 +1,7 @@
 #include "rewards/earnings/online_award_panel.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -41,8 +42,12 @@ void UIOffLinePanel::ShowLevel() {
     btn_LevelUp->GetNode().Get<ButtonFace>()->SetGrey(level >= kTopLevel);
 }
 
+int UIOffLinePanel::Shown() {
+    return static_cast<int>(std::min(std::lround(GameMananger::Get().GetSetAwared()), long{INT_MAX / 2}));
+}
+
 void UIOffLinePanel::OnFrame() {
-    const long award = std::lround(GameMananger::Get().GetSetAwared());
+    const int award = Shown();
     text_Money->text = std::to_string(award);
     text_DoubleMoney->text = std::to_string(2 * award);
 }
@@ -68,6 +73,7 @@ void UIOffLinePanel::ClosePanel() {
 
 void UIOffLinePanel::Get() {
     PlayClik();
+    GameMananger::Get().ClaimOnlineAward(Shown());
     GameMananger::Get().GetAwared(1);
     CountForTask();
     Close();
@@ -75,6 +81,8 @@ void UIOffLinePanel::Get() {
 
 void UIOffLinePanel::Double() {
     PlayClik();
+    // The award grows on while the video plays: it pays twice what the panel showed at the tap.
+    GameMananger::Get().ClaimOnlineAward(Shown());
     GameMananger::Get().ShowRewardAd(AdPlace::OnlineAwardDouble);
 }
 

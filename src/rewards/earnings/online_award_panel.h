@@ -37,4 +37,6 @@ private:
     void OffLineAddCallBack() { Close(); }
     void LevelUpCallBack();
     void ShowLevel();
+    /// The award as the panel shows it.
+    static int Shown();
 };

@@ -37,12 +37,15 @@ float GoldPerkFactor(GameType mode) {
     return perk ? 1 + perk->StackedShare() : 1;
 }
 
-/// Whichever level was played, it pays as the newest one that the player has won.
+/// A win pays the gold of the newest level that the player has won, whichever was played. The gold level's bonus is
+/// for the kills of the level that was fought, won or lost, as its counter showed them; the hard mode pays all of it
+/// as the newest level won.
 settlement::Earnings GatherEarnings(const GameMananger& game, const PlayerInfo& player) {
     const SceneData* level = Data::GetSceneData(player.wave - 1);
+    const SceneData* fought = game.GetGameType() == GameType::True ? level : Data::GetSceneData(game.GetSceneIndex());
     return {.tally = game.GetGameData(),
             .levelGold = level && game.GetFailure() ? level->Gold : 0,
-            .goldLevel = level && level->GameType == ClassEnum::GameNpcType::Gold,
+            .goldLevel = fought && fought->GameType == ClassEnum::GameNpcType::Gold,
             .perkFactor = GoldPerkFactor(game.GetGameType()),
             .talentLevel = TalentLevel(player, Talent::Gold),
             .equipmentBonus = equipment::EquippedBonus(player, equipment::Kind::Gold)};

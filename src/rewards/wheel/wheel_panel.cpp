@@ -189,7 +189,7 @@ Routine UIPrizePanel::Turn(float stopAngle) {
 
 void UIPrizePanel::GetReward() {
     const PrizeData& prize = Data::PrizeData().at(ran);
-    GameMananger::Get().ShowGranted(KindOf(prize), prize.Num);
+    GameMananger::Get().ShowGrantedAmount(KindOf(prize), prize.Num);
     celebration->Play();
     Canfree = false;
     if (std::exchange(giftWon_, false)) ShowGunEffect();
