@@ -55,7 +55,7 @@ LASTING = {
     "gun effects": lambda r: sum(r["ParticleUnlock"]),
 }
 # The day's counters only grow within a day. The hub's random play turns the clock, so they are checked only after
-# fights, which start on the same morning every time.
+# fights, and only when the day has not turned between the last checkpoint and the next start.
 DAILY = [
     "UpgradeTime", "UpgradeTalent", "MergeEquip", "OpenBoxTime", "TurnTime", "GetOnlineAwardTime", "CompleteLevelNum",
     "HeadShotNum", "NormalNum", "Task_TodayPassStageCount", "Task_TodayOpenBoxCount", "Task_TodayMergeEquipmentCount",
@@ -63,6 +63,8 @@ DAILY = [
 ]
 
 MORNING = datetime.datetime(2026, 3, 1, 10, 0, 0)
+# How long a run that is no idle spell is taken to last, at most, on the game's clock: the next start comes then.
+RUN = datetime.timedelta(minutes=20)
 CASH_CLAIMS_A_DAY = 30
 # The longest that the online award may grow unwritten.
 UNWRITTEN_SECONDS = 60
@@ -376,6 +378,20 @@ def clock_text(moment):
     return moment.strftime("%Y-%m-%d %H:%M:%S")
 
 
+def latest_seen(record):
+    """The latest moment that the game had seen when it wrote the record, on the clock that playtest is given."""
+    if not record or not record.get("LatestUtc"):
+        return None
+    return datetime.datetime.strptime(record["LatestUtc"], "%m/%d/%Y %H:%M:%S")
+
+
+def not_behind(record, moment):
+    """`moment`, or a minute past the latest moment that the record's game had seen, whichever is later: the game
+    keeps its own time when a start's clock is behind that, and says so over the hub."""
+    latest = latest_seen(record)
+    return max(moment, latest + datetime.timedelta(minutes=1)) if latest else moment
+
+
 def start_record(playtest, folder, now=MORNING):
     """The record as a new start has it after its first frames, and whether the start complained. By then it holds
     the online award carried over (DifGold) and the offline earnings owed (_Offlineearnings)."""
@@ -433,7 +449,7 @@ def marker_count(script, marker):
     return script.count("tree\n") if marker == "scene" else 1
 
 
-def pay_and_kill(playtest, folder, before, rng, environment):
+def pay_and_kill(playtest, folder, before, rng, environment, moment):
     """Pays for one thing and kills the game inside its animation. The output, what was bought and the settings beside
     the save before it was paid for."""
     name = rng.choice(list(PURCHASES))
@@ -443,7 +459,7 @@ def pay_and_kill(playtest, folder, before, rng, environment):
         prefs = lay_prefs(folder, PREFS.get(name, {}))
         script = (f"given {json.dumps(offer)}\n{LEAD.get(name, 'reach-start')}\nrecord\n{taps}"
                   f"wait {rng.uniform(0, seconds):.3f}\ntree\nrecord\n")
-        game = subprocess.Popen([playtest, "--data-dir", folder, "--now", clock_text(MORNING),
+        game = subprocess.Popen([playtest, "--data-dir", folder, "--now", clock_text(moment),
                                  "--seed", str(rng.randrange(1 << 30))], stdin=subprocess.PIPE,
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=environment)
         # The script is left open: after its last line the game waits for the next one, and the kill finds it there.
@@ -488,17 +504,18 @@ def main():
     claim_outcomes = {"paid and counted": 0, "neither": 0, "killed once all was written": 0}
     kept = {"rewards shown": 0, "awards shown": 0, "purchases paid": 0}
     checked = 0
-    before, complaint = start_record(arguments.playtest, folder)
+    # Every run and every start after one comes on a clock ahead of all that the game has seen.
+    clock = MORNING
+    before, complaint = start_record(arguments.playtest, folder, clock)
     kill = 0
     unkilled = 0
     unpaid = 0  # Purchases whose offer could not be reached.
     while kill < arguments.kills:
         share = len(CLAIMS) / (len(CLAIMS) + len(PURCHASES) + len(MOMENTS))
         if arguments.claims_only or rng.random() < share:
-            # Each on a clock ahead of every run before it, which the game would otherwise say is behind.
-            claim_clock = MORNING + datetime.timedelta(days=30, hours=kill + unkilled)
+            clock = not_behind(before, clock)
             name, shown, writes, at_write, errors = claim_and_kill_at_write(arguments.playtest, folder, rng,
-                                                                            environment, claim_clock)
+                                                                            environment, clock)
             clear(scratch)
             run = kill + unkilled + 1
             if shown is None:
@@ -507,14 +524,14 @@ def main():
                     unpaid += 1
                 else:
                     failures.append(f"run {run} ({name}) did not reach its claim: {errors[-300:]}")
-                before, _ = start_record(arguments.playtest, folder)
+                before, _ = start_record(arguments.playtest, folder, clock + RUN)
                 continue
             kill += 1
             tally[name] += 1
-            after, complaint = start_record(arguments.playtest, folder)
+            after, complaint = start_record(arguments.playtest, folder, clock + RUN)
             if after is None or "cannot be read" in complaint:
                 failures.append(f"run {run} ({name}): the save does not load: {complaint}")
-                before, _ = start_record(arguments.playtest, folder)
+                before, _ = start_record(arguments.playtest, folder, clock + RUN)
                 continue
             checked += 1
             if at_write:
@@ -529,8 +546,10 @@ def main():
             before = after
             continue
 
+        clock = not_behind(before, clock)
         if rng.random() < len(PURCHASES) / (len(PURCHASES) + len(MOMENTS)):
-            name, killed, output, errors, prefs = pay_and_kill(arguments.playtest, folder, before, rng, environment)
+            name, killed, output, errors, prefs = pay_and_kill(arguments.playtest, folder, before, rng, environment,
+                                                               clock)
             clear(scratch)
             run = kill + unkilled + 1
             if not killed:
@@ -540,16 +559,16 @@ def main():
                     unpaid += 1
                 else:
                     failures.append(f"run {run} ({name}) ended before its kill: {errors[-300:]}")
-                before, _ = start_record(arguments.playtest, folder)
+                before, _ = start_record(arguments.playtest, folder, clock + RUN)
                 continue
             kill += 1
             tally[name] += 1
             shown = checkpoints(output)
             shown[0]["prefs"] = prefs
-            after, complaint = start_record(arguments.playtest, folder)
+            after, complaint = start_record(arguments.playtest, folder, clock + RUN)
             if after is None or "cannot be read" in complaint:
                 failures.append(f"run {run} ({name}): the save does not load: {complaint}")
-                before, _ = start_record(arguments.playtest, folder)
+                before, _ = start_record(arguments.playtest, folder, clock + RUN)
                 continue
             _, _, _, paid, goods = PURCHASES[name]
             for measure_name, measure in LASTING.items():
@@ -572,7 +591,7 @@ def main():
         moment = rng.choice(list(MOMENTS))
         script, marker, most = MOMENTS[moment]
         idle = rng.randrange(3600, 7200)
-        game = subprocess.Popen([arguments.playtest, "--data-dir", folder, "--now", clock_text(MORNING),
+        game = subprocess.Popen([arguments.playtest, "--data-dir", folder, "--now", clock_text(clock),
                                  "--seed", str(rng.randrange(1 << 30))], stdin=subprocess.PIPE,
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=environment)
         game.stdin.write(script.replace("{idle}", str(idle)))
@@ -613,18 +632,19 @@ def main():
         seen_screens = screens("".join(output))
         won = any(line.strip() == "won" for line in "".join(output).splitlines())
         idled = moment == "idle" and len(seen_screens) == 2
-        returning = MORNING + datetime.timedelta(seconds=idle, minutes=IDLE_RETURN_MINUTES) if idled else MORNING
+        returning = clock + (datetime.timedelta(seconds=idle, minutes=IDLE_RETURN_MINUTES) if idled else RUN)
         after, complaint = start_record(arguments.playtest, folder, returning)
         if after is None or "cannot be read" in complaint:
             failures.append(f"run {kill + unkilled} ({moment}): the save does not load: {complaint}")
-            after, _ = start_record(arguments.playtest, folder)
+            after, _ = start_record(arguments.playtest, folder, clock + RUN)
             before = after
             continue
         if list(pathlib.Path(folder).glob("ZkData.*")):
             failures.append(f"run {kill + unkilled} ({moment}): a save was set aside")
         last = shown[-1] if shown else before
         measures = list(LASTING.items())
-        if moment != "hub":
+        same_day = latest_seen(last) and latest_seen(after) and latest_seen(last).date() == latest_seen(after).date()
+        if moment != "hub" and same_day:
             measures += [(field, lambda r, field=field: r[field]) for field in DAILY]
         for name, measure in measures:
             checked += 1
