@@ -99,7 +99,14 @@ def shows(screen, *names):
     return any(re.search(rf"\b{name}\b", screen) for name in names)
 
 
-def cash_claims_left(record):
+def cash_claims_left(record, later=None):
+    """The cash claims left on the day that the settings last counted them, or on the day of the `later` record's
+    count, which starts again at a new day."""
+    counted = record["prefs"].get("LastRewardCashDate")
+    if later and counted and later["prefs"].get("LastRewardCashDate"):
+        day = lambda text: datetime.datetime.strptime(text, "%m/%d/%Y %H:%M:%S").date()
+        if day(counted) < day(later["prefs"]["LastRewardCashDate"]):
+            return CASH_CLAIMS_A_DAY
     return record["prefs"].get("ReawrdCashTodayLeftTimes", CASH_CLAIMS_A_DAY)
 
 
@@ -194,7 +201,7 @@ PURCHASES = {
     "the cash reward": (
         {"isPackB": True, "cash": 9400, "HaveMark": True},
         "tap ClaimCash\n", 3,
-        lambda b, a, screen: cash_claims_left(a) < cash_claims_left(b), lambda b, a: a["cash"] > b["cash"]),
+        lambda b, a, screen: cash_claims_left(a) < cash_claims_left(b, a), lambda b, a: a["cash"] > b["cash"]),
     # The gifts of a new player's first wins: a gun for the first level, an item for the third.
     "the new player's gun": (
         {"wave": 1, "_newWaveAwareds": [{"ID": level, "IsGet": False} for level in (1, 2, 3)], "weaponDatas": [
@@ -225,7 +232,8 @@ PURCHASES = {
 # Settings laid beside the save before a purchase: the cash reward's first claim comes only before its guide was shown.
 PREFS = {"the cash reward": {"HasShowCashoutGuide": 0}}
 # And after the purchase's check, so that the runs that follow find the cash reward's guide behind them.
-PREFS_AFTER = {"the cash reward": {"HasShowCashoutGuide": 1}}
+GUIDE_BEHIND = {"HasShowCashoutGuide": 1}
+PREFS_AFTER = {"the cash reward": GUIDE_BEHIND}
 # What a run does before it pays, in place of getting past every pop-up of the hub: the offer that is one of them.
 LEAD = {"the cash reward": "wait-for ClaimCash"}
 # How many levels a run may fight for a box before it counts as one whose offer did not come.
@@ -363,7 +371,7 @@ def claim_and_kill_at_write(playtest, folder, rng, environment, moment):
 def check_claim(name, before, after):
     """What is wrong with a claim as the next start has it."""
     paid = after["cash"] - before["cash"]
-    counted = cash_claims_left(before) - cash_claims_left(after)
+    counted = cash_claims_left(before, after) - cash_claims_left(after)
     faults = []
     if paid < 0 or paid > CASH_CLAIM_MOST:
         faults.append(f"the balance went from {before['cash']} to {after['cash']}")
@@ -387,9 +395,14 @@ def latest_seen(record):
 
 def not_behind(record, moment):
     """`moment`, or a minute past the latest moment that the record's game had seen, whichever is later: the game
-    keeps its own time when a start's clock is behind that, and says so over the hub."""
+    keeps its own time when a start's clock is behind that, and says so over the hub. Late in the evening it is the
+    next morning instead, so that no run and the start after it fall on two days, which would begin the day's
+    counters again between what was paid and what came of it."""
     latest = latest_seen(record)
-    return max(moment, latest + datetime.timedelta(minutes=1)) if latest else moment
+    moment = max(moment, latest + datetime.timedelta(minutes=1)) if latest else moment
+    if moment.hour >= 22:
+        moment = datetime.datetime.combine(moment.date() + datetime.timedelta(days=1), datetime.time(6))
+    return moment
 
 
 def start_record(playtest, folder, now=MORNING):
@@ -524,6 +537,7 @@ def main():
                     unpaid += 1
                 else:
                     failures.append(f"run {run} ({name}) did not reach its claim: {errors[-300:]}")
+                lay_prefs(folder, GUIDE_BEHIND)
                 before, _ = start_record(arguments.playtest, folder, clock + RUN)
                 continue
             kill += 1
@@ -543,6 +557,8 @@ def main():
                 claim_outcomes["killed once all was written"] += 1
             for fault in check_claim(name, shown, after):
                 failures.append(f"run {run} ({name}, killed at {moment}): {fault}")
+            # A free claim killed before it paid is owed still; the runs that follow find its guide behind them.
+            after["prefs"] = lay_prefs(folder, GUIDE_BEHIND)
             before = after
             continue
 
@@ -559,6 +575,8 @@ def main():
                     unpaid += 1
                 else:
                     failures.append(f"run {run} ({name}) ended before its kill: {errors[-300:]}")
+                # Nor would the runs that follow find the free cash claim's guide still before them.
+                lay_prefs(folder, PREFS_AFTER.get(name, {}))
                 before, _ = start_record(arguments.playtest, folder, clock + RUN)
                 continue
             kill += 1
