@@ -38,11 +38,4 @@ bool IsToday(std::string_view text) {
     return Read(text).Date() == wall_clock::Now().Date();
 }
 
-bool BringBack(std::string& text) {
-    const DateTime now = wall_clock::Now();
-    if (Read(text) <= now) return false;
-    text = now.ToString();
-    return true;
-}
-
 }  // namespace calendar

@@ -28,9 +28,4 @@ bool IsNewDaySince(std::string_view text);
 /// The saved moment falls on today's date.
 bool IsToday(std::string_view text);
 
-/// A saved moment ahead of now, as a flight west leaves one, becomes now: what waits from it then waits no longer
-/// than from something done now, so that a claim of the day comes back on the next day at the latest. A claim made
-/// on a clock set forward stays made for the rest of today. True when it moved.
-bool BringBack(std::string& text);
-
 }  // namespace calendar
