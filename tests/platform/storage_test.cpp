@@ -188,10 +188,17 @@ TEST_F(Storage, OneCopyOfTheGameAtATimeHoldsADataFolder) {
     EXPECT_NO_THROW(files::FolderLock again(folder));
 }
 
-TEST_F(Storage, AFolderInThePlaceOfTheLockFileStillKeepsASecondCopyOut) {
-    std::filesystem::create_directories(folder / "running.lock");
-    const files::FolderLock first(folder);
-    EXPECT_THROW(files::FolderLock second(folder), FatalError);
+TEST_F(Storage, AFolderOrALinkInThePlaceOfTheLockFileStillKeepsASecondCopyOut) {
+    std::filesystem::create_directories(folder / "a" / "running.lock");
+    const files::FolderLock first(folder / "a");
+    EXPECT_THROW(files::FolderLock second(folder / "a"), FatalError);
+
+    // The link is not followed: what it points to is neither made nor locked.
+    std::filesystem::create_directories(folder / "b");
+    std::filesystem::create_symlink(folder / "elsewhere", folder / "b" / "running.lock");
+    const files::FolderLock third(folder / "b");
+    EXPECT_THROW(files::FolderLock fourth(folder / "b"), FatalError);
+    EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere"));
 }
 
 // Files written together are all old or all new after a crash at any write: a journal left behind is finished at the

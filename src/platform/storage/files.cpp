@@ -273,9 +273,12 @@ FolderLock::FolderLock(const Path& folder) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     const Path file = folder / "running.lock";
-    descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    // A folder of that name is locked in its stead, so that it cannot turn the check off.
-    if (descriptor_ < 0 && errno == EISDIR) descriptor_ = open(file.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A link of that name is never followed: it could make an empty file wherever it points. It, or a folder of that
+    // name, only stands for the data folder, which is locked in its stead, so that neither turns the check off.
+    descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor_ < 0 && (errno == EISDIR || errno == ELOOP)) {
+        descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
     if (descriptor_ < 0) return;
     if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
     const int error = errno;
