@@ -1,11 +1,17 @@
 #include "playtest/commands.h"
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
+#include <optional>
+
+#include <unistd.h>
 
 #include <fmt/format.h>
 
 #include "platform/time/wall_clock.h"
 #include "platform/ui/text.h"
+#include "platform/window/window.h"
 #include "playtest/benchmark.h"
 #include "playtest/campaign/campaign.h"
 #include "playtest/fighter.h"
@@ -117,6 +123,37 @@ void AwaitingReplies(Driver& play, Waiting&& wait) {
     play.awaitReplies = false;
 }
 
+/// Drawing every frame, as the window does, shows what drawing holds on to over a long play; playtest otherwise draws
+/// only for a picture.
+void Show(Script& script, Arguments& with) {
+    const std::string word = with.Word();
+    if (word != "on" && word != "off") throw PlayFailure("show takes on or off");
+    Driver& play = script.Play();
+    play.afterFrame = word == "off" ? std::function<void()>{} : [&play] {
+        play.GetWindow().Draw();
+        play.GetWindow().Finish();
+    };
+}
+
+/// What the game holds in memory now, in MB: its pages in RAM, of its own and of the libraries it draws with.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+/// The first time asked is the mark that later questions measure from.
+void Memory(Script&, Arguments& with) {
+    static std::optional<double> mark;
+    const double now = ResidentMegabytes();
+    if (!mark) mark = now;
+    fmt::print("memory {:.1f} MB, {:+.1f} MB since the first look\n", now, now - *mark);
+    if (!with.Empty() && now > *mark + with.Number()) {
+        throw PlayFailure(fmt::format("it grew from {:.1f} MB to {:.1f} MB", *mark, now));
+    }
+}
+
 void Wait(Script& script, Arguments& with) {
     const float seconds = with.Number();
     AwaitingReplies(script.Play(), [&] { script.Play().Wait(seconds); });
@@ -159,6 +196,8 @@ constexpr Command kCommands[] = {
      [](Script& script, Arguments&) { script.Quit(); }},
     {"screenshot", "FILE", "Write a PNG",
      [](Script& script, Arguments& with) { script.Play().Screenshot(with.Rest()); }},
+    {"show", "on|off", "Draw every frame, as the window does (slower), or only for a picture", Show},
+    {"memory", "[MB]", "Print the memory held; with MB, fail if it grew by more since the first time asked", Memory},
     {"tree", "", "Print the visible widgets", [](Script&, Arguments&) { fmt::print("{}", screen::Tree()); }},
     {"given", "JSON", "Before the game starts: lay these fields over the save, or over a new one", Given, false},
     {"record", "[FIELD]", "Print the player's record, or one field, as a line of JSON", Record},
