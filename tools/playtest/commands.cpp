@@ -5,9 +5,8 @@
 #include <functional>
 #include <optional>
 
-#include <unistd.h>
-
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "platform/time/wall_clock.h"
 #include "platform/ui/text.h"
