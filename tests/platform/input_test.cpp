@@ -140,7 +140,7 @@ TEST_F(Widgets, TogglesSlidersAndFieldsFollowTheFinger) {
 
 TEST_F(Widgets, AFieldTakesOnlyWhatTheTypefacesDraw) {
     const std::pair<const char*, const char*> kTyped[] = {
-        {"Zoë 王", "Zoë 王"}, {"Ali😀👍🏽", "Ali"},     {"e\u0301\u0336", "e"},     {"محمد", ""},
+        {"Zoë 王", "Zoë 王"}, {"Ali😀👍🏽", "Ali"},     {"e\u0301\u0336", "é"},     {"محمد", ""},
         {"שלום", ""},         {"A\u202EB\u200F\u200D", "AB"}, {"a\tb\u0085\uFEFF", "ab"}, {"\U000E0041x", "x"},
     };
     auto& field = Target(canvas, "field", {}).Add<TextField>();
@@ -149,6 +149,11 @@ TEST_F(Widgets, AFieldTakesOnlyWhatTheTypefacesDraw) {
         field.Type(typed);
         EXPECT_EQ(field.Value(), taken) << typed;
     }
+    // An accent typed on its own, as a dead key may send it, lands on the letter before.
+    field.SetValue("Zo");
+    field.Type("e");
+    field.Type("\u0308");
+    EXPECT_EQ(field.Value(), "Zoë");
     // A name kept from before can hold what shows nothing; one press takes it with the letter that does show.
     field.SetValue("Ab\u0301\u202E");
     field.Backspace();

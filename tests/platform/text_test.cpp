@@ -59,7 +59,9 @@ constexpr Name kNames[] = {
     {"Zoë Ivanova", "ZoëIvanova"},
     {"王小明", "王小明"},
     {"Пётр", "Пётр"},
-    {"Zoe\u0308", "Zoe"},                          // an accent written after its letter
+    {"Zoe\u0308", "Zoë"},                          // an accent written after its letter
+    {"Vie\u0323\u0302t A\u030A", "ViệtÅ"},         // two on one letter, and the ring
+    {"q\u0301", "q"},                              // one that no character holds
     {"Z\u0335\u0353a\u0336\u0354l\u0337", "Zal"},  // a pile of them
     {"Ali 😀", "Ali?"},
     {"👨\u200D👩\u200D👧\u200D👦 Dan", "?Dan"},  // one stand-in for a family of four

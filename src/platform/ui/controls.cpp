@@ -85,7 +85,11 @@ void TextField::Blur() {
 void TextField::Type(std::string_view typed) {
     std::u32string letters = utf8::Decode(value_);
     for (const char32_t letter : utf8::Decode(typed)) {
-        if (ShownAs(letter) == Shown::Drawn && letters.size() < maxLength) letters += letter;
+        if (const auto accented = letters.empty() ? std::nullopt : DrawnWith(letters.back(), letter)) {
+            letters.back() = *accented;
+        } else if (ShownAs(letter) == Shown::Drawn && letters.size() < maxLength) {
+            letters += letter;
+        }
     }
     SetValue(utf8::Encode(letters));
 }

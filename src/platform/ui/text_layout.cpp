@@ -105,6 +105,8 @@ std::vector<Letter> ReadLetters(std::string_view text, const TextFormat& format)
         const std::size_t close = format.tags && codes[i] == U'<' ? codes.find(U'>', i) : codes.npos;
         if (close != codes.npos && open.Apply(utf8::Encode(codes.substr(i + 1, close - i - 1)))) {
             i = close;
+        } else if (const auto accented = letters.empty() ? std::nullopt : DrawnWith(letters.back().code, codes[i])) {
+            letters.back().code = *accented;
         } else if (const Shown shown = codes[i] == U'\n' ? Shown::Drawn : ShownAs(codes[i]); shown != Shown::Left) {
             const char32_t code = shown == Shown::StandIn ? kStandIn : codes[i];
             if (code == kStandIn && !letters.empty() && letters.back().code == kStandIn) continue;
@@ -196,6 +198,12 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, const Rec
         }
     }
     return layout;
+}
+
+std::optional<char32_t> DrawnWith(char32_t letter, char32_t accent) {
+    const char32_t composed = Composed(letter, accent);
+    if (composed == 0 || ShownAs(composed) != Shown::Drawn) return std::nullopt;
+    return composed;
 }
 
 Shown ShownAs(char32_t code) {

@@ -44,7 +44,7 @@ struct TextLayout {
 
 /// Any text, typed or from outside, is set legibly: a letter that neither typeface holds shows as one stand-in for
 /// a run of them, and what would only steer other letters (controls, joiners, direction and variation marks, and
-/// accents that lie on the letter before) is left out.
+/// accents that lie on the letter before, unless that letter is drawn with it) is left out.
 TextLayout LayOutText(std::string_view text, const TextFormat& format, const Rect& box);
 
 /// How one character of a text is shown.
@@ -52,6 +52,10 @@ enum class Shown { Drawn, Left, StandIn };
 Shown ShownAs(char32_t code);
 /// What a run of letters that cannot be drawn shows as.
 inline constexpr char32_t kStandIn = 0xFFFD;
+/// The one character that a letter and an accent after it make, as "e" and U+0301 make "é"; 0 where there is none.
+char32_t Composed(char32_t letter, char32_t accent);
+/// What `letter` becomes with `accent` on it, where a typeface draws that: the accent is otherwise left out.
+std::optional<char32_t> DrawnWith(char32_t letter, char32_t accent);
 
 namespace utf8 {
 
