@@ -12,6 +12,7 @@
 #include "core/rules/talents.h"
 #include "core/tables/data.h"
 #include "platform/time/wall_clock.h"
+#include "support/clock_moves.h"
 #include "support/core_test.h"
 
 namespace {
@@ -99,13 +100,7 @@ TEST_F(GunStrength, NeitherAClockSetBackNorAFlightHastensOrDelaysTheNextTrialOff
         };
         ASSERT_TRUE(offeredAfterALoss());
         for (const std::string& move : moves) {
-            if (move.starts_with("z")) {
-                wall_clock::SetZone(std::stod(move.substr(1)) * 3600);
-            } else if (move.starts_with("a")) {
-                wall_clock::Advance(std::stod(move.substr(1)) * 60);
-            } else {
-                wall_clock::Shift(std::stod(move) * 60);
-            }
+            MoveClock(move, 60);
         }
         EXPECT_EQ(offeredAfterALoss(), offered);
         Quit();

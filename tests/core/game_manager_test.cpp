@@ -7,6 +7,7 @@
 #include "platform/time/game_time.h"
 #include "platform/time/wall_clock.h"
 #include "platform/ui/text.h"
+#include "support/clock_moves.h"
 #include "support/core_test.h"
 
 namespace {
@@ -176,11 +177,7 @@ TEST_F(GameManager, TimeAwayIsTheTimeThatReallyPassedWhateverTheZoneOrTheClockSa
         for (const std::vector<std::string>& moves : runsApart) {
             Quit();
             for (const std::string& move : moves) {
-                if (move.starts_with("z")) {
-                    wall_clock::SetZone(std::stod(move.substr(1)) * 3600);
-                } else {
-                    wall_clock::Shift(std::stod(move) * 3600);
-                }
+                MoveClock(move, 3600);
             }
             Start();
         }

@@ -22,6 +22,7 @@
 #include "playtest/screen.h"
 #include "rewards/daily/sign_in_panel.h"
 #include "rewards/wheel/wheel_panel.h"
+#include "support/clock_moves.h"
 #include "support/hub_test.h"
 
 namespace {
@@ -194,10 +195,8 @@ TEST_F(MainScreen, TheBoxSlotsAndVideoSlotsWaitTheTimeThatReallyPassesWhateverTh
             } else if (move == "q") {
                 Start();
                 Return();
-            } else if (move.starts_with("z")) {
-                wall_clock::SetZone(std::stod(move.substr(1)) * 3600);
             } else {
-                wall_clock::Shift(std::stod(move) * 60);
+                MoveClock(move, 60);
             }
             if (application) Wait(2);
         }

@@ -14,6 +14,7 @@
 #include "rewards/airdrop/parachute.h"
 #include "rewards/boxes/box_arrival_panel.h"
 #include "rewards/cards/card_panel.h"
+#include "support/clock_moves.h"
 #include "support/hub_test.h"
 #include "support/sound_recording.h"
 
@@ -134,11 +135,7 @@ TEST_F(Boxes, TimeThatRunsBackwardsNeitherOpensABoxNorHoldsItBack) {
         wall_clock::Set({2026, 3, 1, 10});
         EnterWithBoxes(1);
         for (const std::string& move : moves) {
-            if (move.starts_with("z")) {
-                wall_clock::SetZone(std::stod(move.substr(1)) * 3600);
-            } else {
-                wall_clock::Shift(std::stod(move) * 3600);
-            }
+            MoveClock(move, 3600);
             Wait(2);
         }
         // Time that really passes still runs the box down while the device's clock is behind.

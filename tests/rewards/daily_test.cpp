@@ -11,6 +11,7 @@
 #include "rewards/daily/task_panel.h"
 #include "rewards/shop/shop_rules.h"
 #include "rewards/wheel/wheel_panel.h"
+#include "support/clock_moves.h"
 #include "support/core_test.h"
 
 namespace {
@@ -187,10 +188,8 @@ TEST_F(Daily, NoClockMoveAndNoTimeZonePaysADayTwice) {
                 taken.push_back(ClaimTheDay());
             } else if (move == "r") {
                 Restart();
-            } else if (move.starts_with("z")) {
-                wall_clock::SetZone(std::stod(move.substr(1)) * 3600);
             } else {
-                wall_clock::Shift(std::stod(move) * 3600);
+                MoveClock(move, 3600);
             }
             Wait(3);
         }

@@ -10,6 +10,7 @@
 #include "core/tables/data.h"
 #include "platform/time/wall_clock.h"
 #include "rewards/wheel/wheel_panel.h"
+#include "support/clock_moves.h"
 #include "support/core_test.h"
 
 namespace {
@@ -99,13 +100,7 @@ TEST_F(Wheel, OnlyTimeThatReallyPassesRefillsAVideoSpin) {
                                 "_CdTimeDateTime": "03/01/2026 10:00:00", "Mincdtime": 60, "Seccdtime": 0}})");
         Open();
         for (const std::string& move : moves) {
-            if (move.starts_with("z")) {
-                wall_clock::SetZone(std::stod(move.substr(1)) * 3600);
-            } else if (move.starts_with("a")) {
-                wall_clock::Advance(std::stod(move.substr(1)) * 3600);
-            } else {
-                wall_clock::Shift(std::stod(move) * 3600);
-            }
+            MoveClock(move, 3600);
             Wait(1);
         }
         EXPECT_EQ(wheel::SpinsLeft(Player().FrizeData), spins);

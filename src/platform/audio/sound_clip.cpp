@@ -10,6 +10,7 @@
 
 #include "platform/error.h"
 #include "platform/log.h"
+#include "platform/per_run.h"
 #include "platform/storage/files.h"
 
 namespace {
@@ -94,11 +95,12 @@ const SoundClip& LoadSound(std::string_view name) {
 }
 
 const SoundClip* LoadSoundOrTell(std::string_view name) {
-    static std::set<std::string, std::less<>> told;
+    // Once in each run of the game, as a player would start it again after mending the file.
+    static PerRun<std::set<std::string, std::less<>>> told;
     try {
         return &LoadSound(name);
     } catch (const FatalError& error) {
-        if (told.emplace(name).second) logging::TellLine(error.what());
+        if (told->emplace(name).second) logging::TellLine(error.what());
         return nullptr;
     }
 }
