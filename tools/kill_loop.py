@@ -126,10 +126,19 @@ def lay_prefs(folder, fields):
     return prefs
 
 
-def box_opened(before, after):
-    """Counted, and with something more to show for it, unless the bag is full, which turns weak items away."""
+# What the shop asks in diamonds for its legendary box once the day's free one is taken.
+LEGENDARY_BOX_DIAMONDS = 100
+
+
+def box_opened(before, after, price=0):
+    """Counted, and with something more to show for it than the `price` it took from what is held, unless the bag is
+    full, which turns weak items away."""
     bag_full = all(after["GridList"])
-    return after["OpenBoxTime"] == before["OpenBoxTime"] + 1 and (wealth(after) > wealth(before) or bag_full)
+    return after["OpenBoxTime"] == before["OpenBoxTime"] + 1 and (wealth(after) + price > wealth(before) or bag_full)
+
+
+def legendary_box_bought(before, after):
+    return box_opened(before, after, LEGENDARY_BOX_DIAMONDS)
 
 
 # What can be paid for, each: the fields laid over the save first, the taps that pay, the seconds of the animation
@@ -184,7 +193,7 @@ PURCHASES = {
     "the shop's box for diamonds": (
         {"HaveOpenBigBox": True, "diamond": 150},
         "tap ShopTab\nwait-for ShopPage\ntap BuyLegendaryBox\n", 4,
-        lambda b, a, screen: a["diamond"] < b["diamond"] or box_opened(b, a), box_opened),
+        lambda b, a, screen: a["diamond"] < b["diamond"] or legendary_box_bought(b, a), legendary_box_bought),
     "the shop's free diamonds": (
         {"FreeDiamondNum": 0},
         "tap ShopTab\nwait-for ShopPage\ntap ClaimDiamonds\n", 3,
